@@ -1,0 +1,57 @@
+# Shared set-up of play.sh and test.sh (sourced, not run): installs missing build
+# dependencies from Debian's packages, then configures and builds into build/.
+# Defines kratovan_install_deps, kratovan_build and kratovan_prepare_home.
+
+KRATOVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+KRATOVAN_BUILD=${KRATOVAN_BUILD:-$KRATOVAN_ROOT/build}
+KRATOVAN_PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
+                   libbenchmark-dev fonts-liberation2)
+
+kratovan_jobs() { nproc 2>/dev/null || echo 2; }
+
+# Installs every package of the list (plus "$@") that is not installed yet.
+kratovan_install_deps() {
+  local missing=() pkg
+  for pkg in "${KRATOVAN_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "error: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+      echo "       install them with your package manager and run this script again." >&2
+      return 1
+    fi
+  fi
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "error: apt-get not found; install these packages by hand: ${missing[*]}" >&2
+    return 1
+  fi
+  "${sudo[@]}" apt-get update -qq || { echo "error: apt-get update failed" >&2; return 1; }
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" ||
+    { echo "error: could not install: ${missing[*]}" >&2; return 1; }
+}
+
+# Configures (once) and builds the game, the tool, the tests and the benchmarks.
+kratovan_build() {
+  if [ ! -f "$KRATOVAN_BUILD/CMakeCache.txt" ]; then
+    cmake -S "$KRATOVAN_ROOT" -B "$KRATOVAN_BUILD" -DCMAKE_BUILD_TYPE=Release "$@" || return 1
+  fi
+  cmake --build "$KRATOVAN_BUILD" -j "$(kratovan_jobs)" || return 1
+}
+
+# Prepares the player's working directory: bundled packs, files/ and the help
+# file are copied in (refreshed); nothing else there is touched, so the player's
+# movie folders are never overwritten or deleted.
+kratovan_prepare_home() {
+  local home=${KRATOVAN_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/kratovan}
+  mkdir -p "$home/files" || return 1
+  cp -f "$KRATOVAN_BUILD"/gamedir/*.dat "$home"/ 2>/dev/null || true
+  cp -f "$KRATOVAN_BUILD"/gamedir/files/* "$home/files/" 2>/dev/null || true
+  cp -f "$KRATOVAN_BUILD"/gamedir/kratovan.hlp "$home"/ 2>/dev/null || true
+  KRATOVAN_HOME_DIR=$home
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole suite: the normal build's tests, then the
+# core and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on any failure.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+kratovan_install_deps xvfb
+[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
+jobs=$(kratovan_jobs)
+
+echo "== build"
+kratovan_build
+echo "== tests"
+ctest --test-dir "$KRATOVAN_BUILD" --output-on-failure -j "$jobs"
+
+echo "== sanitizer build (core, address + undefined)"
+asan=$KRATOVAN_ROOT/build-asan
+if [ ! -f "$asan/CMakeCache.txt" ]; then
+  cmake -S "$KRATOVAN_ROOT" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DKRATOVAN_CORE_ONLY=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+fi
+cmake --build "$asan" -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$asan" --output-on-failure -j "$jobs"
+echo "== all tests passed"

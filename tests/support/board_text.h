@@ -1,0 +1,54 @@
+// Test helpers: a board drawn as text rows (XSB letters: '#' wall, '$' box,
+// '.' goal, '*' box on goal, '@' keeper, '+' keeper on goal, ' ' or '-' floor,
+// digits 2..9 stand for obstacle codes 2..9), placed with its first row at row 1
+// and its first column at column 1. Cells not covered stay CellFloor.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+
+namespace kratovan::test {
+
+struct TextBoard {
+  Board board{};
+  int keeperX = 0;
+  int keeperY = 0;
+};
+
+inline TextBoard boardFromRows(const std::vector<std::string>& rows) {
+  TextBoard result;
+  for (int y = 1; y <= static_cast<int>(rows.size()) && y <= kBoardSide; ++y) {
+    const std::string& row = rows[y - 1];
+    for (int x = 1; x <= static_cast<int>(row.size()) && x <= kBoardSide; ++x) {
+      std::uint8_t& cell = cellAt(result.board, x, y);
+      switch (const char c = row[x - 1]) {
+        case '#': cell = CellWall; break;
+        case '$': cell = CellBox; break;
+        case '.': cell = CellGoal; break;
+        case '*': cell = CellBoxOnGoal; break;
+        case '@': result.keeperX = x; result.keeperY = y; break;
+        case '+': cell = CellGoal; result.keeperX = x; result.keeperY = y; break;
+        default:
+          if (c >= '2' && c <= '9') cell = static_cast<std::uint8_t>(c - '0');
+          break;
+      }
+    }
+  }
+  return result;
+}
+
+// A game state on that board, with the level running.
+inline GameState stateFromRows(const std::vector<std::string>& rows) {
+  const TextBoard text = boardFromRows(rows);
+  GameState state;
+  state.board = text.board;
+  state.playerX = text.keeperX;
+  state.playerY = text.keeperY;
+  state.gameActive = true;
+  state.titleShown = false;
+  return state;
+}
+
+}  // namespace kratovan::test

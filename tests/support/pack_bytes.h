@@ -1,0 +1,37 @@
+// Test helper: level pack bytes built by hand, so that a fixture shows exactly
+// the bytes a case is about.
+#pragma once
+
+#include <string>
+
+#include "game/game_state.h"
+
+namespace kratovan::test {
+
+// 32 header bytes: reserved 0, the count, the title, a CR, zeros.
+inline std::string packHeaderBytes(int count, const std::string& title) {
+  std::string bytes(1, '\0');
+  bytes += static_cast<char>(count);
+  bytes += title + '\r';
+  if (bytes.size() < 32) bytes.resize(32, '\0');
+  return bytes;
+}
+
+// One 308-byte level record; the board is written row by row.
+inline std::string levelRecordBytes(int keeperX, int keeperY, const std::string& authorMarker,
+                                    const std::string& author, const std::string& titleMarker,
+                                    const std::string& title, const Board& board) {
+  std::string bytes;
+  bytes += static_cast<char>(keeperX);
+  bytes += '\0';
+  bytes += static_cast<char>(keeperY);
+  bytes += authorMarker + (author + std::string(12, ' ')).substr(0, 12);
+  bytes += titleMarker + (title + std::string(20, ' ')).substr(0, 20);
+  bytes += std::string(42, '\0');
+  for (int y = 1; y <= kBoardSide; ++y) {
+    for (int x = 1; x <= kBoardSide; ++x) bytes += static_cast<char>(cellAt(board, x, y));
+  }
+  return bytes;
+}
+
+}  // namespace kratovan::test
