@@ -1,1 +1,0 @@
-// Controls land here.
