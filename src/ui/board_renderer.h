@@ -1,0 +1,42 @@
+// BoardRenderer: composes the 15 x 15 board from the pre-cut sprites into the
+// 555 x 555 work bitmap (37-pixel cells), copies it to the display bitmap and
+// shows that scaled, nearest pixel, on the board image. Also the keeper's blink.
+// Reads the game state and the planner's marks; changes only pictures and, in the
+// blink, eyesClosed.
+#pragma once
+
+#include <functional>
+
+#include "game/game_state.h"
+#include "ui/graphics.h"
+#include "ui/image_view.h"
+
+namespace kratovan {
+
+class BoardRenderer {
+ public:
+  static constexpr int kCellPitch = 37;
+  static constexpr int kBitmapSide = 555;
+
+  // isPushTarget(x, y): the planner's target test.
+  BoardRenderer(Graphics& graphics, ImageView& boardImage, const GameState& state,
+                std::function<bool(int, int)> isPushTarget);
+
+  // Redraws the whole board and shows it; the caller hides the title image.
+  void redrawBoard(bool eyesOpen);
+  // Draws a sprite pair for the cell square whose top-left pixel is (px, py).
+  void drawSprite(int px, int py, const SpritePair& pair);
+  // Copies the rectangle from workBitmap into displayBitmap, then shows the whole
+  // displayBitmap scaled over the board image.
+  void showBoardArea(int left, int top, int right, int bottom);
+  // One tick of the blink timer; randomBit() gives 0 or 1.
+  void zwinkernTimer(GameState& state, const std::function<int()>& randomBit);
+
+ private:
+  Graphics& graphics_;
+  ImageView& boardImage_;
+  const GameState& state_;
+  std::function<bool(int, int)> isPushTarget_;
+};
+
+}  // namespace kratovan
