@@ -1,12 +1,15 @@
-// The game's entry point: sets the application title and runs the main window.
+// The game's entry point: sets the application title, creates the main window
+// (which creates its dialogs) and runs the message loop until it closes. Runs in
+// the working directory that holds the packs, files/ and the movie folders.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "ui/tsokoban.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("KRATOVAN 98");
-  QMainWindow window;
-  window.setWindowTitle("KRATOVAN 98");
-  window.show();
+  kratovan::Tsokoban sokoban;
+  if (!sokoban.started()) return 1;
+  sokoban.showFullScreen();
   return app.exec();
 }

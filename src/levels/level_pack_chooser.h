@@ -1,0 +1,61 @@
+// TLevelpac: the modal level pack chooser. Lists the *.dat files of the working
+// directory by their titles (once filled, the list stays for the run), shows the
+// selected pack's level count and hands the chosen file name to the main window
+// in selectedPackFile. Reads only the pack headers.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QFrame;
+
+namespace kratovan {
+
+class TLevelpac : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxPacks = 200;
+  static constexpr int kTitleLength = 30;
+
+  explicit TLevelpac(QWidget* parent = nullptr);
+
+  void FormActivate();
+  // Fills the list and the tables (only while the list is empty).
+  void form1Click();
+  void ListeClick();
+  void weiterClick();
+  void Button1Click();
+
+  // The maker's web page, a setting ("chooser/makerAddress") with our default.
+  static QString makerAddress();
+
+  // Tables, one entry per listed pack, in listing order (file name order).
+  std::vector<QString> packFileNames;
+  std::vector<QString> packTitles;
+  std::vector<int> packLevelCounts;
+  int packListCount = 0;
+  int selectedPackIndex = 0;  // 1-based; 0 before any selection
+  QString selectedPackFile;   // the chosen file; empty before the first choice
+  // The error of the last filling, if a pack could not be read (shown by the caller).
+  QString listingError;
+
+  QLabel* choose = nullptr;
+  QListWidget* Liste = nullptr;
+  QLabel* Level = nullptr;
+  QPushButton* weiter = nullptr;
+  QFrame* Bevel1 = nullptr;
+  QLabel* internet = nullptr;
+  QLabel* monthlevel = nullptr;
+  QPushButton* Button1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace kratovan
