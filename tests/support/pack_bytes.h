@@ -35,3 +35,30 @@ inline std::string levelRecordBytes(int keeperX, int keeperY, const std::string&
 }
 
 }  // namespace kratovan::test
+
+#include <vector>
+
+#include "support/board_text.h"
+#include "support/temp_dir.h"
+
+namespace kratovan::test {
+
+struct PackLevel {
+  std::vector<std::string> rows;
+  std::string author = "Tester";
+  std::string title = "Level";
+};
+
+// Writes a pack file whose levels are drawn as text rows.
+inline void writePackFile(const std::string& path, const std::string& title,
+                          const std::vector<PackLevel>& levels) {
+  std::string bytes = packHeaderBytes(static_cast<int>(levels.size()), title);
+  for (const PackLevel& level : levels) {
+    const TextBoard board = boardFromRows(level.rows);
+    bytes += levelRecordBytes(board.keeperX, board.keeperY, "abc", level.author, "abc", level.title,
+                              board.board);
+  }
+  writeBytes(path, bytes);
+}
+
+}  // namespace kratovan::test
