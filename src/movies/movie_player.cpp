@@ -51,8 +51,8 @@ void Tsokoban::LoadClick(QObject*) {
 void Tsokoban::mforward2Click(QObject* sender) {
   if (state.moviePos + 1 > state.movieLength) return;
   state.moviePos += 1;
+  // An entry that is no move code gives key 0, which moves nothing.
   quint16 key = static_cast<quint16>(keyOfMoveCode(state.moveHistory.at(state.moviePos)));
-  if (key == 0) return;  // an entry that is no move code moves nothing
   state.gameActive = true;
   FormKeyDown(sender, key);
   state.gameActive = false;
