@@ -52,6 +52,7 @@ void Tsokoban::FormDestroy() {
 }
 
 void Tsokoban::FormKeyDown(QObject* sender, quint16& key) {
+  if (closing_) return;  // no move is made once the window is closing
   emit keyHandled(sender, key);
   if (state.titleShown) openLevelPack(true);
   if ((!state.movieMode && !state.autopilotBusy) || sender != this) {
