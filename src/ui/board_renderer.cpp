@@ -1,11 +1,156 @@
 #include "ui/board_renderer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace kratovan {
+
+namespace {
+
+constexpr int kSpriteLeft = 2;  // a sprite starts 2 pixels left of its cell
+constexpr int kSpriteUp = 3;    // and 3 pixels above it
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+bool validFacing(int facing) { return facing >= 1 && facing <= 4; }
+
+// Bounding box of the pixels inside area where a and b differ; empty if none.
+QRect changedArea(const QImage& a, const QImage& b, const QRect& area) {
+  int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
+  const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * sizeof(std::uint32_t);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* pa = reinterpret_cast<const std::uint32_t*>(a.constScanLine(y)) + area.left();
+    const auto* pb = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y)) + area.left();
+    if (std::memcmp(pa, pb, rowBytes) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int first = 0;
+    while (pa[first] == pb[first]) ++first;
+    int last = area.width() - 1;
+    while (pa[last] == pb[last]) --last;
+    left = std::min(left, area.left() + first);
+    right = std::max(right, area.left() + last);
+  }
+  if (top < 0) return QRect();
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void copyArea(const QImage& from, QImage& to, const QRect& area) {
+  const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * sizeof(std::uint32_t);
+  uchar* bits = to.bits();
+  const qsizetype stride = to.bytesPerLine();
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    std::memcpy(bits + y * stride + area.left() * 4, from.constScanLine(y) + area.left() * 4, rowBytes);
+}
+
+}  // namespace
+
 BoardRenderer::BoardRenderer(Graphics& graphics, ImageView& boardImage, const GameState& state,
                              std::function<bool(int, int)> isPushTarget)
     : graphics_(graphics), boardImage_(boardImage), state_(state), isPushTarget_(std::move(isPushTarget)) {}
-void BoardRenderer::redrawBoard(bool) {}
-void BoardRenderer::drawSprite(int, int, const SpritePair&) {}
-void BoardRenderer::showBoardArea(int, int, int, int) {}
-void BoardRenderer::zwinkernTimer(GameState&, const std::function<int()>&) {}
+
+void BoardRenderer::redrawBoard(bool eyesOpen) {
+  graphics_.resetWorkBitmap();
+  const auto& keepers = eyesOpen ? graphics_.keeperSprites : graphics_.blinkSprites;
+  for (int x = 1; x <= kBoardSide; ++x) {
+    for (int y = 1; y <= kBoardSide; ++y) {
+      const int px = (x - 1) * kCellPitch;
+      const int py = (y - 1) * kCellPitch;
+      const std::uint8_t code = cellAt(state_.board, x, y);
+      drawCellContent(px, py, code);
+      if (x == state_.playerX && y == state_.playerY && validFacing(state_.facing))
+        drawSprite(px, py, keepers[static_cast<std::size_t>(state_.facing - 1)]);
+      if (isFreeCell(code) && isPushTarget_ && isPushTarget_(x, y))
+        drawSprite(px, py, graphics_.markerSprite);
+    }
+  }
+  showBoardArea(0, 0, kBitmapSide, kBitmapSide);
+}
+
+void BoardRenderer::drawCellContent(int px, int py, std::uint8_t code) {
+  switch (code) {
+    case CellWall: drawSprite(px, py, graphics_.wallSprite); break;
+    case CellBox: drawSprite(px, py, graphics_.boxSprite); break;
+    case CellGoal: drawSprite(px, py, graphics_.goalSprite); break;
+    case CellBoxOnGoal:
+      drawSprite(px, py, graphics_.goalSprite);
+      drawSprite(px, py, graphics_.boxOnGoalSprite);
+      break;
+    default: break;  // floor and unknown codes: the background shows
+  }
+}
+
+void BoardRenderer::drawSprite(int px, int py, const SpritePair& pair) {
+  QImage& work = graphics_.workBitmap;
+  if (work.format() != QImage::Format_RGB32 || pair.image.format() != QImage::Format_RGB32 ||
+      pair.mask.format() != QImage::Format_RGB32)
+    return;
+  const int ox = px - kSpriteLeft;
+  const int oy = py - kSpriteUp;
+  const int spriteWidth = std::min(pair.image.width(), pair.mask.width());
+  const int spriteHeight = std::min(pair.image.height(), pair.mask.height());
+  // Clip the sprite's rectangle to the work bitmap.
+  const int x0 = std::max(ox, 0), x1 = std::min(ox + spriteWidth, work.width());
+  const int y0 = std::max(oy, 0), y1 = std::min(oy + spriteHeight, work.height());
+  if (x0 >= x1 || y0 >= y1) return;
+
+  uchar* bits = work.bits();
+  const qsizetype stride = work.bytesPerLine();
+  for (int y = y0; y < y1; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+    const auto* mask = reinterpret_cast<const std::uint32_t*>(pair.mask.constScanLine(y - oy)) - ox;
+    const auto* image = reinterpret_cast<const std::uint32_t*>(pair.image.constScanLine(y - oy)) - ox;
+    // AND with the mask, then XOR with the image; the alpha byte stays opaque.
+    for (int x = x0; x < x1; ++x) out[x] = ((out[x] & mask[x]) ^ image[x]) | kOpaque;
+  }
+}
+
+void BoardRenderer::showBoardArea(int left, int top, int right, int bottom) {
+  const QImage& work = graphics_.workBitmap;
+  QImage& display = graphics_.displayBitmap;
+  if (work.isNull() || display.isNull() || work.size() != display.size() ||
+      work.format() != QImage::Format_RGB32 || display.format() != QImage::Format_RGB32)
+    return;
+  const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & display.rect();
+  QImage& picture = boardImage_.picture();
+  const bool pictureFresh = preparePicture();
+
+  if (pictureFresh && display.cacheKey() == shownDisplayKey_) {
+    // The picture still shows the display bitmap: rescale only what changes.
+    const QRect changed = area.isEmpty() ? QRect() : changedArea(work, display, area);
+    if (!changed.isEmpty()) {
+      copyArea(work, display, changed);
+      scaler_.scaleArea(display, changed, picture);
+    }
+  } else {
+    if (!area.isEmpty()) copyArea(work, display, area);
+    scaler_.scale(display, picture);
+  }
+  shownDisplayKey_ = display.cacheKey();
+  shownPictureKey_ = picture.cacheKey();
+  boardImage_.update();
+}
+
+bool BoardRenderer::preparePicture() {
+  QImage& picture = boardImage_.picture();
+  const QSize size = boardImage_.size();
+  if (picture.isNull() || picture.size() != size || picture.format() != QImage::Format_RGB32) {
+    picture = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+    return false;
+  }
+  return picture.cacheKey() == shownPictureKey_;
+}
+
+void BoardRenderer::zwinkernTimer(GameState& state, const std::function<int()>& randomBit) {
+  if (state.eyesClosed) {
+    state.eyesClosed = false;
+    redrawBoard(true);
+    return;
+  }
+  if (randomBit() == 0) {
+    state.eyesClosed = true;
+    redrawBoard(false);
+  }
+}
+
 }  // namespace kratovan

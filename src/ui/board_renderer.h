@@ -5,11 +5,13 @@
 // blink, eyesClosed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "game/game_state.h"
 #include "ui/graphics.h"
 #include "ui/image_view.h"
+#include "ui/nearest_scaler.h"
 
 namespace kratovan {
 
@@ -33,10 +35,21 @@ class BoardRenderer {
   void zwinkernTimer(GameState& state, const std::function<int()>& randomBit);
 
  private:
+  void drawCellContent(int px, int py, std::uint8_t code);
+  // Gives the board image a picture of its own size; true if it is the one
+  // last drawn and untouched since.
+  bool preparePicture();
+
   Graphics& graphics_;
   ImageView& boardImage_;
   const GameState& state_;
   std::function<bool(int, int)> isPushTarget_;
+  NearestScaler scaler_;
+  // Cache keys of the display bitmap and the board picture as last shown: while
+  // both are unchanged the picture is the scaled display bitmap, and a redraw
+  // only rescales the pixels that differ.
+  qint64 shownDisplayKey_ = 0;
+  qint64 shownPictureKey_ = 0;
 };
 
 }  // namespace kratovan

@@ -43,6 +43,10 @@ class Graphics {
   SpritePair markerSprite;
   std::array<SpritePair, 4> keeperSprites;  // index facing - 1
   std::array<SpritePair, 4> blinkSprites;
+
+ private:
+  Status loadAll();
+  void cutSprites(const QImage& sheet);
 };
 
 }  // namespace kratovan
