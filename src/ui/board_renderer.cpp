@@ -116,19 +116,27 @@ void BoardRenderer::showBoardArea(int left, int top, int right, int bottom) {
   const bool pictureFresh = preparePicture();
 
   if (pictureFresh && display.cacheKey() == shownDisplayKey_) {
-    // The picture still shows the display bitmap: rescale only what changes.
+    // The picture still shows the display bitmap: rescale and repaint only
+    // what changes.
     const QRect changed = area.isEmpty() ? QRect() : changedArea(work, display, area);
+    QRect repaint;
     if (!changed.isEmpty()) {
       copyArea(work, display, changed);
-      scaler_.scaleArea(display, changed, picture);
+      repaint = scaler_.scaleArea(display, changed, picture);
     }
-  } else {
-    if (!area.isEmpty()) copyArea(work, display, area);
-    scaler_.scale(display, picture);
+    remember(display, picture);
+    if (!repaint.isEmpty()) boardImage_.update(repaint);
+    return;
   }
+  if (!area.isEmpty()) copyArea(work, display, area);
+  scaler_.scale(display, picture);
+  remember(display, picture);
+  boardImage_.update();
+}
+
+void BoardRenderer::remember(const QImage& display, const QImage& picture) {
   shownDisplayKey_ = display.cacheKey();
   shownPictureKey_ = picture.cacheKey();
-  boardImage_.update();
 }
 
 bool BoardRenderer::preparePicture() {

@@ -39,6 +39,7 @@ class BoardRenderer {
   // Gives the board image a picture of its own size; true if it is the one
   // last drawn and untouched since.
   bool preparePicture();
+  void remember(const QImage& display, const QImage& picture);
 
   Graphics& graphics_;
   ImageView& boardImage_;

@@ -23,11 +23,12 @@ void NearestScaler::scale(const QImage& source, QImage& target) {
   scaleArea(source, source.rect(), target);
 }
 
-void NearestScaler::scaleArea(const QImage& source, const QRect& sourceRect, QImage& target) {
-  if (source.isNull() || target.isNull()) return;
-  if (source.format() != QImage::Format_RGB32 || target.format() != QImage::Format_RGB32) return;
+QRect NearestScaler::scaleArea(const QImage& source, const QRect& sourceRect, QImage& target) {
+  if (source.isNull() || target.isNull()) return QRect();
+  if (source.format() != QImage::Format_RGB32 || target.format() != QImage::Format_RGB32)
+    return QRect();
   const QRect area = sourceRect & source.rect();
-  if (area.isEmpty()) return;
+  if (area.isEmpty()) return QRect();
   const int sw = source.width(), sh = source.height();
   const int dw = target.width(), dh = target.height();
   prepareTables(sw, sh, dw, dh);
@@ -37,7 +38,7 @@ void NearestScaler::scaleArea(const QImage& source, const QRect& sourceRect, QIm
   const int x1 = firstDestination(area.right() + 1, sw, dw);
   const int y0 = firstDestination(area.top(), sh, dh);
   const int y1 = firstDestination(area.bottom() + 1, sh, dh);
-  if (x0 >= x1 || y0 >= y1) return;
+  if (x0 >= x1 || y0 >= y1) return QRect();
 
   const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
   const int* columns = columnOf_.data() + x0;
@@ -61,6 +62,7 @@ void NearestScaler::scaleArea(const QImage& source, const QRect& sourceRect, QIm
     }
     previous = out;
   }
+  return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
 }
 
 }  // namespace kratovan

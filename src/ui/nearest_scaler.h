@@ -28,8 +28,8 @@ class NearestScaler {
   // target keeps its size. Nothing happens if either is empty.
   void scale(const QImage& source, QImage& target);
   // Rewrites only the target pixels whose source pixel lies in sourceRect; the
-  // rest of target is left as it is.
-  void scaleArea(const QImage& source, const QRect& sourceRect, QImage& target);
+  // rest of target is left as it is. Returns the rectangle of target written.
+  QRect scaleArea(const QImage& source, const QRect& sourceRect, QImage& target);
 
  private:
   void prepareTables(int sw, int sh, int dw, int dh);

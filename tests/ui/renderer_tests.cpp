@@ -516,6 +516,44 @@ class RendererTest : public QObject {
     QVERIFY2(isNearestPixel(display, scene.view.picture(), &failure), qPrintable(failure));
   }
 
+  void moveRepaintsTheChangedPart() {
+    // The board image is asked to repaint at least every pixel that changed,
+    // and for a single walk not much more than the cells around the keeper.
+    struct PaintRecorder : ImageView {
+      QRegion painted;
+      void paintEvent(QPaintEvent* event) override {
+        painted += event->region();
+        ImageView::paintEvent(event);
+      }
+    };
+    test::TempWorkDir dir;
+    QVERIFY(test::writeArtFiles(test::ArtFiles()));
+    Graphics graphics;
+    QVERIFY(graphics.loadGraphics().isOk());
+    PaintRecorder view;
+    view.resize(1035, 1035);
+    GameState state = test::stateFromRows({"", "  @"});
+    BoardRenderer renderer(graphics, view, state, nullptr);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    renderer.redrawBoard(true);
+    const QImage before = view.picture().copy();
+    QCoreApplication::processEvents();
+    view.painted = QRegion();
+
+    state.playerX = 4;
+    state.facing = 4;
+    renderer.redrawBoard(true);
+    QTRY_VERIFY(!view.painted.isEmpty());
+    QCoreApplication::processEvents();
+    const QImage& after = view.picture();
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x)
+        if (after.pixel(x, y) != before.pixel(x, y) && !view.painted.contains(QPoint(x, y)))
+          QFAIL(qPrintable(QString("changed pixel (%1, %2) not repainted").arg(x).arg(y)));
+    QVERIFY(view.painted.boundingRect().width() < 1035 / 3);
+  }
+
   // ---- Blink ----
 
   void blinkClosesOnZeroAndOpensAtTheNextTick() {
