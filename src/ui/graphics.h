@@ -22,7 +22,9 @@ class Graphics {
  public:
   // Loads "files/titel2.bmp", "files/titel.bmp", "files/backgr8.bmp" and
   // "files/playal8n.bmp" (relative to the working directory) and prepares every
-  // picture. Stops at the first file that cannot be loaded; the error names it.
+  // picture. Stops at the first file that cannot be loaded, or a title smaller
+  // than 640 x 20 or a sheet smaller than 203 x 407; the error names the file,
+  // and no picture is left half loaded. All pictures are Format_RGB32.
   Status loadGraphics();
   void releaseGraphics();
   // workBitmap := an exact copy of backgroundBitmap.
