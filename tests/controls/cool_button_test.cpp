@@ -138,6 +138,23 @@ class CoolButtonTest : public QObject {
     QCOMPARE(picture(*button), pressed);
   }
 
+  void pressedLookIsDrawnOverThePreviousPicture() {
+    // Held down, a shorter caption repaints only its own text cells: the old
+    // pressed caption stays visible beyond them.
+    auto button = makeButton("HHHHHH");
+    button->show();
+    QVERIFY(QTest::qWaitForWindowExposed(button.get()));
+    QTest::mousePress(button.get(), Qt::LeftButton);
+    const QRect before = pressedBox(picture(*button));
+    button->setText("H");
+    const QImage after = picture(*button);
+    const QFontMetrics metrics(button->font());
+    const int newCellsEnd = textOrigin(*button).x() + metrics.horizontalAdvance("H") + 2;
+    QCOMPARE(pressedBox(after).right(), before.right());
+    QVERIFY(before.right() > newCellsEnd);
+    QVERIFY(captionBox(after).isEmpty());
+  }
+
   void releasingBringsBackTheNormalLookAndClicks() {
     auto button = makeButton("HH");
     button->show();
@@ -210,9 +227,11 @@ class CoolButtonTest : public QObject {
   void ampersandIsDrawnLiterally() {
     auto button = makeButton("&H");
     const QRect caption = captionBox(picture(*button));
-    // With a mnemonic only the H would be inked, starting after the & cell.
-    const int ampersandEnd = textOrigin(*button).x() + QFontMetrics(button->font()).horizontalAdvance("&");
-    QVERIFY(caption.left() < ampersandEnd - 2);
+    // Both letters are inked: the H ends near the end of the two-letter cell.
+    const QFontMetrics metrics(button->font());
+    const int cellEnd = textOrigin(*button).x() + metrics.horizontalAdvance("&H");
+    QVERIFY(caption.right() >= cellEnd - 3);
+    QVERIFY(caption.left() < cellEnd - metrics.horizontalAdvance("H"));
   }
 };
 

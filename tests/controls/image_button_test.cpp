@@ -32,6 +32,20 @@ const QPoint kButtonAt(50, 50);
 const QPoint kInside(60, 60);
 const QPoint kElsewhere(180, 180);
 
+// Records the button's size at each of its paints, so that a picture painted
+// and covered again at once is still seen.
+class PaintedSizes : public QObject {
+ public:
+  explicit PaintedSizes(QWidget* widget) { widget->installEventFilter(this); }
+  QList<QSize> sizes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) sizes << static_cast<QWidget*>(watched)->size();
+    return false;
+  }
+};
+
 }  // namespace
 
 class ImageButtonTest : public QObject {
@@ -196,7 +210,9 @@ class ImageButtonTest : public QObject {
     move(kInside);
     press(kInside);
     move(covered);
+    PaintedSizes painted(button_);
     release(covered);
+    QVERIFY(!painted.sizes.contains(kUp.size()));
     QCOMPARE(events_.filter("click").size(), 1);
     QCOMPARE(events_.filter("up").size(), 1);
     QCOMPARE(button_->size(), kNormal.size());
