@@ -1,10 +1,92 @@
 #include "controls/cool_button.h"
 
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
 namespace kratovan {
-TCoolButton::TCoolButton(QWidget* parent) : QAbstractButton(parent) {}
-void TCoolButton::setFarbevor(const QColor& c) { farbevor_ = c; update(); }
-void TCoolButton::setFarbehin(const QColor& c) { farbehin_ = c; update(); }
-void TCoolButton::setFarbepressed(const QColor& c) { farbepressed_ = c; update(); }
-void TCoolButton::setFarbeSchatten(const QColor& c) { farbeSchatten_ = c; update(); }
-void TCoolButton::paintEvent(QPaintEvent*) {}
+
+TCoolButton::TCoolButton(QWidget* parent) : QAbstractButton(parent) {
+  // The face is painted completely by paintEvent, and the pressed look relies on
+  // the previous picture, so the parent must not clear the area first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Like a tool button it never takes the keyboard focus: the keys belong to
+  // the window.
+  setFocusPolicy(Qt::NoFocus);
+  resize(25, 25);
+}
+
+void TCoolButton::setFarbevor(const QColor& colour) {
+  farbevor_ = colour;
+  update();
+}
+
+void TCoolButton::setFarbehin(const QColor& colour) {
+  farbehin_ = colour;
+  update();
+}
+
+void TCoolButton::setFarbepressed(const QColor& colour) {
+  farbepressed_ = colour;
+  update();
+}
+
+void TCoolButton::setFarbeSchatten(const QColor& colour) {
+  farbeSchatten_ = colour;
+  update();
+}
+
+void TCoolButton::paintEvent(QPaintEvent* event) {
+  const bool fresh = prepareFace();
+  QPainter face(&face_);
+  face.setFont(font());
+  const QFontMetrics metrics(font());
+  const QSize textSize(metrics.horizontalAdvance(text()), metrics.height());
+  // Integer division truncates toward zero, also for a caption wider than the face.
+  const QPoint origin((width() - textSize.width()) / 2, (height() - textSize.height()) / 2);
+  // A face that has never been painted at this size shows the normal look
+  // before the pressed look is laid over it.
+  if (fresh || !isDown()) paintNormalLook(face, origin, metrics.ascent());
+  if (isDown()) paintPressedLook(face, origin, textSize, metrics.ascent());
+  face.end();
+
+  QPainter screen(this);
+  screen.setClipRegion(event->region());
+  screen.drawImage(0, 0, face_);
+}
+
+bool TCoolButton::prepareFace() {
+  const qreal ratio = devicePixelRatio();
+  const QSize pixels = size() * ratio;
+  if (!face_.isNull() && face_.size() == pixels) return false;
+  face_ = QImage(pixels, QImage::Format_RGB32);
+  face_.setDevicePixelRatio(ratio);
+  return true;
+}
+
+void TCoolButton::paintNormalLook(QPainter& face, QPoint origin, int ascent) {
+  face.fillRect(rect(), farbehin_);
+  const QString caption = text();
+  const QPoint baseline = origin + QPoint(0, ascent);
+  face.setBackgroundMode(Qt::TransparentMode);
+  face.setPen(farbeSchatten_);
+  face.drawText(baseline + QPoint(1, 1), caption);
+  face.drawText(baseline + QPoint(2, 2), caption);
+  face.setPen(farbevor_);
+  face.drawText(baseline, caption);
+}
+
+void TCoolButton::paintPressedLook(QPainter& face, QPoint origin, QSize textSize, int ascent) {
+  const QString caption = text();
+  const QColor colours[3] = {farbehin_, farbehin_, farbepressed_};
+  for (int step = 0; step < 3; ++step) {
+    const QPoint corner = origin + QPoint(step, step);
+    // Each caption sits on an opaque background of the face colour, as large
+    // as the text, which wipes whatever the earlier picture showed there.
+    face.fillRect(QRect(corner, textSize), farbehin_);
+    face.setPen(colours[step]);
+    face.drawText(corner + QPoint(0, ascent), caption);
+  }
+}
+
 }  // namespace kratovan

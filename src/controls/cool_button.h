@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
+
+class QPainter;
 
 namespace kratovan {
 
@@ -34,6 +37,14 @@ class TCoolButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Makes the face store match the widget's size; true if it was created anew.
+  bool prepareFace();
+  void paintNormalLook(QPainter& face, QPoint origin, int ascent);
+  void paintPressedLook(QPainter& face, QPoint origin, QSize textSize, int ascent);
+
+  // The last painted picture: the pressed look is drawn over it, as on a
+  // screen that keeps what the button showed before.
+  QImage face_;
   QColor farbevor_{Qt::black};
   QColor farbehin_{Qt::black};
   QColor farbepressed_{Qt::black};

@@ -4,6 +4,7 @@
 // the game; owns copies of its pictures.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -31,6 +32,11 @@ class TImageButton : public QWidget {
   // The picture paint draws while the button is enabled.
   const QImage& shownBitmap() const { return shownBitmap_; }
 
+  // The colour the whole area is filled with before a picture is drawn; the
+  // system's button-face colour unless set.
+  QColor brushColor() const { return brushColor_; }
+  void setBrushColor(const QColor& colour);
+
  signals:
   // A left press and release over the button (OnClick).
   void clicked();
@@ -45,16 +51,41 @@ class TImageButton : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void cursorEntered();
+  void cursorLeft();
+  // Makes `picture` the shown picture, resizes to it and paints at once.
+  void showPicture(const QImage& picture);
+  // Paints at once, as the platform would for a state change; a disabled button
+  // with a disabled picture first takes that picture's size.
+  void paintNow();
+  void resizeTo(const QImage& picture);
+  // The first paint takes the normal picture if nothing has been shown yet.
+  void ensureShown();
+  // Resizes to `picture` and draws it once without making it the shown picture: the next paint,
+  // whatever its cause, shows shownBitmap again.
+  void drawOnce(const QImage& picture);
+  // Whether this button is the topmost widget at a screen position, disabled
+  // widgets included.
+  bool isUnder(QPointF globalPos) const;
+
   QImage bitmapOver_;
   QImage bitmapDown_;
   QImage bitmapUp_;
   QImage bitmap_;
   QImage shownBitmap_;
   QImage bitmapDisabled_;
-  // The picture on screen when it differs from shownBitmap_ (after a release).
-  QImage drawnOverride_;
+  // The picture the current paint draws in place of shownBitmap_ (during the
+  // one paint after a release); null otherwise.
+  const QImage* drawnOverride_ = nullptr;
+  QColor brushColor_;
+  // Whether the cursor was last seen over the button (enter and leave come in
+  // pairs, also when they are noticed while a mouse button is held).
+  bool cursorInside_ = false;
+  // A left press on the button whose release has not come yet.
+  bool leftHeld_ = false;
 };
 
 }  // namespace kratovan

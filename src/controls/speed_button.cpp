@@ -1,7 +1,32 @@
 #include "controls/speed_button.h"
 
+#include <QPainter>
+
 namespace kratovan {
-TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {}
-void TSpeedButton::setGlyph(const QImage& glyph) { glyph_ = glyph; update(); }
-void TSpeedButton::paintEvent(QPaintEvent*) {}
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Keys belong to the window, never to a picture button.
+  setFocusPolicy(Qt::NoFocus);
+  resize(25, 25);
+}
+
+void TSpeedButton::setGlyph(const QImage& glyph) {
+  glyph_ = glyph;
+  update();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  const int imageWidth = glyph_.width() / 2;
+  if (imageWidth == 0) return;
+  // Left half while enabled, right half (the checkered copy) while disabled.
+  const QRect source(isEnabled() ? 0 : imageWidth, 0, imageWidth, glyph_.height());
+  QPoint corner((width() - imageWidth) / 2, (height() - glyph_.height()) / 2);
+  // Held down, the image sinks one pixel right and down.
+  if (isDown()) corner += QPoint(1, 1);
+  painter.drawImage(corner, glyph_, source);
+}
+
 }  // namespace kratovan
