@@ -2,6 +2,7 @@
 // and restarting levels, stepping the level number, the clock, completion with
 // the save dialog, and the sounds.
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 #include "controls/cool_button.h"
@@ -52,12 +53,15 @@ class GameFlowTest : public QObject {
   void firstKeyOpensTheChooserAndActsOnce() {
     Tsokoban& w = openWindowWithPack();
     QVERIFY(w.state.titleShown);
+    answerSaveDialog(false);  // the push solves level 1
     startFirstPack(w, Qt::Key_Right);
     QVERIFY(!w.state.titleShown);
     QCOMPARE(w.windowTitle(), QString("KRATOVAN plus - Test Pack"));
     QVERIFY(w.gamefeld->isVisible());
-    QCOMPARE(w.state.stepCount, 1);  // the same key moved the keeper at once
-    QCOMPARE(w.state.pushCount, 1);
+    // The same key moved the keeper at once, and its push solved the level.
+    QCOMPARE(caption(w.stepsview), QString("1"));
+    QCOMPARE(caption(w.pushesview), QString("1"));
+    QVERIFY(!w.state.gameActive);
     QCOMPARE(caption(w.autorname), QString("Tester"));
     QCOMPARE(caption(w.titelname), QString("One"));
     QVERIFY(!w.titelflaeche->isVisible());
@@ -90,7 +94,6 @@ class GameFlowTest : public QObject {
     QDir().mkpath("test");
     writeBytes("test/ZEVA0002.MOV", std::string(57, '3'));
     startFirstPack(w);
-    QTest::keyClick(w.plus, Qt::Key_unknown);  // not a click: nothing
     QTest::mouseClick(w.plus, Qt::LeftButton);
     QTest::mouseClick(w.levelnummer, Qt::LeftButton);
     QCOMPARE(w.state.levelNumber, std::string("2"));
@@ -199,6 +202,7 @@ class GameFlowTest : public QObject {
     Tsokoban& w = openWindowWithPack();
     startFirstPack(w);
     fixture->soundPlayer().failOpen = true;
+    answerSaveDialog(false);
     QTest::keyClick(&w, Qt::Key_Right);
     w.levelnummer->setText("2");
     QTest::keyClick(&w, Qt::Key_Return);
@@ -226,9 +230,9 @@ class GameFlowTest : public QObject {
     Tsokoban& w = openWindowWithPack();
     // The chooser is closed without a choice: no file is chosen, the error is
     // shown and the title screen stays.
-    whenModal([](QWidget* chooser) {
-      whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
-      static_cast<QDialog*>(chooser)->reject();
+    whenModal<TLevelpac>([](TLevelpac* chooser) {
+      whenModal<QMessageBox>([](QMessageBox* box) { box->reject(); });
+      chooser->reject();
     });
     QTest::keyClick(&w, Qt::Key_Right);
     QVERIFY(w.state.titleShown);

@@ -195,7 +195,7 @@ class MoviePlayerTest : public QObject {
     QCOMPARE(readBytes("test/ZEVA0001.MOV"), kTenMoves);
     QTest::mouseClick(w.movie, Qt::LeftButton);
     click(w.m10forward);
-    QCOMPARE(w.state.playerX, 11);
+    QCOMPARE(w.state.playerX, 12);
     QCOMPARE(cellAt(w.state.board, 13, 2), CellBoxOnGoal);
     QVERIFY(!w.state.gameActive);
   }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -50,11 +51,12 @@ inline void copyGameFiles() {
   }
 }
 
-// Runs action once the next modal dialog is up (polls until it is active).
-inline void whenModal(std::function<void(QWidget*)> action) {
+// Runs action once a modal dialog of type Dialog is up (polls until it is).
+template <typename Dialog>
+void whenModal(std::function<void(Dialog*)> action) {
   auto poll = std::make_shared<std::function<void()>>();
   *poll = [action, poll] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
       action(modal);
     } else {
       QTimer::singleShot(5, *poll);
@@ -65,8 +67,7 @@ inline void whenModal(std::function<void(QWidget*)> action) {
 
 // Answers the pack chooser: clicks entry row (0-based), then Ok.
 inline void choosepack(int row) {
-  whenModal([row](QWidget* modal) {
-    auto* chooser = qobject_cast<TLevelpac*>(modal);
+  whenModal<TLevelpac>([row](TLevelpac* chooser) {
     QListWidget* list = chooser->Liste;
     const QRect item = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
@@ -76,8 +77,7 @@ inline void choosepack(int row) {
 
 // Answers the save dialog with Yes or No, first handing it to inspect.
 inline void answerSaveDialog(bool yes, std::function<void(Tmoviesafe*)> inspect = {}) {
-  whenModal([yes, inspect](QWidget* modal) {
-    auto* dialog = qobject_cast<Tmoviesafe*>(modal);
+  whenModal<Tmoviesafe>([yes, inspect](Tmoviesafe* dialog) {
     if (inspect) inspect(dialog);
     QTest::mouseClick(yes ? dialog->UJa : dialog->UNein, Qt::LeftButton);
   });
@@ -89,7 +89,11 @@ struct WindowFixture {
   QStringList sounds;
   std::unique_ptr<Tsokoban> window;
 
-  WindowFixture() { copyGameFiles(); }
+  WindowFixture() {
+    copyGameFiles();
+    // Clicks of consecutive tests on the same spot must not pair into a double click.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(1);
+  }
 
   Tsokoban& open() {
     window = std::make_unique<Tsokoban>(std::make_unique<FakeSoundPlayer>(&sounds));
