@@ -102,7 +102,7 @@ const BenchBoard& crowded() {
           "#   $   $   . #",
           "###############",
       },
-      7, 6);
+      7, 7);
   return board;
 }
 

@@ -13,6 +13,64 @@ constexpr int paddedIndex(int x, int y) { return x * kPadded + y; }
 
 void addCell(CellSet& set, int index) { set[index / 64] |= std::uint64_t{1} << (index % 64); }
 
+constexpr int kOffsets[] = {-1, 1, -kPadded, kPadded};
+
+// Numbers the free cells depth first (iteratively, no recursion) and records for
+// each the low point and the end of its subtree.
+void numberFreeCells(PlannerScratch& scratch) {
+  scratch.order.fill(0);
+  std::array<std::uint16_t, PlannerScratch::kPaddedCount> stack{};
+  std::array<std::uint8_t, PlannerScratch::kPaddedCount> nextOffset{};
+  int counter = 0;
+  for (int root = 0; root < PlannerScratch::kPaddedCount; ++root) {
+    if (!scratch.walkable[root] || scratch.order[root] != 0) continue;
+    int top = 0;
+    stack[0] = static_cast<std::uint16_t>(root);
+    scratch.parent[root] = PlannerScratch::kNoParent;
+    scratch.order[root] = scratch.low[root] = static_cast<std::uint16_t>(++counter);
+    nextOffset[root] = 0;
+    while (top >= 0) {
+      const int v = stack[top];
+      if (nextOffset[v] < 4) {
+        const int n = v + kOffsets[nextOffset[v]++];
+        if (!scratch.walkable[n]) continue;
+        if (scratch.order[n] == 0) {
+          scratch.parent[n] = static_cast<std::uint16_t>(v);
+          scratch.order[n] = scratch.low[n] = static_cast<std::uint16_t>(++counter);
+          nextOffset[n] = 0;
+          stack[++top] = static_cast<std::uint16_t>(n);
+        } else if (n != scratch.parent[v] && scratch.order[n] < scratch.low[v]) {
+          scratch.low[v] = scratch.order[n];
+        }
+        continue;
+      }
+      scratch.subtreeEnd[v] = static_cast<std::uint16_t>(counter + 1);
+      --top;
+      const int up = scratch.parent[v];
+      if (up != PlannerScratch::kNoParent && scratch.low[v] < scratch.low[up]) {
+        scratch.low[up] = scratch.low[v];
+      }
+    }
+  }
+}
+
+// Which part of the free cells the free neighbour u of the free cell v belongs to
+// once v is blocked: the child of v whose subtree then hangs on v alone, or -1
+// for the part that keeps v's parent. Two neighbours of v stay joined exactly
+// when they belong to the same part.
+int partBeyond(const PlannerScratch& scratch, int v, int u) {
+  const bool below = scratch.order[u] > scratch.order[v] && scratch.order[u] < scratch.subtreeEnd[v];
+  if (!below) return -1;
+  for (const int offset : kOffsets) {
+    const int c = v + offset;
+    if (!scratch.walkable[c] || scratch.parent[c] != v) continue;
+    if (scratch.order[c] <= scratch.order[u] && scratch.order[u] < scratch.subtreeEnd[c]) {
+      return scratch.low[c] >= scratch.order[v] ? c : -1;
+    }
+  }
+  return -1;
+}
+
 // Side distances are computed lazily for the board copy as it stands now.
 void prepareScratch(PushPlanner& planner) {
   PlannerScratch& scratch = planner.scratch;
@@ -22,58 +80,117 @@ void prepareScratch(PushPlanner& planner) {
       scratch.walkable[paddedIndex(x, y)] = isFreeCell(cellAt(planner.boardCopy, x, y)) ? 1 : 0;
     }
   }
-  scratch.knownSources.fill(0);
+  for (int i = 0; i < PlannerScratch::kPaddedCount; ++i) scratch.closed[i] = scratch.walkable[i] ? 0 : 1;
+  numberFreeCells(scratch);
+  scratch.knownPairs.fill(0);
   scratch.prepared = true;
 }
 
-// Walk distances from the cell on side s of (x, y) to the cells on its other
-// sides while (x, y) is blocked, kNoWalk where there is no walk. The search
-// stops as soon as every side cell that can be reached at all has been found.
-void searchSideDistances(const PlannerScratch& scratch, int x, int y, int s,
-                         std::array<std::int32_t, 4>& out) {
-  out.fill(kNoWalk);
+bool walkableAt(const PlannerScratch& scratch, int x, int y) {
+  return scratch.walkable[paddedIndex(x, y)] != 0;  // the padding ring reads as blocked
+}
+
+// The walk between two sides of (x, y) when it is as short as a blocked (x, y)
+// allows: 2 around the corner the sides share, 4 around either flank for opposite
+// sides. Any other walk between them is longer. 0 when neither fits.
+int shortWalk(const PlannerScratch& scratch, int x, int y, int s, int t) {
+  const int sx = navColumnStep(s), sy = navRowStep(s);
+  const int tx = navColumnStep(t), ty = navRowStep(t);
+  if (sx + tx != 0 || sy + ty != 0) {
+    return walkableAt(scratch, x + sx + tx, y + sy + ty) ? 2 : 0;
+  }
+  // Opposite sides: the flanks lie across the axis of s.
+  for (const int flank : {-1, 1}) {
+    const int fx = sy != 0 ? flank : 0;
+    const int fy = sx != 0 ? flank : 0;
+    if (walkableAt(scratch, x + sx + fx, y + sy + fy) && walkableAt(scratch, x + fx, y + fy) &&
+        walkableAt(scratch, x + tx + fx, y + ty + fy)) {
+      return 4;
+    }
+  }
+  return 0;
+}
+
+constexpr std::uint16_t pairBit(int s, int t) {
+  return static_cast<std::uint16_t>(1u << ((s - 1) * 4 + (t - 1)));
+}
+
+// Records the walk from side s to side t of cell; the same walk leads back when
+// the cell on side s is free, as t's always is.
+void setSideDistance(PlannerScratch& scratch, int cell, int s, int t, int distance, bool both) {
+  scratch.sideDistance[cell * 4 + (s - 1)][t - 1] = distance;
+  scratch.knownPairs[cell] |= pairBit(s, t);
+  if (!both) return;
+  scratch.sideDistance[cell * 4 + (t - 1)][s - 1] = distance;
+  scratch.knownPairs[cell] |= pairBit(t, s);
+}
+
+// Fills in the walk distances from the cell on side s of (x, y) to the cells on
+// its other sides while (x, y) is blocked, kNoWalk where there is no walk. The
+// short walks around the box settle most pairs and the numbering tells which
+// sides a blocked (x, y) cuts off; a search finds the rest and stops as soon as
+// it has found them. (The keeper's first cell may be a wall or a box: from there
+// the numbering tells nothing and nothing is known about the way back.)
+void searchSideDistances(PlannerScratch& scratch, int x, int y, int s) {
+  const int cell = cellIndex(x, y);
+  const int box = paddedIndex(x, y);
   const int sx = x + navColumnStep(s);
   const int sy = y + navRowStep(s);
-  if (!onBoard(sx, sy)) return;
-
-  std::array<int, 4> goal{-1, -1, -1, -1};
+  const bool startOnBoard = onBoard(sx, sy);
+  const bool startFree = startOnBoard && walkableAt(scratch, sx, sy);
+  int startPart = -2;  // found when first needed
+  std::array<int, 4> goals{};
   int wanted = 0;
   for (const int t : kSides) {
+    if (t == s || (scratch.knownPairs[cell] & pairBit(s, t))) continue;
+    setSideDistance(scratch, cell, s, t, kNoWalk, false);
     const int tx = x + navColumnStep(t);
     const int ty = y + navRowStep(t);
-    if (t == s || !onBoard(tx, ty) || !scratch.walkable[paddedIndex(tx, ty)]) continue;
-    goal[t - 1] = paddedIndex(tx, ty);
-    ++wanted;
+    if (!startOnBoard || !onBoard(tx, ty) || !walkableAt(scratch, tx, ty)) continue;
+    if (const int walk = shortWalk(scratch, x, y, s, t)) {
+      setSideDistance(scratch, cell, s, t, walk, startFree);
+      continue;
+    }
+    if (startFree && startPart == -2) startPart = partBeyond(scratch, box, paddedIndex(sx, sy));
+    if (startFree && partBeyond(scratch, box, paddedIndex(tx, ty)) != startPart) {
+      setSideDistance(scratch, cell, s, t, kNoWalk, true);
+    } else {
+      goals[wanted++] = t;
+    }
   }
   if (wanted == 0) return;
 
-  std::array<std::uint8_t, kPadded * kPadded> seen{};
-  std::array<std::uint16_t, kPadded * kPadded> queue{};
-  seen[paddedIndex(x, y)] = 1;  // the box stands there
+  // Per cell of the search: 0 open, 1 closed (blocked or seen), 2 + t - 1 the
+  // cell of side t, still to be found.
+  std::array<std::uint8_t, PlannerScratch::kPaddedCount> state = scratch.closed;
+  std::array<std::uint16_t, PlannerScratch::kPaddedCount> queue;
+  for (int k = 0; k < wanted; ++k) {
+    const int t = goals[k];
+    state[paddedIndex(x + navColumnStep(t), y + navRowStep(t))] = static_cast<std::uint8_t>(t + 1);
+  }
   const int start = paddedIndex(sx, sy);
-  seen[start] = 1;
+  state[box] = 1;  // the box stands there
+  state[start] = 1;
   queue[0] = static_cast<std::uint16_t>(start);
   int head = 0;
   int tail = 1;
   int layerEnd = 1;
   int distance = 0;  // of the cell being expanded
-  constexpr int kOffsets[] = {-1, 1, -kPadded, kPadded};
   while (head < tail) {
     if (head == layerEnd) {
       ++distance;
       layerEnd = tail;
     }
-    const int cell = queue[head++];
+    const int from = queue[head++];
     for (const int offset : kOffsets) {
-      const int next = cell + offset;
-      if (seen[next] || !scratch.walkable[next]) continue;
-      seen[next] = 1;
+      const int next = from + offset;
+      const std::uint8_t seen = state[next];
+      if (seen == 1) continue;
+      state[next] = 1;
       queue[tail++] = static_cast<std::uint16_t>(next);
-      for (int t = 0; t < 4; ++t) {
-        if (goal[t] != next) continue;
-        out[t] = distance + 1;
-        if (--wanted == 0) return;
-      }
+      if (seen == 0) continue;
+      setSideDistance(scratch, cell, s, seen - 1, distance + 1, startFree);
+      if (--wanted == 0) return;
     }
   }
 }
@@ -81,13 +198,10 @@ void searchSideDistances(const PlannerScratch& scratch, int x, int y, int s,
 const std::array<std::int32_t, 4>& sideDistances(PushPlanner& planner, int x, int y, int s) {
   PlannerScratch& scratch = planner.scratch;
   const int cell = cellIndex(x, y);
-  std::array<std::int32_t, 4>& distances = scratch.sideDistance[cell * 4 + (s - 1)];
-  const std::uint8_t bit = static_cast<std::uint8_t>(1u << (s - 1));
-  if (!(scratch.knownSources[cell] & bit)) {
-    searchSideDistances(scratch, x, y, s, distances);
-    scratch.knownSources[cell] |= bit;
-  }
-  return distances;
+  const std::uint16_t wanted =
+      static_cast<std::uint16_t>((0xFu & ~(1u << (s - 1))) << ((s - 1) * 4));
+  if ((scratch.knownPairs[cell] & wanted) != wanted) searchSideDistances(scratch, x, y, s);
+  return scratch.sideDistance[cell * 4 + (s - 1)];
 }
 
 // The relaxation: sweeps in pass order, each expanding the cells that hold

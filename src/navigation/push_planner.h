@@ -27,16 +27,31 @@ struct SideEntry {
 };
 
 // Working storage of a planning run, kept in the record so that a run allocates
-// nothing: the walk distances between the sides of a cell while a box stands on
-// it (computed the first time they are needed, valid for the board copy the run
-// prepared) and the cells holding entries of the current and of the next pass.
+// nothing. For the board copy the run prepared it holds the free cells, a
+// depth-first numbering of them that tells which neighbours of a cell stay
+// joined when a box stands on that cell, the walk distances between the sides of
+// each cell with a box on it (computed the first time they are needed), and the
+// cells holding entries of the current and of the next pass.
 struct PlannerScratch {
   static constexpr int kPaddedSide = kBoardSide + 2;
+  static constexpr int kPaddedCount = kPaddedSide * kPaddedSide;
   using CellSet = std::array<std::uint64_t, (kCellCount + 63) / 64>;
 
   bool prepared = false;
-  std::array<std::uint8_t, kPaddedSide * kPaddedSide> walkable{};  // free cells, ring of 0
-  std::array<std::uint8_t, kCellCount> knownSources{};  // bit s-1: distances from side s known
+  std::array<std::uint8_t, kPaddedCount> walkable{};  // free cells, in a ring of blocked ones
+  std::array<std::uint8_t, kPaddedCount> closed{};    // the opposite: where no walk goes
+  // Depth-first search over the free cells: order of discovery (0 = not free),
+  // lowest order reachable through one back edge of the subtree, one past the
+  // last order of the subtree, and the tree parent (kNoParent at a root).
+  static constexpr std::uint16_t kNoParent = 0xFFFF;
+  std::array<std::uint16_t, kPaddedCount> order{};
+  std::array<std::uint16_t, kPaddedCount> low{};
+  std::array<std::uint16_t, kPaddedCount> subtreeEnd{};
+  std::array<std::uint16_t, kPaddedCount> parent{};
+  // Per cell and ordered pair of sides (s, t): the walk from side s to side t
+  // while a box stands on the cell (kNoWalk: none), at cell * 4 + s - 1 and t - 1;
+  // bit (s - 1) * 4 + t - 1 of knownPairs tells whether it is known yet.
+  std::array<std::uint16_t, kCellCount> knownPairs{};
   std::array<std::array<std::int32_t, 4>, kCellCount * 4> sideDistance{};
   CellSet dueNow{};
   CellSet dueNext{};
