@@ -41,7 +41,7 @@ TEST(NavigationSafety, WildBoardsAndKeepers) {
   static PushPlanner planner;
   WalkMap map;
   const int keepersOff[][2] = {{0, 0}, {16, 8}, {8, -3}, {INT_MIN, INT_MAX}, {INT_MAX, 1}};
-  const int count = test::randomBoardCount(1000, 150);
+  const int count = test::randomBoardCount(1000, 1000);
   for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
     test::RandomBoard b = generator.next(true);
     if (i % 4 == 0) {

@@ -92,6 +92,8 @@ struct CornerCase {
   bool ownCellTarget;
 };
 
+void PrintTo(const CornerCase& c, std::ostream* os) { *os << c.name; }
+
 class CornerBox : public ::testing::TestWithParam<CornerCase> {};
 
 TEST_P(CornerBox, CornerCellStaysOnlyOnAGoal) {
@@ -129,6 +131,8 @@ struct WallLineCase {
   const char* row2;
   Cells rowTargets;  // targets expected in row 2
 };
+
+void PrintTo(const WallLineCase& c, std::ostream* os) { *os << c.name; }
 
 class WallLine : public ::testing::TestWithParam<WallLineCase> {};
 
