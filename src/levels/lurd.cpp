@@ -50,17 +50,16 @@ class LurdReader {
     return Status::ok();
   }
 
-  // A count of at most kMaxLurdMoves + 1 (larger counts stop there), or 1.
+  // A count of at most kMaxLurdMoves + 1 (larger counts stop there), or 1 when
+  // no digit comes next. White space between its digits is ignored.
   Result<long long> readCount() {
+    if (pos_ >= text_.size() || !isDigit(text_[pos_])) return 1LL;
     const std::size_t start = pos_;
     long long count = 0;
-    while (pos_ < text_.size() && isDigit(text_[pos_])) {
-      count = std::min<long long>(count * 10 + (text_[pos_] - '0'), kMaxLurdMoves + 1LL);
-      ++pos_;
+    for (; pos_ < text_.size() && (isDigit(text_[pos_]) || isSpace(text_[pos_])); ++pos_) {
+      if (isDigit(text_[pos_])) count = std::min<long long>(count * 10 + (text_[pos_] - '0'), kMaxLurdMoves + 1LL);
     }
-    if (pos_ == start) return 1LL;
     if (count == 0) return Status::error("count 0 " + describeAt(start));
-    skipSpace();
     if (pos_ >= text_.size() || text_[pos_] == ')') {
       return Status::error("count without a move after it " + describeAt(start));
     }

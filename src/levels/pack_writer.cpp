@@ -73,6 +73,10 @@ std::string unstorableTextReason(const std::string& text) {
   return {};
 }
 
+std::string storedText(const std::string& text, int size) {
+  return trimTrailingSpaces(text.substr(0, static_cast<std::size_t>(size)));
+}
+
 Result<std::string> packBytes(const PackContents& pack) {
   if (pack.levels.size() > static_cast<std::size_t>(kMaxPackLevels)) {
     return Result<std::string>::error("a pack holds at most 255 levels, not " +

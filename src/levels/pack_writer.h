@@ -17,6 +17,9 @@ constexpr int kMaxPackTitleSize = 30;
 // an empty string when it can.
 std::string unstorableTextReason(const std::string& text);
 
+// The text as a record shows it: cut to size characters, trailing blanks dropped.
+std::string storedText(const std::string& text, int size);
+
 // The pack file bytes. Author and title are cut to 12 and 20 characters. An
 // error for more than 255 levels, a title longer than 30 characters, a text
 // holding byte 13 or 26, a keeper outside 1..15 or a cell code 26.

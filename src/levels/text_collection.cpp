@@ -219,8 +219,8 @@ Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& au
     return Result<PlacedLevel>::error(describeTextLevel(level) + ": " + joined(scan.reasons));
   }
   PlacedLevel placed;
-  placed.level.author = author;
-  placed.level.title = title;
+  placed.level.author = storedText(author, kAuthorTextSize);
+  placed.level.title = storedText(title, kTitleTextSize);
   const int left = (kBoardSide - scan.width) / 2;
   const int top = (kBoardSide - height) / 2;
   for (int r = 0; r < height; ++r) {

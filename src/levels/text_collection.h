@@ -57,7 +57,7 @@ struct PlacedLevel {
 };
 
 // Places a level in the middle of the 15 x 15 board (the keeper's position
-// follows) with the given author and title. An error, naming the level, for a
+// follows) with the given author and title, cut as a record stores them. An error, naming the level, for a
 // level larger than 15 x 15, without a keeper or with several, or holding a
 // tab or an unknown character; all its reasons in one line.
 Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& author,
