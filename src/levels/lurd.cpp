@@ -1,0 +1,218 @@
+#include "levels/lurd.h"
+
+#include <algorithm>
+
+#include "game/play_view.h"
+#include "game/rules.h"
+
+namespace kratovan {
+namespace {
+
+constexpr int kMaxGroupDepth = 100;
+
+int keyOfLetter(char c) {
+  switch (c) {
+    case 'l': case 'L': return KeyLeft;
+    case 'u': case 'U': return KeyUp;
+    case 'r': case 'R': return KeyRight;
+    case 'd': case 'D': return KeyDown;
+    default: return 0;
+  }
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string describeAt(std::size_t position) { return "at character " + std::to_string(position + 1); }
+
+// A recursive-descent reader over the text with an explicit depth limit.
+class LurdReader {
+ public:
+  explicit LurdReader(std::string_view text) : text_(text) {}
+
+  Result<std::vector<LurdMove>> read() {
+    std::vector<LurdMove> moves;
+    if (Status status = readSequence(moves, 0); !status.isOk()) return status;
+    if (pos_ < text_.size()) return Status::error("unmatched ')' " + describeAt(pos_));
+    return moves;
+  }
+
+ private:
+  void skipSpace() {
+    while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+  }
+
+  // Reads items until the end or a ')' (left unread).
+  Status readSequence(std::vector<LurdMove>& out, int depth) {
+    for (skipSpace(); pos_ < text_.size() && text_[pos_] != ')'; skipSpace()) {
+      if (Status status = readItem(out, depth); !status.isOk()) return status;
+    }
+    return Status::ok();
+  }
+
+  // A count of at most kMaxLurdMoves + 1 (larger counts stop there), or 1 when
+  // no digit comes next. White space between its digits is ignored.
+  Result<long long> readCount() {
+    if (pos_ >= text_.size() || !isDigit(text_[pos_])) return 1LL;
+    const std::size_t start = pos_;
+    long long count = 0;
+    for (; pos_ < text_.size() && (isDigit(text_[pos_]) || isSpace(text_[pos_])); ++pos_) {
+      if (isDigit(text_[pos_])) count = std::min<long long>(count * 10 + (text_[pos_] - '0'), kMaxLurdMoves + 1LL);
+    }
+    if (count == 0) return Status::error("count 0 " + describeAt(start));
+    if (pos_ >= text_.size() || text_[pos_] == ')') {
+      return Status::error("count without a move after it " + describeAt(start));
+    }
+    return count;
+  }
+
+  Status readItem(std::vector<LurdMove>& out, int depth) {
+    const auto count = readCount();
+    if (!count.isOk()) return count.status();
+    std::vector<LurdMove> item;
+    const std::size_t start = pos_;
+    const char c = text_[pos_];
+    if (c == '(') {
+      if (depth >= kMaxGroupDepth) return Status::error("groups nested too deeply " + describeAt(start));
+      ++pos_;
+      if (Status status = readSequence(item, depth + 1); !status.isOk()) return status;
+      if (pos_ >= text_.size()) return Status::error("unmatched '(' " + describeAt(start));
+      ++pos_;
+    } else if (keyOfLetter(c) != 0) {
+      item.push_back({keyOfLetter(c), c >= 'A' && c <= 'Z'});
+      ++pos_;
+    } else {
+      return Status::error("unknown character " + describeCharacter(c) + " " + describeAt(start));
+    }
+    return append(out, item, count.value(), start);
+  }
+
+  static std::string describeCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 32 && byte < 127) return std::string("'") + c + "'";
+    return "byte " + std::to_string(byte);
+  }
+
+  static Status append(std::vector<LurdMove>& out, const std::vector<LurdMove>& item, long long count,
+                       std::size_t start) {
+    const long long total = static_cast<long long>(out.size()) + count * static_cast<long long>(item.size());
+    if (total > kMaxLurdMoves) {
+      return Status::error("more than " + std::to_string(kMaxLurdMoves) + " moves " + describeAt(start));
+    }
+    for (long long i = 0; i < count; ++i) out.insert(out.end(), item.begin(), item.end());
+    return Status::ok();
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// The rules' view during a replay: draws nothing, only notes a completed level.
+class ReplayView : public PlayView {
+ public:
+  bool completed = false;
+  void redrawBoard(bool) override {}
+  void setCounterCaption(Counter, const std::string&) override {}
+  void completeLevel() override { completed = true; }
+  void playUndoSound() override {}
+};
+
+// Why moveKeeper would refuse key now, or empty when it accepts it; pushes
+// tells whether the move would push a box.
+std::string refusalOf(const GameState& state, int key, bool& pushes) {
+  const int tx = state.playerX + columnStepOfKey(key);
+  const int ty = state.playerY + rowStepOfKey(key);
+  pushes = false;
+  if (facingOfKey(key) == 0) return "no direction";
+  if (!onBoard(tx, ty)) return "the keeper would leave the board";
+  const std::uint8_t target = cellAt(state.board, tx, ty);
+  if (target == CellWall) return "a wall is in the way";
+  if (isFreeCell(target)) return {};
+  if (!isBoxCell(target)) return "an obstacle is in the way";
+  pushes = true;
+  const int bx = tx + columnStepOfKey(key);
+  const int by = ty + rowStepOfKey(key);
+  if (!onBoard(bx, by)) return "the box would leave the board";
+  if (!isFreeCell(cellAt(state.board, bx, by))) return "the box is blocked";
+  return {};
+}
+
+char letterOfKey(int key, bool upper) {
+  const char lower = key == KeyLeft ? 'l' : key == KeyUp ? 'u' : key == KeyRight ? 'r' : 'd';
+  return upper ? static_cast<char>(lower - 'a' + 'A') : lower;
+}
+
+}  // namespace
+
+Result<std::vector<LurdMove>> parseLurd(std::string_view text) { return LurdReader(text).read(); }
+
+Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& moves, bool strict) {
+  ReplayView view;
+  ReplayResult result;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const std::string number = "invalid move " + std::to_string(i + 1) + ": ";
+    bool pushes = false;
+    const std::string refusal = refusalOf(state, moves[i].key, pushes);
+    if (!refusal.empty()) return Result<ReplayResult>::error(number + refusal);
+    const char letter = letterOfKey(moves[i].key, moves[i].upper);
+    if (strict && pushes != moves[i].upper) {
+      return Result<ReplayResult>::error(number + "'" + letter + "' " +
+                                         (pushes ? "walks but the move pushes a box" : "pushes but the move only walks"));
+    }
+    const int before = state.stepCount;
+    moveKeeper(state, moves[i].key, view);
+    if (state.stepCount == before) return Result<ReplayResult>::error(number + "the move was refused");
+    if (view.completed) {
+      result.unusedMoves = static_cast<int>(moves.size() - i - 1);
+      break;
+    }
+  }
+  result.solved = view.completed;
+  result.moves = state.stepCount;
+  result.pushes = state.pushCount;
+  return result;
+}
+
+Result<std::string> lurdOfMoveCodes(const std::vector<std::uint16_t>& codes) {
+  std::string text;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const int key = keyOfMoveCode(codes[i]);
+    if (key == 0) {
+      return Result<std::string>::error("move " + std::to_string(i + 1) + " has code " +
+                                        std::to_string(codes[i]) + ", which is no move");
+    }
+    text += letterOfKey(key, codes[i] > 4);
+  }
+  return text;
+}
+
+Result<std::vector<std::uint16_t>> moveCodesOfMovie(std::string_view bytes) {
+  constexpr char kEndOfMovie = 26;
+  std::vector<std::uint16_t> codes;
+  for (std::size_t i = 0; i < bytes.size() && bytes[i] != kEndOfMovie; ++i) {
+    if (bytes[i] < '1' || bytes[i] > '8') {
+      return Result<std::vector<std::uint16_t>>::error("byte " + std::to_string(i + 1) +
+                                                        " is no move code (\"1\" to \"8\")");
+    }
+    if (codes.size() == static_cast<std::size_t>(MoveHistory::kCapacity)) {
+      return Result<std::vector<std::uint16_t>>::error("more than " + std::to_string(MoveHistory::kCapacity) +
+                                                        " moves");
+    }
+    codes.push_back(static_cast<std::uint16_t>(bytes[i] - '0'));
+  }
+  return codes;
+}
+
+std::vector<LurdMove> movesOfMoveCodes(const std::vector<std::uint16_t>& codes) {
+  std::vector<LurdMove> moves;
+  for (std::uint16_t code : codes) moves.push_back({keyOfMoveCode(code), code > 4});
+  return moves;
+}
+
+std::string movieBytesOf(const GameState& state) {
+  std::string bytes;
+  for (int k = 1; k <= state.stepCount; ++k) bytes += static_cast<char>('0' + state.moveHistory.at(k));
+  return bytes;
+}
+
+}  // namespace kratovan

@@ -1,0 +1,35 @@
+// Pack writer: turns PackContents into the bytes of a level pack file (32-byte
+// header, 308-byte records with "abc" markers and blank-padded texts) and writes
+// them atomically. Refuses what the readers could not read back as written.
+// The game itself never writes packs; kratovan-tool does.
+#pragma once
+
+#include <string>
+
+#include "game/result.h"
+#include "levels/pack_contents.h"
+
+namespace kratovan {
+
+constexpr int kMaxPackTitleSize = 30;
+
+// The reason a text cannot be stored in a pack (it holds byte 13 or 26), or
+// an empty string when it can.
+std::string unstorableTextReason(const std::string& text);
+
+// The text as a record shows it: cut to size characters, trailing blanks dropped.
+std::string storedText(const std::string& text, int size);
+
+// The pack file bytes. Author and title are cut to 12 and 20 characters. An
+// error for more than 255 levels, a title longer than 30 characters, a text
+// holding byte 13 or 26, a keeper outside 1..15 or a cell code 26.
+Result<std::string> packBytes(const PackContents& pack);
+
+// Writes bytes to path through a temporary file in the same folder, renamed
+// into place: on any failure nothing is left at path that was not there.
+Status writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// packBytes, then writeFileAtomically.
+Status writePackFile(const std::string& path, const PackContents& pack);
+
+}  // namespace kratovan

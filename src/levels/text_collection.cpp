@@ -1,0 +1,368 @@
+#include "levels/text_collection.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "levels/level_pack.h"
+#include "levels/pack_writer.h"
+
+namespace kratovan {
+namespace {
+
+enum class LineKind { Blank, Board, Key, Comment, Text };
+
+bool isFloorChar(char c) { return c == ' ' || c == '-' || c == '_'; }
+bool isBoardChar(char c) {
+  return isFloorChar(c) || c == '#' || c == '@' || c == '+' || c == '$' || c == '*' || c == '.' || c == '\t';
+}
+bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char lowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlankChar(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool isBoardRow(std::string_view line) {
+  const auto first = std::find_if(line.begin(), line.end(), [](char c) { return !isFloorChar(c) && c != '\t'; });
+  if (first != line.end() && *first == '#') return true;
+  return line.find('#') != std::string_view::npos && std::all_of(line.begin(), line.end(), isBoardChar);
+}
+
+// "Key:" at the start of the line (letters, then letters, blanks, '-' or '_'):
+// the key in lower case, or empty when the line is no key line.
+std::string keyOf(std::string_view line) {
+  line = trimBlanks(line);
+  if (line.empty() || !isLetter(line.front())) return {};
+  std::string key;
+  for (char c : line) {
+    if (c == ':') return key;
+    if (!isLetter(c) && c != ' ' && c != '-' && c != '_') return {};
+    key += lowerCase(c);
+  }
+  return {};
+}
+
+LineKind kindOf(std::string_view line) {
+  if (trimBlanks(line).empty()) return LineKind::Blank;
+  if (isBoardRow(line)) return LineKind::Board;
+  if (!keyOf(line).empty()) return LineKind::Key;
+  if (trimBlanks(line).front() == ';') return LineKind::Comment;
+  return LineKind::Text;
+}
+
+std::string valueOfKeyLine(std::string_view line) {
+  return std::string(trimBlanks(line.substr(line.find(':') + 1)));
+}
+
+// Splits at LF, CR LF or a lone CR.
+std::vector<std::string_view> splitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string describeChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte > 32 && byte < 127) return std::string("'") + c + "'";
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", byte);
+  return std::string("byte ") + hex;
+}
+
+// The rows with floor characters as blanks, trailing blanks dropped and the
+// blank columns that all rows share on the left removed.
+std::vector<std::string> normalizedRows(const std::vector<std::string>& rows) {
+  std::vector<std::string> result;
+  std::size_t lead = std::string::npos;
+  for (const std::string& row : rows) {
+    std::string normal = row;
+    std::replace_if(normal.begin(), normal.end(), isFloorChar, ' ');
+    normal.erase(normal.find_last_not_of(' ') + 1);
+    lead = std::min(lead, normal.find_first_not_of(' '));
+    result.push_back(std::move(normal));
+  }
+  for (std::string& row : result) row.erase(0, std::min(lead, row.size()));
+  return result;
+}
+
+struct Scan {
+  int keepers = 0;
+  int width = 0;
+  std::vector<std::string> reasons;
+};
+
+Scan scanRows(const TextLevel& level, const std::vector<std::string>& rows) {
+  Scan scan;
+  bool tabSeen = false;
+  bool unknownSeen = false;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string line = std::to_string(level.firstLine + static_cast<int>(r));
+    scan.width = std::max(scan.width, static_cast<int>(rows[r].size()));
+    for (char c : rows[r]) {
+      if (c == '@' || c == '+') ++scan.keepers;
+      if (c == '\t' && !tabSeen) {
+        tabSeen = true;
+        scan.reasons.push_back("tab in line " + line + " (tabs are not expanded; use blanks)");
+      } else if (c != '\t' && !isBoardChar(c) && !unknownSeen) {
+        unknownSeen = true;
+        scan.reasons.push_back("unknown character " + describeChar(c) + " in line " + line);
+      }
+    }
+  }
+  return scan;
+}
+
+std::uint8_t cellOfChar(char c) {
+  switch (c) {
+    case '#': return CellWall;
+    case '$': return CellBox;
+    case '.': case '+': return CellGoal;
+    case '*': return CellBoxOnGoal;
+    default: return CellFloor;
+  }
+}
+
+std::vector<std::string> levelWarnings(const Board& board) {
+  std::vector<std::string> warnings;
+  const int boxes = boxCount(board);
+  const int goals = goalCount(board);
+  if (boxes != goals) {
+    warnings.push_back(std::to_string(boxes) + " boxes but " + std::to_string(goals) + " goals");
+  }
+  if (std::find(board.begin(), board.end(), CellGoal) == board.end()) {
+    warnings.push_back("no empty goal at the start: the game ends the level at the first move that leaves none");
+  }
+  return warnings;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+}  // namespace
+
+TextCollection parseTextCollection(std::string_view text) {
+  TextCollection collection;
+  bool inBoard = false;
+  bool titleFromKey = false;  // the last level's title came from a "Title:" line
+  std::optional<std::string> textAbove;
+  const std::vector<std::string_view> lines = splitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const LineKind kind = kindOf(line);
+    if (kind == LineKind::Board) {
+      if (!inBoard) {
+        TextLevel level;
+        level.number = static_cast<int>(collection.levels.size()) + 1;
+        level.firstLine = static_cast<int>(i) + 1;
+        level.title = textAbove;
+        titleFromKey = false;
+        collection.levels.push_back(std::move(level));
+      }
+      collection.levels.back().rows.emplace_back(line);
+      inBoard = true;
+    } else {
+      inBoard = false;
+    }
+    if (kind == LineKind::Key) {
+      const std::string key = keyOf(line);
+      const bool header = collection.levels.empty();
+      if (key == "title" && header && !collection.title) {
+        collection.title = valueOfKeyLine(line);
+      } else if (key == "author" && header && !collection.author) {
+        collection.author = valueOfKeyLine(line);
+      } else if (key == "title" && !header && !titleFromKey) {
+        collection.levels.back().title = valueOfKeyLine(line);
+        titleFromKey = true;
+      } else if (key == "author" && !header && !collection.levels.back().author) {
+        collection.levels.back().author = valueOfKeyLine(line);
+      }
+    }
+    textAbove.reset();
+    if (kind == LineKind::Text) textAbove = std::string(trimBlanks(line));
+  }
+  return collection;
+}
+
+std::string describeTextLevel(const TextLevel& level) {
+  std::string text = "level " + std::to_string(level.number);
+  if (level.title && !level.title->empty()) text += " \"" + *level.title + "\"";
+  return text + " (line " + std::to_string(level.firstLine) + ")";
+}
+
+Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& author,
+                                   const std::string& title) {
+  const std::vector<std::string> rows = normalizedRows(level.rows);
+  Scan scan = scanRows(level, rows);
+  const int height = static_cast<int>(rows.size());
+  if (scan.width > kBoardSide || height > kBoardSide) {
+    scan.reasons.push_back(std::to_string(scan.width) + " x " + std::to_string(height) +
+                           " is larger than 15 x 15");
+  }
+  if (scan.keepers == 0) scan.reasons.push_back("no keeper");
+  if (scan.keepers > 1) scan.reasons.push_back(std::to_string(scan.keepers) + " keepers");
+  if (const std::string why = unstorableTextReason(author); !why.empty()) scan.reasons.push_back("author " + why);
+  if (const std::string why = unstorableTextReason(title); !why.empty()) scan.reasons.push_back("title " + why);
+  if (!scan.reasons.empty()) {
+    return Result<PlacedLevel>::error(describeTextLevel(level) + ": " + joined(scan.reasons));
+  }
+  PlacedLevel placed;
+  placed.level.author = storedText(author, kAuthorTextSize);
+  placed.level.title = storedText(title, kTitleTextSize);
+  const int left = (kBoardSide - scan.width) / 2;
+  const int top = (kBoardSide - height) / 2;
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
+      const int x = left + c + 1;
+      const int y = top + r + 1;
+      const char ch = rows[r][c];
+      cellAt(placed.level.board, x, y) = cellOfChar(ch);
+      if (ch == '@' || ch == '+') {
+        placed.level.keeperX = x;
+        placed.level.keeperY = y;
+      }
+    }
+  }
+  for (const std::string& warning : levelWarnings(placed.level.board)) {
+    placed.warnings.push_back(describeTextLevel(level) + ": " + warning);
+  }
+  return placed;
+}
+
+namespace {
+
+Result<std::string> chosenPackTitle(const TextCollection& collection, const ImportOptions& options,
+                                    std::vector<std::string>& warnings) {
+  std::string title = options.packTitle.value_or(collection.title.value_or(options.fallbackTitle));
+  if (const std::string why = unstorableTextReason(title); !why.empty()) {
+    return Result<std::string>::error("pack title \"" + title + "\" " + why);
+  }
+  if (title.size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
+    if (options.packTitle) {
+      return Result<std::string>::error("pack title \"" + title + "\" is longer than 30 characters");
+    }
+    title.resize(kMaxPackTitleSize);
+    warnings.push_back("pack title cut to 30 characters: \"" + title + "\"");
+  }
+  return title;
+}
+
+}  // namespace
+
+Result<ImportResult> importTextCollection(std::string_view text, const ImportOptions& options) {
+  const TextCollection collection = parseTextCollection(text);
+  if (collection.levels.empty()) return Result<ImportResult>::error("no levels found");
+  ImportResult result;
+  auto title = chosenPackTitle(collection, options, result.warnings);
+  if (!title.isOk()) return title.status();
+  result.pack.title = title.value();
+  const std::string defaultAuthor = options.author.value_or(collection.author.value_or(""));
+  std::vector<std::string> refused;
+  for (const TextLevel& level : collection.levels) {
+    if (result.pack.levels.size() == static_cast<std::size_t>(kMaxPackLevels)) {
+      refused.push_back(describeTextLevel(level) + ": a pack holds at most 255 levels");
+      continue;
+    }
+    const std::string levelTitle =
+        level.title.value_or("Level " + std::to_string(result.pack.levels.size() + 1));
+    auto placed = placeTextLevel(level, level.author.value_or(defaultAuthor), levelTitle);
+    if (!placed.isOk()) {
+      refused.push_back(placed.message());
+      continue;
+    }
+    result.pack.levels.push_back(placed.value().level);
+    result.warnings.insert(result.warnings.end(), placed.value().warnings.begin(),
+                           placed.value().warnings.end());
+  }
+  if (!refused.empty() && !options.skipBad) {
+    std::string message = refused.front();
+    if (refused.size() > 1) message += " (and " + std::to_string(refused.size() - 1) + " more levels refused)";
+    return Result<ImportResult>::error(message);
+  }
+  if (result.pack.levels.empty()) return Result<ImportResult>::error("no level can be stored");
+  result.skipped = std::move(refused);
+  return result;
+}
+
+namespace {
+
+char charOfCell(std::uint8_t cell, bool keeper) {
+  switch (cell) {
+    case CellWall: return '#';
+    case CellBox: return '$';
+    case CellGoal: return keeper ? '+' : '.';
+    case CellBoxOnGoal: return '*';
+    default: return keeper ? '@' : ' ';
+  }
+}
+
+bool isExpressible(std::uint8_t cell) {
+  return cell == CellFloor || cell == CellWall || cell == CellBox || cell == CellGoal || cell == CellBoxOnGoal;
+}
+
+bool isOneLine(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
+
+Result<std::string> levelText(const PackLevel& level, int number) {
+  const std::string name = "level " + std::to_string(number);
+  if (!onBoard(level.keeperX, level.keeperY) || !isFreeCell(cellAt(level.board, level.keeperX, level.keeperY))) {
+    return Result<std::string>::error(name + ": the keeper is not on a free cell of the board");
+  }
+  if (!isOneLine(level.title) || !isOneLine(level.author)) {
+    return Result<std::string>::error(name + ": its author or title holds a line end");
+  }
+  int left = level.keeperX, right = level.keeperX, top = level.keeperY, bottom = level.keeperY;
+  for (int x = 1; x <= kBoardSide; ++x) {
+    for (int y = 1; y <= kBoardSide; ++y) {
+      const std::uint8_t cell = cellAt(level.board, x, y);
+      if (!isExpressible(cell)) {
+        return Result<std::string>::error(name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                                          ") holds code " + std::to_string(cell) +
+                                          ", which the text format cannot express");
+      }
+      if (cell == CellFloor) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  std::string text;
+  for (int y = top; y <= bottom; ++y) {
+    std::string row;
+    for (int x = left; x <= right; ++x) {
+      row += charOfCell(cellAt(level.board, x, y), x == level.keeperX && y == level.keeperY);
+    }
+    row.erase(row.find_last_not_of(' ') + 1);
+    if (row.find('#') == std::string::npos) {
+      return Result<std::string>::error(name + ": row " + std::to_string(y) +
+                                        " holds no wall, so its text would not read back as one level");
+    }
+    text += row + "\n";
+  }
+  return text + "Title: " + level.title + "\nAuthor: " + level.author + "\n\n";
+}
+
+}  // namespace
+
+Result<std::string> exportTextCollection(const PackContents& pack) {
+  if (!isOneLine(pack.title)) return Result<std::string>::error("the pack title holds a line end");
+  std::string text = "Title: " + pack.title + "\n\n";
+  for (std::size_t i = 0; i < pack.levels.size(); ++i) {
+    auto level = levelText(pack.levels[i], static_cast<int>(i + 1));
+    if (!level.isOk()) return level.status();
+    text += level.value();
+  }
+  return text;
+}
+
+}  // namespace kratovan

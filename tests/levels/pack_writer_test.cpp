@@ -1,0 +1,143 @@
+// The pack writer: exact header and record bytes, what it refuses, atomic
+// writing, and packs reading back through the game's own reader.
+#include "levels/pack_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "levels/level_pack.h"
+#include "support/board_text.h"
+#include "support/pack_bytes.h"
+#include "support/temp_dir.h"
+
+namespace kratovan {
+namespace {
+
+using test::boardFromRows;
+using test::levelRecordBytes;
+using test::packHeaderBytes;
+using test::readBytes;
+using test::TempWorkDir;
+using test::writeBytes;
+
+PackLevel levelOf(const std::vector<std::string>& rows, const std::string& author, const std::string& title) {
+  const auto text = boardFromRows(rows);
+  PackLevel level;
+  level.board = text.board;
+  level.keeperX = text.keeperX;
+  level.keeperY = text.keeperY;
+  level.author = author;
+  level.title = title;
+  return level;
+}
+
+PackContents twoLevelPack() {
+  PackContents pack;
+  pack.title = "Two";
+  pack.levels.push_back(levelOf({"#####", "#@$.#", "#####"}, "Ann", "First"));
+  // Keeper in row 13 and a box (code 10): bytes 13 and 10 inside a record.
+  std::vector<std::string> rows(13, "");
+  rows[11] = "#####";
+  rows[12] = "#@$.#";
+  pack.levels.push_back(levelOf(rows, "A twelve char author", "A title longer than twenty"));
+  return pack;
+}
+
+TEST(PackBytes, HeaderAndRecordsByteForByte) {
+  const PackContents pack = twoLevelPack();
+  const auto bytes = packBytes(pack);
+  ASSERT_TRUE(bytes.isOk()) << bytes.message();
+  const PackLevel& a = pack.levels[0];
+  const PackLevel& b = pack.levels[1];
+  const std::string expected = packHeaderBytes(2, "Two") +
+                               levelRecordBytes(a.keeperX, a.keeperY, "abc", "Ann", "abc", "First", a.board) +
+                               levelRecordBytes(b.keeperX, b.keeperY, "abc", "A twelve cha", "abc",
+                                                "A title longer than ", b.board);
+  EXPECT_EQ(bytes.value(), expected);
+  EXPECT_EQ(bytes.value().size(), 32u + 2u * 308u);
+}
+
+TEST(PackBytes, RefusesWhatCannotBeReadBack) {
+  struct Case {
+    const char* name;
+    void (*change)(PackContents&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"256 levels", [](PackContents& p) { p.levels.resize(256, p.levels[0]); }, "at most 255 levels"},
+      {"long title", [](PackContents& p) { p.title = std::string(31, 'T'); }, "longer than 30"},
+      {"CR in title", [](PackContents& p) { p.title = "a\rb"; }, "byte 13"},
+      {"26 in author", [](PackContents& p) { p.levels[1].author = "x\x1a"; }, "level 2: author"},
+      {"CR in level title", [](PackContents& p) { p.levels[0].title = "x\r"; }, "level 1: title"},
+      {"keeper off board", [](PackContents& p) { p.levels[0].keeperX = 16; }, "outside 1..15"},
+      {"no keeper", [](PackContents& p) { p.levels[0].keeperY = 0; }, "outside 1..15"},
+      {"cell 26", [](PackContents& p) { p.levels[0].board[7] = 26; }, "cell code 26"},
+  };
+  for (const Case& c : cases) {
+    PackContents pack = twoLevelPack();
+    c.change(pack);
+    const auto bytes = packBytes(pack);
+    ASSERT_FALSE(bytes.isOk()) << c.name;
+    EXPECT_NE(bytes.message().find(c.message), std::string::npos) << c.name << ": " << bytes.message();
+  }
+  PackContents full = twoLevelPack();
+  full.levels.resize(255, full.levels[0]);
+  full.title = std::string(30, 'T');
+  EXPECT_TRUE(packBytes(full).isOk());
+}
+
+TEST(PackWriter, ReadsBackThroughTheGamesReader) {
+  TempWorkDir dir;
+  const PackContents pack = twoLevelPack();
+  ASSERT_TRUE(writePackFile("two.dat", pack).isOk());
+  const auto header = readPackHeaderFile("two.dat");
+  ASSERT_TRUE(header.isOk());
+  EXPECT_EQ(header.value().levelCount, 2);
+  EXPECT_EQ(header.value().title, "Two");
+  GameState state;
+  const auto captions = loadLevel(state, "two.dat", "2");
+  ASSERT_TRUE(captions.isOk());
+  EXPECT_EQ(state.board, pack.levels[1].board);
+  EXPECT_EQ(state.playerX, 2);
+  EXPECT_EQ(state.playerY, 13);
+  EXPECT_EQ(captions.value().author, "A twelve cha");
+  EXPECT_EQ(captions.value().title, "A title longer than");  // trailing blank trimmed
+}
+
+TEST(PackWriter, ReplacesAtomicallyAndLeavesNothingOnFailure) {
+  TempWorkDir dir;
+  writeBytes("old.dat", "old");
+  PackContents bad = twoLevelPack();
+  bad.title = std::string(31, 'x');
+  EXPECT_FALSE(writePackFile("old.dat", bad).isOk());
+  EXPECT_EQ(readBytes("old.dat"), "old");
+  EXPECT_FALSE(writePackFile("missing/new.dat", twoLevelPack()).isOk());
+  std::filesystem::create_directory("folder.dat");
+  const Status folder = writePackFile("folder.dat", twoLevelPack());
+  ASSERT_FALSE(folder.isOk());
+  EXPECT_NE(folder.message().find("folder.dat"), std::string::npos);
+  ASSERT_TRUE(writePackFile("old.dat", twoLevelPack()).isOk());
+  EXPECT_EQ(readBytes("old.dat").size(), 32u + 2u * 308u);
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+}
+
+TEST(PackContents, ShortFileIsAnErrorNamingTheFile) {
+  TempWorkDir dir;
+  const PackContents pack = twoLevelPack();
+  const std::string bytes = packBytes(pack).value();
+  writeBytes("short.dat", bytes.substr(0, bytes.size() - 1));
+  const auto read = readPackContents("short.dat");
+  ASSERT_FALSE(read.isOk());
+  EXPECT_NE(read.message().find("short.dat"), std::string::npos);
+  writeBytes("whole.dat", bytes);
+  const auto whole = readPackContents("whole.dat");
+  ASSERT_TRUE(whole.isOk());
+  EXPECT_EQ(whole.value().levels.size(), 2u);
+  EXPECT_EQ(whole.value().levels[0].title, "First");
+}
+
+}  // namespace
+}  // namespace kratovan

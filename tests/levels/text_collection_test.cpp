@@ -1,0 +1,267 @@
+// Text collections: splitting levels, titles and authors, line ends, placing on
+// the board, the refused levels with their messages, warnings, export and the
+// round trip, and inputs that are no collection at all.
+#include "levels/text_collection.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "levels/pack_writer.h"
+#include "support/board_text.h"
+
+namespace kratovan {
+namespace {
+
+const char* const kTwoLevels =
+    "Title: My Collection\n"
+    "Author: Head Author\n"
+    "\n"
+    "#####\n"
+    "#@$.#\n"
+    "#####\n"
+    "Title: One\n"
+    "\n"
+    "Second one\n"
+    "######\n"
+    "#+$ .#\n"
+    "######\n"
+    "Author: Bea\n";
+
+TEST(ParseTextCollection, LevelsTitlesAuthorsAndTheCollectionHeader) {
+  const TextCollection collection = parseTextCollection(kTwoLevels);
+  EXPECT_EQ(collection.title, "My Collection");
+  EXPECT_EQ(collection.author, "Head Author");
+  ASSERT_EQ(collection.levels.size(), 2u);
+  EXPECT_EQ(collection.levels[0].rows, (std::vector<std::string>{"#####", "#@$.#", "#####"}));
+  EXPECT_EQ(collection.levels[0].title, "One");
+  EXPECT_FALSE(collection.levels[0].author);
+  EXPECT_EQ(collection.levels[0].firstLine, 4);
+  EXPECT_EQ(collection.levels[1].title, "Second one");  // the text line above the board
+  EXPECT_EQ(collection.levels[1].author, "Bea");
+  EXPECT_EQ(collection.levels[1].number, 2);
+}
+
+TEST(ParseTextCollection, SeparatorsAndLineEnds) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t levels;
+  };
+  const Case cases[] = {
+      {"LF", "###\n#@#\n###\n\n###\n#@#\n###\n", 2},
+      {"CRLF", "###\r\n#@#\r\n###\r\n\r\n###\r\n#@#\r\n###\r\n", 2},
+      {"lone CR", "###\r#@#\r###\r\r###\r#@#\r###", 2},
+      {"comment between", "###\n#@#\n###\n; two\n###\n#@#\n###", 2},
+      {"key line between", "###\n#@#\n###\nComment: x\n###\n#@#\n###", 2},
+      {"blank line of blanks", "###\n#@#\n###\n   \t \n###\n#@#\n###", 2},
+      {"floor characters", "  ###\n--#@#\n__###", 1},
+      {"no board", "hello\nworld\n; nothing\n", 0},
+      {"empty", "", 0},
+  };
+  for (const Case& c : cases) {
+    const TextCollection collection = parseTextCollection(c.text);
+    EXPECT_EQ(collection.levels.size(), c.levels) << c.name;
+    for (const TextLevel& level : collection.levels) EXPECT_EQ(level.rows.size(), 3u) << c.name;
+  }
+  const TextCollection crlf = parseTextCollection("Title: A\r\n###\r\n#@#\r\n###\r\nTitle: B\r\n");
+  EXPECT_EQ(crlf.title, "A");
+  EXPECT_EQ(crlf.levels.at(0).rows[1], "#@#");
+  EXPECT_EQ(crlf.levels.at(0).title, "B");
+}
+
+TEST(ParseTextCollection, TitleLineGivesWayToATitleKey) {
+  const TextCollection collection = parseTextCollection("Above\n###\n#@#\n###\ntitle: Key\nTitle: Later\n");
+  ASSERT_EQ(collection.levels.size(), 1u);
+  EXPECT_EQ(collection.levels[0].title, "Key");
+}
+
+TEST(PlaceTextLevel, CentredOnTheBoardWithTheKeeperFollowing) {
+  TextLevel level;
+  level.rows = {" ####", " #.@#", " #$ #", " ####"};  // a blank column all rows share
+  const auto placed = placeTextLevel(level, "Au", "Ti");
+  ASSERT_TRUE(placed.isOk()) << placed.message();
+  const PackLevel& pack = placed.value().level;
+  // 4 x 4 goes to columns and rows 6..9.
+  const auto expected = test::boardFromRows({"", "", "", "", "", "     ####", "     #. #", "     #$ #", "     ####"});
+  EXPECT_EQ(pack.board, expected.board);
+  EXPECT_EQ(pack.keeperX, 8);
+  EXPECT_EQ(pack.keeperY, 7);
+  EXPECT_EQ(pack.author, "Au");
+  EXPECT_TRUE(placed.value().warnings.empty());
+
+  TextLevel corner;
+  corner.rows = {std::string(15, '#'), "#+" + std::string(12, ' ') + "#"};
+  corner.rows.resize(15, "#$" + std::string(12, ' ') + "#");
+  corner.rows[14] = std::string(15, '#');
+  const auto full = placeTextLevel(corner, "", "");
+  ASSERT_TRUE(full.isOk()) << full.message();
+  EXPECT_EQ(full.value().level.keeperX, 2);
+  EXPECT_EQ(full.value().level.keeperY, 2);
+  EXPECT_EQ(cellAt(full.value().level.board, 15, 15), CellWall);
+}
+
+TEST(ImportTextCollection, RefusedLevelsNameNumberTitleAndReason) {
+  struct Case {
+    const char* name;
+    std::string level;
+    std::string message;
+  };
+  const std::string wide = std::string(16, '#') + "\n#@" + std::string(13, ' ') + "#\n" + std::string(16, '#');
+  std::string tall;
+  for (int i = 0; i < 16; ++i) tall += i == 1 ? "#@#\n" : "###\n";
+  const Case cases[] = {
+      {"too wide", wide, "level 2 \"Bad\" (line 5): 16 x 3 is larger than 15 x 15"},
+      {"too tall", tall, "3 x 16 is larger than 15 x 15"},
+      {"no keeper", "####\n#$.#\n####", "level 2 \"Bad\" (line 5): no keeper"},
+      {"two keepers", "#####\n#@+$#\n#####", "2 keepers"},
+      {"unknown character", "####\n#@X#\n####", "unknown character 'X' in line 6"},
+      {"control byte", std::string("####\n#@\x01#\n####"), "unknown character byte 0x01 in line 6"},
+      {"tab", "####\n#@\t#\n####", "tab in line 6"},
+      {"several reasons", "####\n#X\t#\n####", "unknown character 'X' in line 6; tab in line 6 (tabs are not expanded; use blanks); no keeper"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = "###\n#@#\n###\n\n" + c.level + "\nTitle: Bad\n\n###\n#@#\n###\n";
+    const auto imported = importTextCollection(text, {});
+    ASSERT_FALSE(imported.isOk()) << c.name;
+    EXPECT_NE(imported.message().find(c.message), std::string::npos) << c.name << ": " << imported.message();
+
+    ImportOptions skip;
+    skip.skipBad = true;
+    const auto skipped = importTextCollection(text, skip);
+    ASSERT_TRUE(skipped.isOk()) << c.name;
+    EXPECT_EQ(skipped.value().pack.levels.size(), 2u) << c.name;
+    ASSERT_EQ(skipped.value().skipped.size(), 1u) << c.name;
+    EXPECT_NE(skipped.value().skipped[0].find(c.message), std::string::npos) << c.name;
+    EXPECT_EQ(skipped.value().pack.levels[1].title, "Level 2") << c.name;  // numbered in the pack
+  }
+}
+
+TEST(ImportTextCollection, UnstorableTextsAndCollectionErrors) {
+  const auto control = importTextCollection("###\n#@#\n###\nTitle: a\x1a" "b\n", {});
+  ASSERT_FALSE(control.isOk());
+  EXPECT_NE(control.message().find("title holds byte 26"), std::string::npos) << control.message();
+  const auto none = importTextCollection("just text\n", {});
+  ASSERT_FALSE(none.isOk());
+  EXPECT_EQ(none.message(), "no levels found");
+  ImportOptions skip;
+  skip.skipBad = true;
+  const auto allBad = importTextCollection("####\n#$.#\n####\n", skip);
+  ASSERT_FALSE(allBad.isOk());
+  EXPECT_EQ(allBad.message(), "no level can be stored");
+  ImportOptions longTitle;
+  longTitle.packTitle = std::string(31, 'x');
+  EXPECT_FALSE(importTextCollection("###\n#@#\n###\n", longTitle).isOk());
+}
+
+TEST(ImportTextCollection, AtMost255Levels) {
+  std::string text;
+  for (int i = 0; i < 257; ++i) text += "###\n#@#\n###\n\n";
+  const auto refused = importTextCollection(text, {});
+  ASSERT_FALSE(refused.isOk());
+  EXPECT_NE(refused.message().find("level 256 (line 1021): a pack holds at most 255 levels (and 1 more"),
+            std::string::npos)
+      << refused.message();
+  ImportOptions skip;
+  skip.skipBad = true;
+  const auto kept = importTextCollection(text, skip);
+  ASSERT_TRUE(kept.isOk());
+  EXPECT_EQ(kept.value().pack.levels.size(), 255u);
+  EXPECT_EQ(kept.value().skipped.size(), 2u);
+}
+
+TEST(ImportTextCollection, TitlesAuthorsAndWarnings) {
+  ImportOptions options;
+  options.fallbackTitle = "fallback";
+  const auto imported = importTextCollection(kTwoLevels, options);
+  ASSERT_TRUE(imported.isOk()) << imported.message();
+  const PackContents& pack = imported.value().pack;
+  EXPECT_EQ(pack.title, "My Collection");
+  EXPECT_EQ(pack.levels[0].author, "Head Author");
+  EXPECT_EQ(pack.levels[1].author, "Bea");
+  ASSERT_EQ(imported.value().warnings.size(), 1u);
+  EXPECT_EQ(imported.value().warnings[0], "level 2 \"Second one\" (line 10): 1 boxes but 2 goals");
+  const auto solved = importTextCollection("####\n#@*#\n####\n", options);
+  ASSERT_EQ(solved.value().warnings.size(), 1u);
+  EXPECT_NE(solved.value().warnings[0].find("level 1 (line 1): no empty goal"), std::string::npos);
+
+  options.packTitle = "Given";
+  options.author = "Override";
+  const auto given = importTextCollection("###\n#@#\n###\n", options);
+  ASSERT_TRUE(given.isOk());
+  EXPECT_EQ(given.value().pack.title, "Given");
+  EXPECT_EQ(given.value().pack.levels[0].author, "Override");
+  EXPECT_EQ(given.value().pack.levels[0].title, "Level 1");
+  options.packTitle.reset();
+  EXPECT_EQ(importTextCollection("###\n#@#\n###\n", options).value().pack.title, "fallback");
+  const auto cut = importTextCollection("Title: " + std::string(40, 'c') + "\n###\n#@#\n###\n", options);
+  ASSERT_TRUE(cut.isOk());
+  EXPECT_EQ(cut.value().pack.title, std::string(30, 'c'));
+}
+
+TEST(ExportTextCollection, RoundTripGivesTheSamePack) {
+  const std::string text = std::string(kTwoLevels) + "\n-#####\n-#  .#\n##*$ #\n#@   #\n######\nTitle:\nAuthor:\n";
+  const auto first = importTextCollection(text, {});
+  ASSERT_TRUE(first.isOk()) << first.message();
+  const auto exported = exportTextCollection(first.value().pack);
+  ASSERT_TRUE(exported.isOk()) << exported.message();
+  const auto second = importTextCollection(exported.value(), {});
+  ASSERT_TRUE(second.isOk()) << second.message();
+  EXPECT_EQ(packBytes(second.value().pack).value(), packBytes(first.value().pack).value());
+  EXPECT_EQ(second.value().pack.levels[2].title, "");  // an empty title stays empty
+}
+
+TEST(ExportTextCollection, RefusesBoardsTheTextCannotExpress) {
+  PackContents pack;
+  pack.title = "P";
+  PackLevel level;
+  const auto text = test::boardFromRows({"#####", "#@$.#", "#####"});
+  level.board = text.board;
+  level.keeperX = text.keeperX;
+  level.keeperY = text.keeperY;
+  pack.levels.push_back(level);
+  EXPECT_TRUE(exportTextCollection(pack).isOk());
+  struct Case {
+    const char* name;
+    void (*change)(PackLevel&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"obstacle code", [](PackLevel& l) { cellAt(l.board, 5, 2) = 7; }, "cell (5, 2) holds code 7"},
+      {"keeper on wall", [](PackLevel& l) { l.keeperX = 1; }, "keeper is not on a free cell"},
+      {"keeper off board", [](PackLevel& l) { l.keeperY = 26; }, "keeper is not on a free cell"},
+      {"row without wall", [](PackLevel& l) { cellAt(l.board, 3, 5) = CellBox; }, "holds no wall"},
+      {"line end in title", [](PackLevel& l) { l.title = "a\nb"; }, "line end"},
+  };
+  for (const Case& c : cases) {
+    PackContents changed = pack;
+    c.change(changed.levels[0]);
+    const auto exported = exportTextCollection(changed);
+    ASSERT_FALSE(exported.isOk()) << c.name;
+    EXPECT_NE(exported.message().find(c.message), std::string::npos) << c.name << ": " << exported.message();
+    EXPECT_EQ(exported.message().rfind("level 1", 0), 0u) << c.name;
+  }
+}
+
+TEST(ImportTextCollection, GarbageNeverCrashes) {
+  std::mt19937 random(4);
+  const std::string alphabet = "#@+$*.-_ \t\r\n:;Title:Author:()x\x1a\x0d\xff";
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 400);
+    for (int i = 0; i < length; ++i) {
+      text += round % 2 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+    }
+    const auto imported = importTextCollection(text, {});
+    if (imported.isOk()) {
+      EXPECT_TRUE(packBytes(imported.value().pack).isOk());
+      EXPECT_TRUE(exportTextCollection(imported.value().pack).isOk());
+    }
+  }
+  const auto huge = importTextCollection(std::string(1 << 20, '#'), {});
+  ASSERT_FALSE(huge.isOk());
+  EXPECT_NE(huge.message().find("1048576 x 1 is larger"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kratovan

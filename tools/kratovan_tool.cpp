@@ -1,0 +1,313 @@
+// kratovan-tool: level collections and solutions on the command line. Imports
+// text collections into packs, exports packs as text, describes packs, checks
+// solutions through the rules of play and converts between LURD and movies.
+// Exit codes: 0 success, 1 a refused or unsolved input, 2 bad usage or a file
+// that cannot be read or written. Errors are one line on standard error.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "game/game_state.h"
+#include "levels/level_pack.h"
+#include "levels/lurd.h"
+#include "levels/pack_contents.h"
+#include "levels/pack_writer.h"
+#include "levels/text_collection.h"
+
+namespace kratovan {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitRefused = 1;
+constexpr int kExitUsage = 2;
+constexpr std::uintmax_t kMaxInputSize = 64u << 20;
+
+const char* const kUsage =
+    "usage: kratovan-tool import COLLECTION -o PACK.dat [--title TEXT] [--author TEXT] [--skip-bad]\n"
+    "       kratovan-tool export PACK.dat\n"
+    "       kratovan-tool info PACK.dat\n"
+    "       kratovan-tool verify [--strict] PACK.dat LEVEL SOLUTION\n"
+    "       kratovan-tool lurd MOVIEFILE\n"
+    "       kratovan-tool movie [--strict] PACK.dat LEVEL SOLUTION -o MOVIEFILE\n";
+
+// A failure that ends the command: its exit code and its one-line message.
+struct Failure {
+  int code;
+  std::string message;
+};
+
+int fail(const Failure& failure) {
+  std::cerr << "kratovan-tool: " << failure.message << "\n";
+  return failure.code;
+}
+
+Failure usageError(const std::string& message) { return {kExitUsage, message + " (see kratovan-tool help)"}; }
+
+// The arguments of a command: positional ones, options with a value, flags.
+struct Arguments {
+  std::vector<std::string> positional;
+  std::optional<std::string> output, title, author;
+  bool skipBad = false;
+  bool strict = false;
+};
+
+std::optional<Failure> parseArguments(int argc, char** argv, Arguments& args) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    std::optional<std::string>* valued = arg == "-o"        ? &args.output
+                                         : arg == "--title"  ? &args.title
+                                         : arg == "--author" ? &args.author
+                                                             : nullptr;
+    if (valued) {
+      if (i + 1 >= argc) return usageError(arg + " needs a value");
+      *valued = argv[++i];
+    } else if (arg == "--skip-bad") {
+      args.skipBad = true;
+    } else if (arg == "--strict") {
+      args.strict = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return usageError("unknown option \"" + arg + "\"");
+    } else {
+      args.positional.push_back(arg);
+    }
+  }
+  return std::nullopt;
+}
+
+// The whole file, or a failure naming it.
+std::optional<Failure> readWholeFile(const std::string& path, std::string& bytes) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return Failure{kExitUsage, "\"" + path + "\": is a folder"};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Failure{kExitUsage, "cannot open file \"" + path + "\""};
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxInputSize) return Failure{kExitUsage, "\"" + path + "\": larger than 64 MiB"};
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return Failure{kExitUsage, "cannot read file \"" + path + "\""};
+  return std::nullopt;
+}
+
+std::string fileStem(const std::string& path) {
+  return packNameOf(std::filesystem::path(path).filename().string());
+}
+
+int importCommand(const Arguments& args) {
+  if (args.positional.size() != 1 || !args.output) return fail(usageError("import needs COLLECTION and -o PACK.dat"));
+  const std::string& source = args.positional[0];
+  if (args.title && args.title->size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
+    return fail(usageError("--title \"" + *args.title + "\" is longer than 30 characters"));
+  }
+  std::string text;
+  if (auto failure = readWholeFile(source, text)) return fail(*failure);
+  ImportOptions options;
+  options.packTitle = args.title;
+  options.fallbackTitle = fileStem(source);
+  options.author = args.author;
+  options.skipBad = args.skipBad;
+  const auto imported = importTextCollection(text, options);
+  if (!imported.isOk()) return fail({kExitRefused, source + ": " + imported.message() + "; nothing written"});
+  for (const std::string& warning : imported.value().warnings) {
+    std::cerr << "kratovan-tool: warning: " << source << ": " << warning << "\n";
+  }
+  for (const std::string& skipped : imported.value().skipped) {
+    std::cerr << "kratovan-tool: skipped: " << source << ": " << skipped << "\n";
+  }
+  const Status written = writePackFile(*args.output, imported.value().pack);
+  if (!written.isOk()) return fail({kExitUsage, *args.output + ": " + written.message()});
+  return kExitOk;
+}
+
+std::optional<Failure> readPack(const std::string& path, PackContents& pack) {
+  auto read = readPackContents(path);
+  if (!read.isOk()) return Failure{kExitUsage, read.message()};
+  pack = std::move(read.value());
+  return std::nullopt;
+}
+
+int exportCommand(const Arguments& args) {
+  if (args.positional.size() != 1) return fail(usageError("export needs PACK.dat"));
+  PackContents pack;
+  if (auto failure = readPack(args.positional[0], pack)) return fail(*failure);
+  const auto text = exportTextCollection(pack);
+  if (!text.isOk()) return fail({kExitRefused, args.positional[0] + ": " + text.message()});
+  std::cout << text.value();
+  return kExitOk;
+}
+
+// Width x height of the smallest rectangle holding every cell that is not
+// floor, and the keeper.
+std::string sizeOf(const PackLevel& level) {
+  int left = kBoardSide + 1, right = 0, top = kBoardSide + 1, bottom = 0;
+  auto include = [&](int x, int y) {
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  };
+  if (onBoard(level.keeperX, level.keeperY)) include(level.keeperX, level.keeperY);
+  for (int x = 1; x <= kBoardSide; ++x) {
+    for (int y = 1; y <= kBoardSide; ++y) {
+      if (cellAt(level.board, x, y) != CellFloor) include(x, y);
+    }
+  }
+  if (right == 0) return "0x0";
+  return std::to_string(right - left + 1) + "x" + std::to_string(bottom - top + 1);
+}
+
+int infoCommand(const Arguments& args) {
+  if (args.positional.size() != 1) return fail(usageError("info needs PACK.dat"));
+  PackContents pack;
+  if (auto failure = readPack(args.positional[0], pack)) return fail(*failure);
+  std::printf("title: %s\nlevels: %zu\n", pack.title.c_str(), pack.levels.size());
+  std::printf("%5s  %-5s  %5s  %5s  %-12s  %s\n", "level", "size", "boxes", "goals", "author", "title");
+  for (std::size_t i = 0; i < pack.levels.size(); ++i) {
+    const PackLevel& level = pack.levels[i];
+    std::printf("%5zu  %-5s  %5d  %5d  %-12s  %s\n", i + 1, sizeOf(level).c_str(), boxCount(level.board),
+                goalCount(level.board), level.author.c_str(), level.title.c_str());
+  }
+  return kExitOk;
+}
+
+// Loads level levelText of the pack into state, ready to play.
+std::optional<Failure> loadPackLevel(const std::string& path, const std::string& levelText, GameState& state) {
+  const auto header = readPackHeaderFile(path);
+  if (!header.isOk()) return Failure{kExitUsage, header.message()};
+  const auto number = parseLevelNumber(levelText);
+  const int count = header.value().levelCount;
+  if (!number.isOk() || number.value() < 1 || number.value() > count) {
+    return usageError("level \"" + levelText + "\" is not in \"" + path + "\" (levels 1.." + std::to_string(count) + ")");
+  }
+  const auto loaded = loadLevel(state, path, std::to_string(number.value()));
+  if (!loaded.isOk()) return Failure{kExitUsage, loaded.message()};
+  state.gameActive = true;
+  state.titleShown = false;
+  return std::nullopt;
+}
+
+bool isMovieName(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".mov";
+}
+
+bool looksLikeMovie(const std::string& bytes) {
+  const std::string moves = bytes.substr(0, bytes.find('\x1a'));
+  return !moves.empty() && moves.find_first_not_of("12345678") == std::string::npos;
+}
+
+bool looksLikeLurdText(const std::string& text) {
+  return text.find_first_not_of("lurdLURD0123456789() \t\r\n") == std::string::npos;
+}
+
+std::optional<Failure> movesOfMovie(const std::string& name, const std::string& bytes, std::vector<LurdMove>& moves) {
+  const auto codes = moveCodesOfMovie(bytes);
+  if (!codes.isOk()) return Failure{kExitRefused, name + ": " + codes.message()};
+  moves = movesOfMoveCodes(codes.value());
+  return std::nullopt;
+}
+
+// The moves of SOLUTION: a movie file, a file holding LURD, or a LURD text.
+std::optional<Failure> readSolution(const std::string& solution, std::vector<LurdMove>& moves) {
+  std::error_code error;
+  std::string text = solution;
+  std::string name = "solution \"" + solution + "\"";
+  if (std::filesystem::exists(solution, error)) {
+    if (auto failure = readWholeFile(solution, text)) return failure;
+    name = solution;
+    if (isMovieName(solution) || looksLikeMovie(text)) return movesOfMovie(name, text, moves);
+  } else if (!looksLikeLurdText(solution)) {
+    return Failure{kExitUsage, "cannot open file \"" + solution + "\", and it is no LURD text"};
+  }
+  auto parsed = parseLurd(text);
+  if (!parsed.isOk()) return Failure{kExitRefused, name + ": " + parsed.message()};
+  moves = std::move(parsed.value());
+  return std::nullopt;
+}
+
+// Loads the level and replays the solution; prints nothing.
+std::optional<Failure> replaySolution(const Arguments& args, GameState& state, Result<ReplayResult>& replay) {
+  const std::string& pack = args.positional[0];
+  if (auto failure = loadPackLevel(pack, args.positional[1], state)) return failure;
+  std::vector<LurdMove> moves;
+  if (auto failure = readSolution(args.positional[2], moves)) return failure;
+  replay = replayMoves(state, moves, args.strict);
+  if (replay.isOk() && replay.value().unusedMoves > 0) {
+    std::cerr << "kratovan-tool: note: the level was solved with " << replay.value().unusedMoves
+              << " moves of the solution left; they were not played\n";
+  }
+  return std::nullopt;
+}
+
+std::string countsOf(const ReplayResult& result) {
+  return "moves=" + std::to_string(result.moves) + " pushes=" + std::to_string(result.pushes);
+}
+
+int verifyCommand(const Arguments& args) {
+  if (args.positional.size() != 3) return fail(usageError("verify needs PACK.dat LEVEL SOLUTION"));
+  GameState state;
+  Result<ReplayResult> replay = ReplayResult{};
+  if (auto failure = replaySolution(args, state, replay)) return fail(*failure);
+  if (!replay.isOk()) {
+    std::cout << replay.message() << "\n";
+    return kExitRefused;
+  }
+  std::cout << (replay.value().solved ? "solved " : "not solved ") << countsOf(replay.value()) << "\n";
+  return replay.value().solved ? kExitOk : kExitRefused;
+}
+
+int movieCommand(const Arguments& args) {
+  if (args.positional.size() != 3 || !args.output) {
+    return fail(usageError("movie needs PACK.dat LEVEL SOLUTION -o MOVIEFILE"));
+  }
+  GameState state;
+  Result<ReplayResult> replay = ReplayResult{};
+  if (auto failure = replaySolution(args, state, replay)) return fail(*failure);
+  if (!replay.isOk()) return fail({kExitRefused, replay.message() + "; no movie written"});
+  if (!replay.value().solved) {
+    return fail({kExitRefused, "not solved " + countsOf(replay.value()) + "; no movie written"});
+  }
+  const Status written = writeFileAtomically(*args.output, movieBytesOf(state));
+  if (!written.isOk()) return fail({kExitUsage, written.message()});
+  std::cout << "solved " << countsOf(replay.value()) << "\n";
+  return kExitOk;
+}
+
+int lurdCommand(const Arguments& args) {
+  if (args.positional.size() != 1) return fail(usageError("lurd needs MOVIEFILE"));
+  const std::string& path = args.positional[0];
+  std::string bytes;
+  if (auto failure = readWholeFile(path, bytes)) return fail(*failure);
+  const auto codes = moveCodesOfMovie(bytes);
+  if (!codes.isOk()) return fail({kExitRefused, path + ": " + codes.message()});
+  const auto text = lurdOfMoveCodes(codes.value());
+  if (!text.isOk()) return fail({kExitRefused, path + ": " + text.message()});
+  std::cout << text.value() << "\n";
+  return kExitOk;
+}
+
+int run(int argc, char** argv) {
+  if (argc < 2) return fail(usageError("no command given"));
+  const std::string command = argv[1];
+  if (command == "help" || command == "--help" || command == "-h") {
+    std::cout << kUsage;
+    return kExitOk;
+  }
+  Arguments args;
+  if (auto failure = parseArguments(argc, argv, args)) return fail(*failure);
+  if (command == "import") return importCommand(args);
+  if (command == "export") return exportCommand(args);
+  if (command == "info") return infoCommand(args);
+  if (command == "verify") return verifyCommand(args);
+  if (command == "movie") return movieCommand(args);
+  if (command == "lurd") return lurdCommand(args);
+  return fail(usageError("unknown command \"" + command + "\""));
+}
+
+}  // namespace
+}  // namespace kratovan
+
+int main(int argc, char** argv) { return kratovan::run(argc, argv); }
