@@ -36,7 +36,7 @@ void Tsokoban::FormCreate() {
     return;
   }
   state.facing = 3;
-  connect(qApp, &QApplication::focusChanged, this, [this] { keepFocus(); });
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this] { keepFocus(); });
   helpFile = "kratovan.hlp";
   state.movieMode = false;
   state.stepCount = 0;
@@ -47,6 +47,9 @@ void Tsokoban::FormCreate() {
 }
 
 void Tsokoban::FormDestroy() {
+  // The children still change the focus while they are destroyed, after the
+  // timers are gone: the notification must not reach keepFocus any more.
+  disconnect(focusConnection_);
   qApp->removeEventFilter(this);
   graphics.releaseGraphics();
 }

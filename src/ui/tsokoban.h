@@ -232,6 +232,7 @@ class Tsokoban : public QWidget, public PlayView {
   template <typename Handler>
   void runHandler(Handler&& handler);
 
+  QMetaObject::Connection focusConnection_;  // the screen's active-control notification
   bool started_ = false;
   bool closing_ = false;  // the window is closing: the autopilot makes no further move
   friend class TsokobanTestAccess;
