@@ -64,8 +64,8 @@ class TImageButton : public QWidget {
   void resizeTo(const QImage& picture);
   // The first paint takes the normal picture if nothing has been shown yet.
   void ensureShown();
-  // Resizes to `picture` and draws it once without making it the shown picture: the next paint,
-  // whatever its cause, shows shownBitmap again.
+  // Resizes to `picture` and draws it once without making it the shown
+  // picture: the next paint, whatever its cause, shows shownBitmap again.
   void drawOnce(const QImage& picture);
   // Whether this button is the topmost widget at a screen position, disabled
   // widgets included.
