@@ -223,6 +223,7 @@ void createImageButtons(Tsokoban& window, QWidget* panel, const Spec& specs) {
     const WordButtonPictures pictures = wordButtonPictures(
         spec.word, QSize(spec.width, spec.height), spec.highlight, spec.pressed, spec.released);
     button->move(spec.left, spec.top);
+    button->setBrushColor(kPanelNavy);
     button->setBitmap(pictures.normal);
     button->setBitmapOver(pictures.over);
     button->setBitmapDown(pictures.down);
