@@ -9,6 +9,9 @@
 #include "game/game_state.h"
 #include "support/pack_bytes.h"
 #include "support/window_fixture.h"
+#include "ui/help_window.h"
+
+#include <QTextBrowser>
 
 using namespace kratovan;
 using namespace kratovan::test;
@@ -224,6 +227,21 @@ class GameFlowTest : public QObject {
     QTest::keyClick(&w, Qt::Key_Right);
     QTest::keyClick(&w, Qt::Key_Backspace);
     QCOMPARE(w.state.stepCount, 0);
+  }
+
+  void helpShowsOurHelpFileOrSaysItIsMissing() {
+    Tsokoban& w = openWindowWithPack();
+    QString shown;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+      shown = box->text();
+      box->accept();
+    });
+    w.HelpClick();
+    QVERIFY(shown.contains("kratovan.hlp"));
+    QFile::copy(QString(KRATOVAN_GAMEDIR) + "/kratovan.hlp", "kratovan.hlp");
+    w.HelpClick();
+    QVERIFY(w.helpWindow->isVisible());
+    QVERIFY(w.helpWindow->browser->toPlainText().contains("Keyboard"));
   }
 
   void missingPackFileIsShownAndTheTitleStays() {

@@ -1,0 +1,132 @@
+// The level pack chooser with real clicks: listing order, titles cut to 30
+// characters, the level count label, Ok only after a selection, the second
+// showing, an empty folder, a pack that cannot be read.
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+
+#include "levels/level_pack_chooser.h"
+#include "support/pack_bytes.h"
+#include "support/window_fixture.h"
+
+using namespace kratovan;
+using namespace kratovan::test;
+
+class LevelPackChooserTest : public QObject {
+  Q_OBJECT
+
+  static void clickRow(TLevelpac& chooser, int row) {
+    const QRect item = chooser.Liste->visualItemRect(chooser.Liste->item(row));
+    QTest::mouseClick(chooser.Liste->viewport(), Qt::LeftButton, {}, item.center());
+  }
+
+  static QStringList listed(const TLevelpac& chooser) {
+    QStringList titles;
+    for (int i = 0; i < chooser.Liste->count(); ++i) titles << chooser.Liste->item(i)->text();
+    return titles;
+  }
+
+ private slots:
+  void init() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(1); }
+
+  void listsThreePacksAndEnablesOkAfterASelection() {
+    TempWorkDir dir;
+    writeBytes("b.dat", packHeaderBytes(7, "Bravo"));
+    writeBytes("a.dat", packHeaderBytes(0, "Alpha"));
+    writeBytes("c.dat", packHeaderBytes(255, std::string(40, 'T')));
+    writeBytes("notes.txt", "not a pack");
+    TLevelpac chooser;
+    chooser.show();
+    QCOMPARE(chooser.windowTitle(), QString("Levelpack?"));
+    QCOMPARE(chooser.size(), QSize(240, 287));
+    QCOMPARE(listed(chooser), QStringList({"Alpha", "Bravo", QString(30, 'T')}));
+    QCOMPARE(chooser.choose->text(), QString("Choose a levelpack:"));
+    QCOMPARE(chooser.Level->text(), QString("Number of levels:"));
+    QCOMPARE(chooser.internet->text(), QString("Search for the 'Level of the Month'"));
+    QCOMPARE(chooser.monthlevel->text(), QString("on the Internet"));
+    QCOMPARE(chooser.Button1->text(), TLevelpac::makerAddress());
+    QVERIFY(!chooser.weiter->isEnabled());
+    clickRow(chooser, 0);
+    QVERIFY(chooser.weiter->isEnabled());
+    QCOMPARE(chooser.Level->text(), QString("Number of levels: 0"));
+    clickRow(chooser, 2);
+    QCOMPARE(chooser.Level->text(), QString("Number of levels: 255"));
+    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    QCOMPARE(chooser.selectedPackFile, QString("c.dat"));
+    QVERIFY(!chooser.isVisible());
+  }
+
+  void secondShowingKeepsListAndSelection() {
+    TempWorkDir dir;
+    writeBytes("a.dat", packHeaderBytes(3, "Alpha"));
+    writeBytes("b.dat", packHeaderBytes(4, "Bravo"));
+    TLevelpac chooser;
+    chooser.show();
+    clickRow(chooser, 1);
+    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    writeBytes("c.dat", packHeaderBytes(5, "Charlie"));  // added while running: not listed
+    chooser.show();
+    QCOMPARE(listed(chooser), QStringList({"Alpha", "Bravo"}));
+    QCOMPARE(chooser.Liste->currentRow(), 1);
+    QVERIFY(chooser.weiter->isEnabled());
+    QCOMPARE(chooser.Level->text(), QString("Number of levels:"));
+    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    QCOMPARE(chooser.selectedPackFile, QString("b.dat"));
+  }
+
+  void emptyFolderClosesOnAClickWithoutAChoice() {
+    TempWorkDir dir;
+    TLevelpac chooser;
+    chooser.selectedPackFile = "earlier.dat";
+    chooser.show();
+    QCOMPARE(chooser.Liste->count(), 0);
+    QVERIFY(!chooser.weiter->isEnabled());
+    QTest::mouseClick(chooser.Liste->viewport(), Qt::LeftButton);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(chooser.selectedPackFile, QString("earlier.dat"));
+  }
+
+  void unreadablePackStopsTheListingWithAMessage() {
+    TempWorkDir dir;
+    writeBytes("a.dat", packHeaderBytes(3, "Alpha"));
+    QDir().mkdir("b.dat");  // a folder matches the pattern but cannot be read
+    writeBytes("c.dat", packHeaderBytes(3, "Charlie"));
+    QString shown;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+      shown = box->text();
+      box->accept();
+    });
+    TLevelpac chooser;
+    chooser.show();
+    QCOMPARE(listed(chooser), QStringList({"Alpha"}));
+    QVERIFY(shown.contains("b.dat"));
+  }
+
+  void atMost200PacksAreListed() {
+    TempWorkDir dir;
+    for (int i = 0; i < 205; ++i) {
+      writeBytes(QString("p%1.dat").arg(i, 3, 10, QChar('0')).toStdString(), packHeaderBytes(1, "P"));
+    }
+    TLevelpac chooser;
+    chooser.show();
+    QCOMPARE(chooser.Liste->count(), TLevelpac::kMaxPacks);
+    QCOMPARE(chooser.packListCount, TLevelpac::kMaxPacks);
+  }
+
+  void longFileNamesAreKeptWhole() {
+    TempWorkDir dir;
+    const std::string name = std::string(40, 'n') + ".dat";
+    writeBytes(name, packHeaderBytes(2, "Long"));
+    TLevelpac chooser;
+    chooser.show();
+    clickRow(chooser, 0);
+    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    QCOMPARE(chooser.selectedPackFile, QString::fromStdString(name));
+  }
+};
+
+QTEST_MAIN(LevelPackChooserTest)
+#include "level_pack_chooser_test.moc"
