@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -58,6 +59,7 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   Liste->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste->setUniformItemSizes(true);
   Liste->viewport()->installEventFilter(this);
+  Liste->installEventFilter(this);
   Level = makeLabel(this, {6, 139, 227, 16}, false);
   weiter = new QPushButton("Ok", this);
   weiter->setGeometry(76, 163, 85, 31);
@@ -73,16 +75,13 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   setTabOrder(Liste, weiter);
   setTabOrder(weiter, Button1);
   connect(Liste, &QListWidget::itemClicked, this, [this] { ListeClick(); });
-  connect(Liste, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) ListeClick();
-  });
   connect(weiter, &QPushButton::clicked, this, [this] { weiterClick(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 QString TLevelpac::makerAddress() {
   return QSettings("kratovan", "kratovan")
-      .value("chooser/makerAddress", "https://kratovan.example.org/levels")
+      .value("chooser/makerAddress", "https://kratovan.example.org")
       .toString();
 }
 
@@ -96,6 +95,14 @@ bool TLevelpac::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Liste->viewport() && event->type() == QEvent::MouseButtonPress && Liste->count() == 0) {
     ListeClick();
     return true;
+  }
+  // Choosing with the arrow keys selects like a click, once the list has moved.
+  if (watched == Liste && event->type() == QEvent::KeyRelease && Liste->currentRow() >= 0) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+      ListeClick();
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
