@@ -1,6 +1,8 @@
 # Shared set-up of play.sh and test.sh (sourced, not run): installs missing build
 # dependencies from Debian's packages, then configures and builds into build/.
-# Defines kratovan_install_deps, kratovan_build and kratovan_prepare_home.
+# Defines kratovan_install_deps and kratovan_build. The player's working
+# directory is prepared by the launcher (scripts/kratovan.in), which the build
+# configures as build/launcher/kratovan.
 
 KRATOVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KRATOVAN_BUILD=${KRATOVAN_BUILD:-$KRATOVAN_ROOT/build}
@@ -42,16 +44,4 @@ kratovan_build() {
     cmake -S "$KRATOVAN_ROOT" -B "$KRATOVAN_BUILD" -DCMAKE_BUILD_TYPE=Release "$@" || return 1
   fi
   cmake --build "$KRATOVAN_BUILD" -j "$(kratovan_jobs)" || return 1
-}
-
-# Prepares the player's working directory: bundled packs, files/ and the help
-# file are copied in (refreshed); nothing else there is touched, so the player's
-# movie folders are never overwritten or deleted.
-kratovan_prepare_home() {
-  local home=${KRATOVAN_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/kratovan}
-  mkdir -p "$home/files" || return 1
-  cp -f "$KRATOVAN_BUILD"/gamedir/*.dat "$home"/ 2>/dev/null || true
-  cp -f "$KRATOVAN_BUILD"/gamedir/files/* "$home/files/" 2>/dev/null || true
-  cp -f "$KRATOVAN_BUILD"/gamedir/kratovan.hlp "$home"/ 2>/dev/null || true
-  KRATOVAN_HOME_DIR=$home
 }
