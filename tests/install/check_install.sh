@@ -87,7 +87,7 @@ game_binary=$(readlink -f "$prefix/$libexecdir/kratovan")
 run_launcher() {
   local expect_cwd=$1 pid seen="" rc
   shift
-  env -u KRATOVAN_HOME -u XDG_DATA_HOME QT_QPA_PLATFORM=offscreen KRATOVAN_QUIT_AFTER_MS=4000 "$@" \
+  env -u KRATOVAN_HOME -u XDG_DATA_HOME QT_QPA_PLATFORM=offscreen KRATOVAN_QUIT_AFTER_MS=3000 "$@" \
     timeout -s TERM 60 "$launcher" >"$tmp/game.log" 2>&1 &
   pid=$!
   # timeout runs the launcher as its child, which execs the game.
