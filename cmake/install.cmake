@@ -22,7 +22,6 @@ set(KRATOVAN_INSTALL_LIBEXECDIR "lib/games/kratovan" CACHE STRING
     "Folder under the prefix for the game binary the launcher starts")
 set(KRATOVAN_INSTALL_DATADIR "share/games/kratovan" CACHE STRING
     "Folder under the prefix for the bundled packs, files/ and the help file")
-set(KRATOVAN_ICON_SIZES 16 32 48 64 128 256)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -57,12 +56,9 @@ install(DIRECTORY ${KRATOVAN_GAMEDIR}/ DESTINATION ${KRATOVAN_INSTALL_DATADIR}
         PATTERN "files" EXCLUDE PATTERN "icons" EXCLUDE)
 install(DIRECTORY ${KRATOVAN_GAMEDIR}/files DESTINATION ${KRATOVAN_INSTALL_DATADIR})
 
-# The icon, drawn by the assets program in the icon theme's sizes.
-install(DIRECTORY ${KRATOVAN_GAMEDIR}/icons/hicolor DESTINATION share/icons OPTIONAL)
-foreach(size IN LISTS KRATOVAN_ICON_SIZES)
-  install(FILES ${KRATOVAN_GAMEDIR}/icons/kratovan-${size}.png
-          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME kratovan.png OPTIONAL)
-endforeach()
+# The icon, drawn by the assets program in the icon theme's layout
+# (icons/hicolor/<n>x<n>/apps/kratovan.png).
+install(DIRECTORY ${KRATOVAN_GAMEDIR}/icons/hicolor DESTINATION share/icons)
 
 # The desktop entry and the man pages name installed paths, so they are made
 # at install time, when the final prefix is known (cpack installs into /usr).

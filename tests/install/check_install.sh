@@ -88,7 +88,7 @@ run_launcher() {
   local expect_cwd=$1 pid seen="" rc
   shift
   env -u KRATOVAN_HOME -u XDG_DATA_HOME QT_QPA_PLATFORM=offscreen KRATOVAN_QUIT_AFTER_MS=3000 "$@" \
-    timeout -s TERM 60 "$launcher" >"$tmp/game.log" 2>&1 &
+    timeout -s TERM 45 "$launcher" >"$tmp/game.log" 2>&1 &
   pid=$!
   # timeout runs the launcher as its child, which execs the game.
   for _ in $(seq 200); do
@@ -126,22 +126,21 @@ printf 'a note of my own' >"$home/files/notes.txt"
 touch -d '2001-01-01 00:00' "$home/1microban/ZEVA0001.MOV" "$home/mine.dat" "$home/files/notes.txt"
 stamps() { stat -c '%n %s %Y' "$home/1microban" "$home/1microban/ZEVA0001.MOV" "$home/mine.dat" "$home/files/notes.txt"; }
 before=$(stamps)
-if run_launcher "$home" KRATOVAN_HOME="$home"; then
-  for file in "$data"/*.dat "$data"/kratovan.hlp "$data"/files/*; do
-    [ -f "$file" ] && same_file "$file" "$home/${file#"$data"/}"
-  done
-  [ "$(stamps)" = "$before" ] || fail "the launcher changed the player's files: $(diff <(echo "$before") <(stamps))"
-  [ "$(ls "$home/1microban")" = ZEVA0001.MOV ] || fail "the movie folder's contents changed: $(ls "$home/1microban")"
-  [ "$(cat "$home/1microban/ZEVA0001.MOV")" = "a saved movie" ] || fail "the saved movie changed"
-fi
+run_launcher "$home" KRATOVAN_HOME="$home"
+for file in "$data"/*.dat "$data"/kratovan.hlp "$data"/files/*; do
+  [ -f "$file" ] && same_file "$file" "$home/${file#"$data"/}"
+done
+[ "$(stamps)" = "$before" ] || fail "the player's files changed: $(diff <(echo "$before") <(stamps))"
+[ "$(ls "$home/1microban")" = ZEVA0001.MOV ] || fail "the movie folder's contents changed: $(ls "$home/1microban")"
+[ "$(cat "$home/1microban/ZEVA0001.MOV")" = "a saved movie" ] || fail "the saved movie changed"
 
 echo "== launcher, XDG_DATA_HOME set"
-run_launcher "$tmp/xdg/kratovan" XDG_DATA_HOME="$tmp/xdg" HOME="$tmp/nohome" &&
-  need_file "$tmp/xdg/kratovan/kratovan.hlp"
+run_launcher "$tmp/xdg/kratovan" XDG_DATA_HOME="$tmp/xdg" HOME="$tmp/nohome"
+need_file "$tmp/xdg/kratovan/kratovan.hlp"
 
 echo "== launcher, neither set"
-run_launcher "$tmp/user/.local/share/kratovan" HOME="$tmp/user" &&
-  need_file "$tmp/user/.local/share/kratovan/files/playal8n.bmp"
+run_launcher "$tmp/user/.local/share/kratovan" HOME="$tmp/user"
+need_file "$tmp/user/.local/share/kratovan/files/playal8n.bmp"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures install check(s) failed" >&2
