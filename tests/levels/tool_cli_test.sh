@@ -34,7 +34,12 @@ expect() {
 
 printf '####\n#@$.#\n#####\nTitle: One\n\n#####\n#@$ .#\n######\nAuthor: Me\n' > good.sok
 printf '#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\nTitle: Lost\n' > bad.sok
-head -c 3000 /dev/urandom > garbage.bin
+# Binary garbage: every byte value but '#' (so no line can read as a board row), twelve times.
+for round in 1 2 3 4 5 6 7 8 9 10 11 12; do
+  for byte in $(seq 0 255); do
+    [ "$byte" -eq 35 ] || printf "\\$(printf '%03o' "$byte")"
+  done
+done > garbage.bin
 : > empty.sok
 
 expect 0 "" "" -- import good.sok -o good.dat --title "Good Pack"
