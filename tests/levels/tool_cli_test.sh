@@ -36,7 +36,7 @@ printf '####\n#@$.#\n#####\nTitle: One\n\n#####\n#@$ .#\n######\nAuthor: Me\n' >
 printf '#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\nTitle: Lost\n' > bad.sok
 # Binary garbage: every byte value but '#' (so no line can read as a board row), twelve times.
 for round in 1 2 3 4 5 6 7 8 9 10 11 12; do
-  for byte in $(seq 0 255); do
+  for byte in $(seq 255 -1 0); do
     [ "$byte" -eq 35 ] || printf "\\$(printf '%03o' "$byte")"
   done
 done > garbage.bin
