@@ -102,7 +102,8 @@ int importCommand(const Arguments& args) {
   if (args.positional.size() != 1 || !args.output) return fail(usageError("import needs COLLECTION and -o PACK.dat"));
   const std::string& source = args.positional[0];
   if (args.title && args.title->size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
-    return fail(usageError("--title \"" + *args.title + "\" is longer than 30 characters"));
+    return fail(usageError("--title \"" + *args.title + "\" is longer than " +
+                                std::to_string(kMaxPackTitleSize) + " characters"));
   }
   std::string text;
   if (auto failure = readWholeFile(source, text)) return fail(*failure);

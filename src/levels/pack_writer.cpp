@@ -83,7 +83,8 @@ Result<std::string> packBytes(const PackContents& pack) {
                                       std::to_string(pack.levels.size()));
   }
   if (pack.title.size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
-    return Result<std::string>::error("pack title \"" + pack.title + "\" is longer than 30 characters");
+    return Result<std::string>::error("pack title \"" + pack.title + "\" is longer than " +
+                                      std::to_string(kMaxPackTitleSize) + " characters");
   }
   if (Status title = checkText(pack.title, "pack title"); !title.isOk()) return title;
   std::string bytes = headerBytes(pack);

@@ -7,11 +7,15 @@
 #include <string>
 
 #include "game/result.h"
+#include "levels/level_pack.h"
 #include "levels/pack_contents.h"
 
 namespace kratovan {
 
-constexpr int kMaxPackTitleSize = 30;
+// The longest pack title: its closing CR must stay within the 32 header bytes,
+// after the reserved byte and the level count, or the title read runs on into
+// the first level record.
+constexpr int kMaxPackTitleSize = kPackHeaderSize - 3;
 
 // The reason a text cannot be stored in a pack (it holds byte 13 or 26), or
 // an empty string when it can.
@@ -21,8 +25,9 @@ std::string unstorableTextReason(const std::string& text);
 std::string storedText(const std::string& text, int size);
 
 // The pack file bytes. Author and title are cut to 12 and 20 characters. An
-// error for more than 255 levels, a title longer than 30 characters, a text
-// holding byte 13 or 26, a keeper outside 1..15 or a cell code 26.
+// error for more than 255 levels, a title longer than kMaxPackTitleSize (29)
+// characters, a text holding byte 13 or 26, a keeper outside 1..15 or a cell
+// code 26.
 Result<std::string> packBytes(const PackContents& pack);
 
 // Writes bytes to path through a temporary file in the same folder, renamed

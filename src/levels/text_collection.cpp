@@ -251,10 +251,12 @@ Result<std::string> chosenPackTitle(const TextCollection& collection, const Impo
   }
   if (title.size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
     if (options.packTitle) {
-      return Result<std::string>::error("pack title \"" + title + "\" is longer than 30 characters");
+      return Result<std::string>::error("pack title \"" + title + "\" is longer than " +
+                                        std::to_string(kMaxPackTitleSize) + " characters");
     }
     title.resize(kMaxPackTitleSize);
-    warnings.push_back("pack title cut to 30 characters: \"" + title + "\"");
+    warnings.push_back("pack title cut to " + std::to_string(kMaxPackTitleSize) + " characters: \"" +
+                       title + "\"");
   }
   return title;
 }

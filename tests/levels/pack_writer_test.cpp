@@ -66,7 +66,7 @@ TEST(PackBytes, RefusesWhatCannotBeReadBack) {
   };
   const Case cases[] = {
       {"256 levels", [](PackContents& p) { p.levels.resize(256, p.levels[0]); }, "at most 255 levels"},
-      {"long title", [](PackContents& p) { p.title = std::string(31, 'T'); }, "longer than 30"},
+      {"long title", [](PackContents& p) { p.title = std::string(30, 'T'); }, "longer than 29"},
       {"CR in title", [](PackContents& p) { p.title = "a\rb"; }, "byte 13"},
       {"26 in author", [](PackContents& p) { p.levels[1].author = "x\x1a"; }, "level 2: author"},
       {"CR in level title", [](PackContents& p) { p.levels[0].title = "x\r"; }, "level 1: title"},
@@ -83,7 +83,7 @@ TEST(PackBytes, RefusesWhatCannotBeReadBack) {
   }
   PackContents full = twoLevelPack();
   full.levels.resize(255, full.levels[0]);
-  full.title = std::string(30, 'T');
+  full.title = std::string(29, 'T');
   EXPECT_TRUE(packBytes(full).isOk());
 }
 
@@ -105,11 +105,29 @@ TEST(PackWriter, ReadsBackThroughTheGamesReader) {
   EXPECT_EQ(captions.value().title, "A title longer than");  // trailing blank trimmed
 }
 
+TEST(PackWriter, TheLongestTitleKeepsItsCarriageReturnInTheHeader) {
+  // With one character more the CR would fall on the first record's keeper
+  // column, and the title read would run on into the record.
+  TempWorkDir dir;
+  PackContents pack = twoLevelPack();
+  pack.title = std::string(kMaxPackTitleSize, 'T');
+  ASSERT_TRUE(writePackFile("long.dat", pack).isOk());
+  const std::string bytes = readBytes("long.dat");
+  EXPECT_EQ(bytes[kPackHeaderSize - 1], '\r');
+  const auto header = readPackHeaderFile("long.dat");
+  ASSERT_TRUE(header.isOk());
+  EXPECT_EQ(header.value().title, pack.title);
+  const auto read = readPackContents("long.dat");
+  ASSERT_TRUE(read.isOk());
+  EXPECT_EQ(read.value().title, pack.title);
+  EXPECT_EQ(read.value().levels[0].board, pack.levels[0].board);
+}
+
 TEST(PackWriter, ReplacesAtomicallyAndLeavesNothingOnFailure) {
   TempWorkDir dir;
   writeBytes("old.dat", "old");
   PackContents bad = twoLevelPack();
-  bad.title = std::string(31, 'x');
+  bad.title = std::string(kMaxPackTitleSize + 1, 'x');
   EXPECT_FALSE(writePackFile("old.dat", bad).isOk());
   EXPECT_EQ(readBytes("old.dat"), "old");
   EXPECT_FALSE(writePackFile("missing/new.dat", twoLevelPack()).isOk());

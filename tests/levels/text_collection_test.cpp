@@ -150,7 +150,7 @@ TEST(ImportTextCollection, UnstorableTextsAndCollectionErrors) {
   ASSERT_FALSE(allBad.isOk());
   EXPECT_EQ(allBad.message(), "no level can be stored");
   ImportOptions longTitle;
-  longTitle.packTitle = std::string(31, 'x');
+  longTitle.packTitle = std::string(30, 'x');
   EXPECT_FALSE(importTextCollection("###\n#@#\n###\n", longTitle).isOk());
 }
 
@@ -196,7 +196,7 @@ TEST(ImportTextCollection, TitlesAuthorsAndWarnings) {
   EXPECT_EQ(importTextCollection("###\n#@#\n###\n", options).value().pack.title, "fallback");
   const auto cut = importTextCollection("Title: " + std::string(40, 'c') + "\n###\n#@#\n###\n", options);
   ASSERT_TRUE(cut.isOk());
-  EXPECT_EQ(cut.value().pack.title, std::string(30, 'c'));
+  EXPECT_EQ(cut.value().pack.title, std::string(29, 'c'));
 }
 
 TEST(ExportTextCollection, RoundTripGivesTheSamePack) {

@@ -55,7 +55,7 @@ expect 0 "" "skipped: bad.sok: level 2 \"Lost\"" -- import bad.sok -o bad.dat --
 expect 1 "" "garbage.bin: no levels found" -- import garbage.bin -o g.dat
 expect 1 "" "empty.sok: no levels found" -- import empty.sok -o g.dat
 expect 2 "" "cannot open file \"missing.sok\"" -- import missing.sok -o g.dat
-expect 2 "" "longer than 30" -- import good.sok -o g.dat --title "$(printf 'x%.0s' {1..31})"
+expect 2 "" "longer than 29" -- import good.sok -o g.dat --title "$(printf 'x%.0s' {1..30})"
 expect 2 "" "nowhere/g.dat" -- import good.sok -o nowhere/g.dat
 [ -e g.dat ] && { echo "FAIL: failed imports left g.dat"; failures=$((failures + 1)); }
 expect 2 "" "missing.dat" -- info missing.dat

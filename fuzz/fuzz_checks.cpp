@@ -1,0 +1,314 @@
+#include "fuzz_checks.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "game/rules.h"
+#include "game/undo.h"
+#include "levels/level_pack.h"
+#include "levels/lurd.h"
+#include "levels/pack_contents.h"
+#include "levels/pack_stream.h"
+#include "levels/pack_writer.h"
+#include "levels/text_collection.h"
+#include "movies/movie_file.h"
+#include "navigation/push_planner.h"
+#include "navigation/push_trace.h"
+#include "navigation/walk_map.h"
+
+namespace kratovan::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder, removed when the process ends normally.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "kratovan-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("kratovan fuzz: mkdtemp");
+      std::abort();
+    }
+    path_ = pattern;
+  }
+  ~Scratch() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void writeFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) {
+    std::fprintf(stderr, "kratovan fuzz: cannot write %s\n", path.c_str());
+    std::abort();
+  }
+}
+
+bool holdsStopOrReturn(const std::string& text) { return text.find_first_of("\r\x1a") != std::string::npos; }
+
+// The rules' view during a check: draws nothing.
+class SilentView : public PlayView {
+ public:
+  bool completed = false;
+  void redrawBoard(bool) override {}
+  void setCounterCaption(Counter, const std::string&) override {}
+  void completeLevel() override { completed = true; }
+  void playUndoSound() override {}
+};
+
+// The small level the move checks replay on (seven columns, seven rows).
+const GameState& smallLevel() {
+  static const GameState level = [] {
+    const TextCollection text = parseTextCollection(
+        "####\n"
+        "# .#\n"
+        "#  ###\n"
+        "#*@  #\n"
+        "#  $ #\n"
+        "#  ###\n"
+        "####\n");
+    const auto placed = placeTextLevel(text.levels.at(0), "", "");
+    if (!placed.isOk()) std::abort();
+    GameState state;
+    state.board = placed.value().level.board;
+    state.playerX = placed.value().level.keeperX;
+    state.playerY = placed.value().level.keeperY;
+    return state;
+  }();
+  return level;
+}
+
+// Takes back every move of state; an error unless that restores the start.
+std::string undoToStart(GameState& state, const GameState& start) {
+  SilentView view;
+  bool boxSelected = false;
+  state.gameActive = true;
+  while (state.stepCount > 0) {
+    const int before = state.stepCount;
+    undoMove(state, boxSelected, view);
+    if (state.stepCount != before - 1) return "undo did not take back one move";
+  }
+  if (state.board != start.board || state.playerX != start.playerX || state.playerY != start.playerY) {
+    return "undoing every move did not restore the start";
+  }
+  if (state.pushCount != 0) return "undoing every move left pushes counted";
+  return {};
+}
+
+std::string checkLoadedLevel(const std::string& path, const std::string& number) {
+  GameState state;
+  const auto captions = loadLevel(state, path, number);
+  if (!captions.isOk()) return {};
+  if (state.playerX < 0 || state.playerX > 255 || state.playerY < 0 || state.playerY > 255) {
+    return "level " + number + ": keeper position outside 0..255";
+  }
+  if (captions.value().author.size() > static_cast<std::size_t>(kAuthorTextSize) ||
+      captions.value().title.size() > static_cast<std::size_t>(kTitleTextSize)) {
+    return "level " + number + ": caption longer than its field";
+  }
+  // The first moves of a player on whatever the file holds.
+  SilentView view;
+  for (const int key : {KeyUp, KeyLeft, KeyDown, KeyDown, KeyRight, KeyRight}) moveKeeper(state, key, view);
+  return {};
+}
+
+std::string checkChooserHeader(const std::string& path) {
+  // The chooser reads the count and at most 30 characters of the title.
+  auto opened = PackStream::open(path);
+  if (!opened.isOk()) return "the chooser cannot open the pack file";
+  PackStream& stream = *opened.value();
+  stream.readByte();
+  stream.readByte();
+  const std::string title = stream.readText(30);
+  if (!stream.status().isOk()) return {};
+  if (title.size() > 30 || holdsStopOrReturn(title)) return "the chooser's title is longer than 30 or holds CR or 26";
+  return {};
+}
+
+}  // namespace
+
+const std::string& scratchFolder() {
+  static const Scratch scratch;
+  return scratch.path();
+}
+
+std::string checkPackReader(std::string_view bytes) {
+  const std::string path = scratchFolder() + "/pack.dat";
+  writeFile(path, bytes);
+  if (std::string failure = checkChooserHeader(path); !failure.empty()) return failure;
+  const auto header = readPackHeaderFile(path);
+  if (!header.isOk()) return "the header of an existing file cannot be read: " + header.message();
+  if (header.value().levelCount < 0 || header.value().levelCount > kMaxPackLevels) {
+    return "level count outside 0..255";
+  }
+  if (holdsStopOrReturn(header.value().title)) return "pack title holds CR or 26";
+  for (int n = 1; n <= header.value().levelCount + 1; ++n) {
+    if (std::string failure = checkLoadedLevel(path, std::to_string(n)); !failure.empty()) return failure;
+  }
+  for (const char* number : {"0", "-1", "+2", "256", "65537", "2147483648", "-9223372036854775808",
+                             "9223372036854775807", "99999999999999999999", "", " 1", "1x", "+", "-"}) {
+    if (std::string failure = checkLoadedLevel(path, number); !failure.empty()) return failure;
+  }
+  const auto contents = readPackContents(path);
+  if (contents.isOk() && contents.value().levels.size() != static_cast<std::size_t>(header.value().levelCount)) {
+    return "readPackContents holds another number of levels than the header counts";
+  }
+  return {};
+}
+
+std::string checkMovieLoader(std::string_view bytes) {
+  GameState state = smallLevel();
+  const GameState start = state;
+  state.packName = scratchFolder() + "/movies";
+  std::error_code error;
+  fs::create_directory(state.packName, error);
+  writeFile(MovieFileName(state.packName, "1"), bytes);
+  const auto loaded = loadMovie(state, "1");
+  if (!loaded.isOk()) return "a readable movie file gave an error: " + loaded.message();
+  if (loaded.value() != MovieLoad::Loaded) return "an existing movie file was not found";
+  std::size_t expected = std::min(bytes.find('\x1a'), bytes.size());
+  expected = std::min<std::size_t>(expected, MoveHistory::kCapacity);
+  if (state.movieLength != static_cast<int>(expected)) return "movieLength differs from the bytes before the end";
+  for (int k = 1; k <= state.movieLength; ++k) {
+    if (state.moveHistory.at(k) != static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[k - 1]) - '0')) {
+      return "history entry " + std::to_string(k) + " differs from its byte";
+    }
+  }
+  const auto codes = moveCodesOfMovie(bytes);
+  if (codes.isOk()) {
+    for (std::size_t i = 0; i < codes.value().size(); ++i) {
+      if (codes.value()[i] != state.moveHistory.at(static_cast<int>(i) + 1)) return "moveCodesOfMovie differs from loadMovie";
+    }
+  }
+  // Play the movie as the movie panel does; entries that are no move are skipped.
+  SilentView view;
+  for (int pos = 1; pos <= state.movieLength; ++pos) {
+    const int key = keyOfMoveCode(state.moveHistory.at(pos));
+    if (key != 0) moveKeeper(state, key, view);
+  }
+  return undoToStart(state, start);
+}
+
+std::string checkTextCollection(std::string_view bytes) {
+  for (const bool skipBad : {false, true}) {
+    ImportOptions options;
+    options.fallbackTitle = "fuzz";
+    options.skipBad = skipBad;
+    const auto imported = importTextCollection(bytes, options);
+    if (!imported.isOk()) continue;
+    const PackContents& pack = imported.value().pack;
+    if (pack.levels.empty() || pack.levels.size() > static_cast<std::size_t>(kMaxPackLevels)) {
+      return "an imported pack holds no level or more than 255";
+    }
+    const std::string path = scratchFolder() + "/imported.dat";
+    if (Status written = writePackFile(path, pack); !written.isOk()) {
+      return "an imported pack cannot be written: " + written.message();
+    }
+    const auto read = readPackContents(path);
+    if (!read.isOk()) return "a written pack cannot be read back: " + read.message();
+    if (read.value().title != pack.title || read.value().levels.size() != pack.levels.size()) {
+      return "the pack read back differs in title or level count";
+    }
+    for (std::size_t i = 0; i < pack.levels.size(); ++i) {
+      const PackLevel& a = pack.levels[i];
+      const PackLevel& b = read.value().levels[i];
+      if (a.board != b.board || a.keeperX != b.keeperX || a.keeperY != b.keeperY || a.author != b.author ||
+          a.title != b.title) {
+        return "level " + std::to_string(i + 1) + " read back differs from the one written";
+      }
+    }
+    const auto exported = exportTextCollection(pack);
+    if (!exported.isOk()) return "an imported pack cannot be exported: " + exported.message();
+    const auto again = importTextCollection(exported.value(), options);
+    if (!again.isOk()) return "an exported pack cannot be imported again: " + again.message();
+    if (again.value().pack.levels.size() != pack.levels.size()) return "the exported pack has another level count";
+    for (std::size_t i = 0; i < pack.levels.size(); ++i) {
+      const PackLevel& a = pack.levels[i];
+      const PackLevel& b = again.value().pack.levels[i];
+      if (a.board != b.board || a.keeperX != b.keeperX || a.keeperY != b.keeperY) {
+        return "level " + std::to_string(i + 1) + " of the exported pack differs in board or keeper";
+      }
+    }
+  }
+  return {};
+}
+
+std::string checkLurd(std::string_view bytes) {
+  const auto moves = parseLurd(bytes);
+  if (!moves.isOk()) return {};
+  if (moves.value().size() > static_cast<std::size_t>(kMaxLurdMoves)) return "more moves than the limit";
+  for (const bool strict : {false, true}) {
+    GameState state = smallLevel();
+    const auto replay = replayMoves(state, moves.value(), strict);
+    if (replay.isOk()) {
+      if (replay.value().moves != state.stepCount || replay.value().moves > static_cast<int>(moves.value().size())) {
+        return "replay counts differ from the moves made";
+      }
+      std::vector<std::uint16_t> codes;
+      for (int k = 1; k <= state.stepCount; ++k) codes.push_back(state.moveHistory.at(k));
+      const auto text = lurdOfMoveCodes(codes);
+      if (!text.isOk()) return "the history of a replay has no LURD text: " + text.message();
+      const auto reparsed = parseLurd(text.value());
+      if (!reparsed.isOk() || reparsed.value().size() != codes.size()) return "LURD of a history does not parse back";
+    }
+    if (std::string failure = undoToStart(state, smallLevel()); !failure.empty()) return failure;
+  }
+  return {};
+}
+
+std::string checkNavigation(std::string_view bytes) {
+  auto byteAt = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0; };
+  const int keeperX = byteAt(0), keeperY = byteAt(1), clickX = byteAt(2), clickY = byteAt(3);
+  Board board{};
+  for (int y = 1; y <= kBoardSide; ++y) {
+    for (int x = 1; x <= kBoardSide; ++x) {
+      cellAt(board, x, y) = static_cast<std::uint8_t>(byteAt(4 + static_cast<std::size_t>((y - 1) * kBoardSide + x - 1)));
+    }
+  }
+  const Board original = board;
+  static WalkMap map;
+  buildWalkMap(map, board, keeperX, keeperY);
+  for (int x = 0; x <= kBoardSide + 1; ++x) {
+    for (int y = 0; y <= kBoardSide + 1; ++y) {
+      const int distance = walkDistance(map, x, y);
+      const NavDirection step = stepToward(map, x, y);
+      if (!onBoard(x, y) && (isReachable(map, x, y) || distance != kNoWalk || step != NavNone)) {
+        return "the walk map answers for a cell off the board";
+      }
+      if (step != NavNone && walkDistance(map, x + navColumnStep(step), y + navRowStep(step)) != distance - 1) {
+        return "a step toward the start does not come one step closer";
+      }
+    }
+  }
+  static PushPlanner planner;
+  planPushes(planner, board, clickX, clickY, keeperX, keeperY);
+  if (board != original) return "planning changed the live board";
+  for (int x = 0; x <= kBoardSide + 1; ++x) {
+    for (int y = 0; y <= kBoardSide + 1; ++y) {
+      if (!isPushTarget(planner, x, y)) continue;
+      if (!onBoard(x, y)) return "a push target off the board";
+      for (int n = 1; n <= 4 * kCellCount; ++n) {
+        const PushStep push = tracePush(planner, x, y, n);
+        if (!push.isPush()) break;
+        if (!onBoard(push.keeperX, push.keeperY) || push.side < 1 || push.side > 4) {
+          return "a traced push with the keeper off the board or no side";
+        }
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace kratovan::fuzz
