@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -154,7 +155,13 @@ std::string checkPackReader(std::string_view bytes) {
     return "level count outside 0..255";
   }
   if (holdsStopOrReturn(header.value().title)) return "pack title holds CR or 26";
-  for (int n = 1; n <= header.value().levelCount + 1; ++n) {
+  // Every level beyond the records the file holds reads the same (code 26
+  // throughout), so the first two of those stand for the rest.
+  const int held = bytes.size() < static_cast<std::size_t>(kPackHeaderSize)
+                       ? 0
+                       : static_cast<int>((bytes.size() - kPackHeaderSize) / kLevelRecordSize);
+  const int last = std::min(header.value().levelCount + 1, held + 2);
+  for (int n = 1; n <= last; ++n) {
     if (std::string failure = checkLoadedLevel(path, std::to_string(n)); !failure.empty()) return failure;
   }
   for (const char* number : {"0", "-1", "+2", "256", "65537", "2147483648", "-9223372036854775808",
