@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "levels/level_pack.h"
 
 namespace kratovan {
@@ -102,7 +104,10 @@ Status writeFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return Status::error("Cannot write file \"" + path + "\": " + std::strerror(errno));
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  // Flushed and synced before the rename, so that neither a full disk (which
+  // the flush reports) nor a crash after the rename leaves a short file.
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
   const int writeErrno = errno;
   const bool closed = std::fclose(file) == 0;
   if (written && closed) {

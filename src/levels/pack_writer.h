@@ -30,8 +30,9 @@ std::string storedText(const std::string& text, int size);
 // code 26.
 Result<std::string> packBytes(const PackContents& pack);
 
-// Writes bytes to path through a temporary file in the same folder, renamed
-// into place: on any failure nothing is left at path that was not there.
+// Writes bytes to path through a temporary file in the same folder (path +
+// ".tmp"), synced to the disk and renamed into place: on any failure path keeps
+// what it held before and the temporary file is removed.
 Status writeFileAtomically(const std::string& path, const std::string& bytes);
 
 // packBytes, then writeFileAtomically.

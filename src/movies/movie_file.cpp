@@ -1,35 +1,15 @@
 #include "movies/movie_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "levels/pack_stream.h"
+#include "levels/pack_writer.h"
 
 namespace kratovan {
-namespace {
 
 namespace fs = std::filesystem;
-
-// Writes text to path through a temporary file in the same folder, renamed into
-// place, so that a failed write never leaves a truncated movie where one stood.
-bool writeFileAtomically(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  std::error_code error;
-  if (written && closed) {
-    fs::rename(temporary, path, error);
-    if (!error) return true;
-  }
-  fs::remove(temporary, error);
-  return false;
-}
-
-}  // namespace
 
 std::string movieFolderName(const std::string& packName) {
   return packName.empty() ? std::string(kUnnamedPackFolder) : packName;
@@ -47,7 +27,7 @@ bool SaveMovie(GameState& state) {
   fs::create_directory(movieFolderName(state.packName), error);
   std::string text;
   for (int k = 1; k <= state.stepCount; ++k) text += std::to_string(state.moveHistory.at(k));
-  return writeFileAtomically(MovieFileName(state.packName, state.levelNumber), text);
+  return writeFileAtomically(MovieFileName(state.packName, state.levelNumber), text).isOk();
 }
 
 std::string StoredMovieSize(const GameState& state) {

@@ -8,6 +8,7 @@
 
 #include "levels/level_pack.h"
 #include "support/board_text.h"
+#include "support/file_size_limit.h"
 #include "support/pack_bytes.h"
 #include "support/temp_dir.h"
 
@@ -135,6 +136,13 @@ TEST(PackWriter, ReplacesAtomicallyAndLeavesNothingOnFailure) {
   const Status folder = writePackFile("folder.dat", twoLevelPack());
   ASSERT_FALSE(folder.isOk());
   EXPECT_NE(folder.message().find("folder.dat"), std::string::npos);
+  {
+    const test::FileSizeLimit fullDisk(100);  // a full disk: the pack does not fit
+    const Status full = writePackFile("old.dat", twoLevelPack());
+    ASSERT_FALSE(full.isOk());
+    EXPECT_NE(full.message().find("old.dat"), std::string::npos);
+  }
+  EXPECT_EQ(readBytes("old.dat"), "old");
   ASSERT_TRUE(writePackFile("old.dat", twoLevelPack()).isOk());
   EXPECT_EQ(readBytes("old.dat").size(), 32u + 2u * 308u);
   for (const auto& entry : std::filesystem::directory_iterator(".")) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace kratovan {
@@ -57,6 +58,23 @@ TEST(SaveMovie, FailureIsSilentAndKeepsTheOldMovie) {
   state.moveHistory.set(1, 3);
   EXPECT_FALSE(SaveMovie(state));
   EXPECT_EQ(StoredMovieSize(state), "0");
+}
+
+TEST(SaveMovie, FullDiskKeepsTheOldMovieWhole) {
+  TempWorkDir dir;
+  std::filesystem::create_directory("pk");
+  writeBytes("pk/ZEVA0001.MOV", "1234");
+  GameState state = packState("pk", "1");
+  state.stepCount = 3000;
+  for (int k = 1; k <= state.stepCount; ++k) state.moveHistory.set(k, 1 + k % 8);
+  {
+    const test::FileSizeLimit fullDisk(100);
+    EXPECT_FALSE(SaveMovie(state));
+  }
+  EXPECT_EQ(readBytes("pk/ZEVA0001.MOV"), "1234");
+  EXPECT_FALSE(std::filesystem::exists("pk/ZEVA0001.MOV.tmp"));
+  ASSERT_TRUE(SaveMovie(state));
+  EXPECT_EQ(StoredMovieSize(state), "3000");
 }
 
 TEST(StoredMovieSize, ZeroWithoutAMovie) {
