@@ -1,5 +1,5 @@
 // Boards that files can hold but no player builds: any code 0..255, the keeper on
-// a wall, on a box or off the board, no goals, a board full of boxes. Nothing may
+// a wall, on a box or anywhere a byte can place it, no goals, a board full of boxes. Nothing may
 // crash or read outside the board (the sanitizer build checks the reads), and no
 // target or push may lie off the board.
 #include <gtest/gtest.h>
@@ -55,6 +55,65 @@ TEST(NavigationSafety, WildBoardsAndKeepers) {
     expectSoundTargets(planner, b.clickX, b.clickY);
     if (!onBoard(b.keeperX, b.keeperY)) {
       for (int c = 0; c < kCellCount; ++c) EXPECT_FALSE(isPushTarget(planner, c / 15 + 1, c % 15 + 1));
+    }
+  }
+}
+
+TEST(NavigationSafety, EveryCellCodeAroundTheBox) {
+  // Each code 0..255 on a quarter of the room, the box's neighbours and the
+  // keeper's own cell included; only floor and goal are ever walked on.
+  static PushPlanner planner;
+  WalkMap map;
+  for (int code = 0; code <= 255; ++code) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    Board board = test::ringRoom();
+    for (int x = 2; x < kBoardSide; ++x) {
+      for (int y = 2; y < kBoardSide; ++y) {
+        if ((x * 7 + y * 3) % 4 == 0 || (x == 8 && y >= 9)) cellAt(board, x, y) = static_cast<std::uint8_t>(code);
+      }
+    }
+    cellAt(board, 8, 8) = CellBox;
+    buildWalkMap(map, board, 8, 10);
+    for (int c = 0; c < kCellCount; ++c) {
+      const int x = c / kBoardSide + 1, y = c % kBoardSide + 1;
+      if (isReachable(map, x, y) && !(x == 8 && y == 10)) {
+        EXPECT_TRUE(isFreeCell(cellAt(board, x, y))) << x << "," << y;
+      }
+    }
+    planPushes(planner, board, 8, 8, 8, 10);
+    EXPECT_TRUE(planner.boxSelected);
+    expectSoundTargets(planner, 8, 8);
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+TEST(NavigationSafety, KeeperPositionsAPackFileCanHold) {
+  // A record stores the keeper's column and row as bytes 0..255; a level
+  // beyond the file reads as 26, 26.
+  Board board = test::ringRoom();
+  cellAt(board, 8, 8) = CellBox;
+  cellAt(board, 8, 4) = CellGoal;
+  static PushPlanner planner;
+  const int bytes[] = {0, 1, 2, 8, 13, 14, 15, 16, 26, 200, 255};
+  for (const int x : bytes) {
+    for (const int y : bytes) {
+      SCOPED_TRACE("keeper " + std::to_string(x) + "," + std::to_string(y));
+      WalkMap map;
+      buildWalkMap(map, board, x, y);
+      planPushes(planner, board, 8, 8, x, y);
+      expectSoundTargets(planner, 8, 8);
+      int reached = 0, targets = 0;
+      for (int c = 0; c < kCellCount; ++c) {
+        reached += isReachable(map, c / kBoardSide + 1, c % kBoardSide + 1) ? 1 : 0;
+        targets += isPushTarget(planner, c / kBoardSide + 1, c % kBoardSide + 1) ? 1 : 0;
+      }
+      if (!onBoard(x, y)) {
+        EXPECT_EQ(reached, 0);
+        EXPECT_EQ(targets, 0);
+      } else if (isFreeCell(cellAt(board, x, y))) {
+        EXPECT_EQ(reached, 13 * 13 - 1);  // the room but the box
+        EXPECT_GT(targets, 0);
+      }
     }
   }
 }
