@@ -19,7 +19,11 @@ constexpr double kMoveInterval = 1e-10;  // days: until the clock reading change
 
 void Tsokoban::waitTick(double intervalDays) {
   const qint64 start = QDateTime::currentMSecsSinceEpoch();
-  while ((QDateTime::currentMSecsSinceEpoch() - start) / kMillisecondsPerDay < intervalDays) {
+  for (;;) {
+    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - start;
+    // A clock set back while waiting ends the pause instead of stalling the
+    // sequence until the clock has caught up again.
+    if (elapsed < 0 || elapsed / kMillisecondsPerDay >= intervalDays) break;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 }
