@@ -392,6 +392,11 @@ class MouseInputTest : public QObject {
     QTest::keyClick(&w, Qt::Key_Up);
     QTest::keyClick(&w, Qt::Key_Up);
     QVERIFY(!w.state.gameActive);
+    // A walk that went on without end is stopped by closing the window, so that
+    // the checks below fail at once.
+    afterAutopilotKey = [&](int n) {
+      if (n == 20) w.close();
+    };
     // The keys change nothing now: the walk must end by itself.
     pressCell(w, 3, 7);
     QVERIFY(!w.state.autopilotBusy);
