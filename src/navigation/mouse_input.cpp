@@ -22,7 +22,8 @@ void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int
     buildWalkMap(walkMap, state.board, state.playerX, state.playerY);
     if (pushPlanner.boxSelected && isPushTarget(pushPlanner, column, row)) {
       autoPush(column, row);
-    } else if (isReachable(walkMap, column, row)) {
+    } else if (onBoard(state.playerX, state.playerY) && isReachable(walkMap, column, row)) {
+      // (A keeper off the board, from a damaged pack, builds no walk map.)
       autoWalk(column, row, false);
     } else {
       planPushes(pushPlanner, state.board, column, row, state.playerX, state.playerY);

@@ -19,7 +19,7 @@ using namespace kratovan::test;
 namespace {
 
 // Level 1: one push right solves it. Level 2: two pushes. Level 3: no goal at all.
-const std::vector<PackLevel> kLevels = {
+const std::vector<TextLevel> kLevels = {
     {{"#####", "#@$.#", "#####"}, "Tester", "One"},
     {{"######", "#@$ .#", "######"}, "Tester", "Two"},
     {{"#####", "#@  #", "#####"}, "Tester", "Three"},
@@ -38,9 +38,9 @@ class GameFlowTest : public QObject {
 
   Tsokoban& openWindowWithPack(int levelCount = 5) {
     fixture = std::make_unique<WindowFixture>();
-    std::vector<PackLevel> levels(kLevels.begin(), kLevels.begin() + std::min<int>(levelCount, 5));
+    std::vector<TextLevel> levels(kLevels.begin(), kLevels.begin() + std::min<int>(levelCount, 5));
     while (static_cast<int>(levels.size()) < levelCount) levels.push_back(kLevels[0]);
-    writePackFile("test.dat", "Test Pack", levels);
+    writeTextPack("test.dat", "Test Pack", levels);
     return fixture->open();
   }
 
@@ -217,7 +217,7 @@ class GameFlowTest : public QObject {
 
   void realPlayerWithoutDeviceStillUndoes() {
     fixture = std::make_unique<WindowFixture>();
-    writePackFile("test.dat", "Test Pack", kLevels);
+    writeTextPack("test.dat", "Test Pack", kLevels);
     Tsokoban w;  // the Qt Multimedia player
     w.show();
     choosepack(0);

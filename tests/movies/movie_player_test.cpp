@@ -15,7 +15,7 @@ using namespace kratovan::test;
 namespace {
 
 // Nine walks right, then the push that solves the level: ten moves.
-const std::vector<PackLevel> kLevels = {
+const std::vector<TextLevel> kLevels = {
     {{"##############", "#@         $.#", "##############"}, "T", "Corridor"},
     {{"#####", "#@$.#", "#####"}, "T", "Short"},
 };
@@ -30,7 +30,7 @@ class MoviePlayerTest : public QObject {
 
   Tsokoban& openMoviePanel(const std::string& movie = kTenMoves) {
     fixture = std::make_unique<WindowFixture>();
-    writePackFile("test.dat", "Movies", kLevels);
+    writeTextPack("test.dat", "Movies", kLevels);
     if (!movie.empty()) {
       QDir().mkpath("test");
       writeBytes("test/ZEVA0001.MOV", movie);
@@ -185,7 +185,7 @@ class MoviePlayerTest : public QObject {
 
   void solutionSavedInPlayReplaysToTheSolvedPosition() {
     fixture = std::make_unique<WindowFixture>();
-    writePackFile("test.dat", "Movies", kLevels);
+    writeTextPack("test.dat", "Movies", kLevels);
     Tsokoban& w = fixture->open();
     choosepack(0);
     QTest::keyClick(&w, Qt::Key_Return);

@@ -49,7 +49,7 @@ const std::initializer_list<Mark> kOpenRoom = {{5, 5, '$'}, {5, 7, '@'}};
 
 enum LevelNumber { OpenRoom = 1, TwoBoxes, GoalAbove, OpenField, Closet };
 
-std::vector<PackLevel> packLevels() {
+std::vector<TextLevel> packLevels() {
   std::vector<std::string> openRoom = levelRows(true, kOpenRoom);
   openRoom[13][13] = '.';
   return {
@@ -148,7 +148,7 @@ class MouseInputTest : public QObject {
   // A window with the test pack open on the given level; its keys are recorded.
   Tsokoban& openLevel(int level) {
     fixture = std::make_unique<WindowFixture>();
-    writePackFile("test.dat", "Mouse", packLevels());
+    writeTextPack("test.dat", "Mouse", packLevels());
     Tsokoban& w = fixture->open();
     choosepack(0);
     QTest::mouseClick(w.titelflaeche, Qt::LeftButton);
@@ -485,7 +485,7 @@ class MouseInputTest : public QObject {
     };
     for (const auto& c : cases) {
       fixture = std::make_unique<WindowFixture>();
-      writePackFile("test.dat", "Mouse", packLevels());
+      writeTextPack("test.dat", "Mouse", packLevels());
       Tsokoban& w = fixture->open();
       QVERIFY2(w.state.titleShown, c.name);
       choosepack(0);

@@ -43,17 +43,17 @@ inline std::string levelRecordBytes(int keeperX, int keeperY, const std::string&
 
 namespace kratovan::test {
 
-struct PackLevel {
+struct TextLevel {
   std::vector<std::string> rows;
   std::string author = "Tester";
   std::string title = "Level";
 };
 
-// Writes a pack file whose levels are drawn as text rows.
-inline void writePackFile(const std::string& path, const std::string& title,
-                          const std::vector<PackLevel>& levels) {
+// Writes a pack file, byte by byte, whose levels are drawn as text rows.
+inline void writeTextPack(const std::string& path, const std::string& title,
+                          const std::vector<TextLevel>& levels) {
   std::string bytes = packHeaderBytes(static_cast<int>(levels.size()), title);
-  for (const PackLevel& level : levels) {
+  for (const TextLevel& level : levels) {
     const TextBoard board = boardFromRows(level.rows);
     bytes += levelRecordBytes(board.keeperX, board.keeperY, "abc", level.author, "abc", level.title,
                               board.board);
