@@ -29,21 +29,21 @@ const QColor kPaleAzure(121, 185, 255);
 
 enum class CoolStyle { Label, Value, LevelNumber, Stepper };
 
-struct CoolSpec {
+struct CoolButtonPlace {
   TCoolButton* Tsokoban::*member;
   int left, top, width, height;
   const char* caption;
   CoolStyle style;
 };
 
-struct ImageSpec {
+struct ImageButtonPlace {
   TImageButton* Tsokoban::*member;
   int left, top, width, height;
   const char* word;
   QColor highlight, pressed, released;
 };
 
-struct SpeedSpec {
+struct SpeedButtonPlace {
   TSpeedButton* Tsokoban::*member;
   int left, top, width, height;
   SpeedSymbol symbol;
@@ -52,7 +52,7 @@ struct SpeedSpec {
 
 constexpr int kGlyphHeight = 24;
 
-const CoolSpec kGameCoolButtons[] = {
+const CoolButtonPlace kGameCoolButtons[] = {
     {&Tsokoban::plusplus, 20, 44, 44, 25, "++", CoolStyle::Stepper},
     {&Tsokoban::minusminus, 67, 44, 44, 25, "- -", CoolStyle::Stepper},
     {&Tsokoban::levelnummer, 20, 72, 91, 25, "1", CoolStyle::LevelNumber},
@@ -70,7 +70,7 @@ const CoolSpec kGameCoolButtons[] = {
     {&Tsokoban::titelname, 2, 536, 129, 25, "--", CoolStyle::Value},
 };
 
-const ImageSpec kGameImageButtons[] = {
+const ImageButtonPlace kGameImageButtons[] = {
     {&Tsokoban::start, 27, 144, 79, 18, "START", kHighlightYellow, kHighlightYellow, kHighlightYellow},
     {&Tsokoban::undobutton, 32, 172, 69, 18, "UNDO", kHighlightGreen, kHighlightGreen, kHighlightGreen},
     {&Tsokoban::movie, 28, 200, 77, 18, "MOVIE", kLightRed, kPaleAzure, kPaleAzure},
@@ -79,7 +79,7 @@ const ImageSpec kGameImageButtons[] = {
     {&Tsokoban::exit, 41, 284, 51, 18, "EXIT", kLightRed, kLightRed, kLightRed},
 };
 
-const CoolSpec kMovieCoolButtons[] = {
+const CoolButtonPlace kMovieCoolButtons[] = {
     {&Tsokoban::plusplus2, 20, 44, 44, 25, "++", CoolStyle::Stepper},
     {&Tsokoban::minusminus2, 67, 44, 44, 25, "- -", CoolStyle::Stepper},
     {&Tsokoban::levelnummer2, 20, 72, 91, 25, "1", CoolStyle::LevelNumber},
@@ -91,7 +91,7 @@ const CoolSpec kMovieCoolButtons[] = {
     {&Tsokoban::mpushesview, 22, 470, 89, 26, "0", CoolStyle::Value},
 };
 
-const ImageSpec kMovieImageButtons[] = {
+const ImageButtonPlace kMovieImageButtons[] = {
     {&Tsokoban::Load, 34, 144, 64, 18, "LOAD", kHighlightYellow, kHighlightYellow, kHighlightYellow},
     {&Tsokoban::game, 31, 172, 70, 18, "GAME", kLightRed, kLightRed, kLightRed},
     {&Tsokoban::levelpack2, 21, 200, 90, 18, "LEVELS", kHighlightGreen, kHighlightGreen, kHighlightGreen},
@@ -99,7 +99,7 @@ const ImageSpec kMovieImageButtons[] = {
     {&Tsokoban::exit2, 41, 256, 51, 18, "EXIT", kLightRed, kLightRed, kLightRed},
 };
 
-const SpeedSpec kSpeedButtons[] = {
+const SpeedButtonPlace kSpeedButtons[] = {
     {&Tsokoban::mstop, 17, 292, 33, 33, SpeedSymbol::Stop, 18},
     {&Tsokoban::mplay, 50, 292, 66, 33, SpeedSymbol::Play, 18},
     {&Tsokoban::mbacktostart, 17, 325, 33, 33, SpeedSymbol::BackToStart, 18},
@@ -204,31 +204,31 @@ void Tsokoban::createControls() {
 
 namespace {
 
-template <typename Spec>
-void createCoolButtons(Tsokoban& window, QWidget* panel, const Spec& specs) {
-  for (const CoolSpec& spec : specs) {
+template <typename Places>
+void createCoolButtons(Tsokoban& window, QWidget* panel, const Places& places) {
+  for (const CoolButtonPlace& place : places) {
     auto* button = new TCoolButton(panel);
-    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    button->setText(spec.caption);
-    const bool small = spec.member == &Tsokoban::autorname || spec.member == &Tsokoban::titelname;
-    applyStyle(*button, spec.style, small);
-    window.*spec.member = button;
+    button->setGeometry(place.left, place.top, place.width, place.height);
+    button->setText(place.caption);
+    const bool small = place.member == &Tsokoban::autorname || place.member == &Tsokoban::titelname;
+    applyStyle(*button, place.style, small);
+    window.*place.member = button;
   }
 }
 
-template <typename Spec>
-void createImageButtons(Tsokoban& window, QWidget* panel, const Spec& specs) {
-  for (const ImageSpec& spec : specs) {
+template <typename Places>
+void createImageButtons(Tsokoban& window, QWidget* panel, const Places& places) {
+  for (const ImageButtonPlace& place : places) {
     auto* button = new TImageButton(panel);
     const WordButtonPictures pictures = wordButtonPictures(
-        spec.word, QSize(spec.width, spec.height), spec.highlight, spec.pressed, spec.released);
-    button->move(spec.left, spec.top);
+        place.word, QSize(place.width, place.height), place.highlight, place.pressed, place.released);
+    button->move(place.left, place.top);
     button->setBrushColor(kPanelNavy);
     button->setBitmap(pictures.normal);
     button->setBitmapOver(pictures.over);
     button->setBitmapDown(pictures.down);
     button->setBitmapUp(pictures.up);
-    window.*spec.member = button;
+    window.*place.member = button;
   }
 }
 
@@ -248,11 +248,11 @@ void Tsokoban::createMoviePanel() {
   movietitel->setPicture(panelTitlePicture("MOVIE", QSize(101, 23)));
   createCoolButtons(*this, moviefeld, kMovieCoolButtons);
   createImageButtons(*this, moviefeld, kMovieImageButtons);
-  for (const SpeedSpec& spec : kSpeedButtons) {
+  for (const SpeedButtonPlace& place : kSpeedButtons) {
     auto* button = new TSpeedButton(moviefeld);
-    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    button->setGlyph(speedButtonGlyph(spec.symbol, QSize(spec.glyphWidth, kGlyphHeight)));
-    this->*spec.member = button;
+    button->setGeometry(place.left, place.top, place.width, place.height);
+    button->setGlyph(speedButtonGlyph(place.symbol, QSize(place.glyphWidth, kGlyphHeight)));
+    this->*place.member = button;
   }
 }
 
