@@ -1,7 +1,7 @@
 // kratovan_screenshots OUTPUT_DIR: draws the title screen and a game screen (a
 // bundled level with a box selected and its push targets marked) on the
 // offscreen platform and saves them as PNG pictures, for the README and for a
-// look at the artwork. Run from the build: tests/ui/kratovan_screenshots docs/screenshots
+// look at the artwork. The movie panel is saved too. Run from the build: tests/ui/kratovan_screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -10,7 +10,10 @@
 #include <cstdio>
 
 #include "controls/cool_button.h"
+#include "controls/image_button.h"
+#include "controls/speed_button.h"
 #include "levels/level_pack_chooser.h"
+#include "movies/movie_file.h"
 #include "ui/tsokoban.h"
 
 using namespace kratovan;
@@ -31,6 +34,7 @@ void chooseFirstPack() {
     auto* chooser = qobject_cast<TLevelpac*>(QApplication::activeModalWidget());
     if (!chooser) return chooseFirstPack();
     chooser->Liste->setCurrentRow(0);
+    chooser->ListeClick();
     chooser->weiterClick();
   });
 }
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
   quint16 enter = KeyEnter;
   window.FormKeyDown(&window, enter);
   window.levelnummer->setText("13");
+  window.levelnummer2->setText("13");
   window.StartClick();
   // Select the first box on the board so that its push targets show.
   for (int x = 1; x <= kBoardSide; ++x) {
@@ -75,6 +80,16 @@ int main(int argc, char** argv) {
     }
   }
   window.grab().save(output + "/game.png");
+
+  // The movie panel, with a short movie of the level loaded and partly played.
+  QDir().mkpath(QString::fromStdString(window.state.packName));
+  QFile movie(QString::fromStdString(MovieFileName(window.state.packName, "13")));
+  if (movie.open(QIODevice::WriteOnly)) movie.write("3377");
+  movie.close();
+  window.MovieClick(window.movie);
+  window.mforward2Click(window.mforward);
+  window.mforward2Click(window.mforward);
+  window.grab().save(output + "/movie.png");
   QDir(work).removeRecursively();
   return 0;
 }
