@@ -59,16 +59,6 @@ void writeFile(const std::string& path, std::string_view bytes) {
 
 bool holdsStopOrReturn(const std::string& text) { return text.find_first_of("\r\x1a") != std::string::npos; }
 
-// The rules' view during a check: draws nothing.
-class SilentView : public PlayView {
- public:
-  bool completed = false;
-  void redrawBoard(bool) override {}
-  void setCounterCaption(Counter, const std::string&) override {}
-  void completeLevel() override { completed = true; }
-  void playUndoSound() override {}
-};
-
 // The small level the move checks replay on (seven columns, seven rows).
 const GameState& smallLevel() {
   static const GameState level = [] {

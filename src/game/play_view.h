@@ -24,4 +24,16 @@ class PlayView {
   virtual void playUndoSound() = 0;
 };
 
+// A view that shows nothing and only notes that the level was completed: for
+// replays outside the window (the tool's solution checks, the fuzz checks).
+class SilentView : public PlayView {
+ public:
+  bool completed = false;
+
+  void redrawBoard(bool) override {}
+  void setCounterCaption(Counter, const std::string&) override {}
+  void completeLevel() override { completed = true; }
+  void playUndoSound() override {}
+};
+
 }  // namespace kratovan

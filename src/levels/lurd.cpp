@@ -107,16 +107,6 @@ class LurdReader {
   std::size_t pos_ = 0;
 };
 
-// The rules' view during a replay: draws nothing, only notes a completed level.
-class ReplayView : public PlayView {
- public:
-  bool completed = false;
-  void redrawBoard(bool) override {}
-  void setCounterCaption(Counter, const std::string&) override {}
-  void completeLevel() override { completed = true; }
-  void playUndoSound() override {}
-};
-
 // Why moveKeeper would refuse key now, or empty when it accepts it; pushes
 // tells whether the move would push a box.
 std::string refusalOf(const GameState& state, int key, bool& pushes) {
@@ -147,7 +137,7 @@ char letterOfKey(int key, bool upper) {
 Result<std::vector<LurdMove>> parseLurd(std::string_view text) { return LurdReader(text).read(); }
 
 Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& moves, bool strict) {
-  ReplayView view;
+  SilentView view;
   ReplayResult result;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const std::string number = "invalid move " + std::to_string(i + 1) + ": ";
