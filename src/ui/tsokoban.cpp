@@ -137,7 +137,6 @@ bool Tsokoban::eventFilter(QObject* watched, QEvent* event) {
 
 void Tsokoban::keyPressEvent(QKeyEvent* event) {
   quint16 key = virtualKeyOf(*event);
-  if (key == 0) return;
   runHandler([&] { FormKeyDown(this, key); });
 }
 

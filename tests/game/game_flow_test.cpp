@@ -71,6 +71,15 @@ class GameFlowTest : public QObject {
     QVERIFY(w.titel2->isVisible());
   }
 
+  void anyKeyOnTheTitleOpensThePack() {
+    Tsokoban& w = openWindowWithPack();
+    choosepack(0);
+    QTest::keyClick(&w, Qt::Key_A);
+    QVERIFY(!w.state.titleShown);
+    QCOMPARE(w.state.stepCount, 0);  // a letter does nothing else
+    QVERIFY(w.state.gameActive);
+  }
+
   void solvingShowsTheDialogAndYesSavesTheMovie() {
     Tsokoban& w = openWindowWithPack();
     startFirstPack(w);
