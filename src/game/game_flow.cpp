@@ -85,7 +85,7 @@ void Tsokoban::StartClick() {
   redrawBoard(true);
   state.elapsedSeconds = 0;
   timeview->setText("00:00:00");
-  zeittime.start();
+  if (!zeittime.isActive()) zeittime.start();  // switching on a running clock keeps its beat
   state.stepCount = 0;
   state.pushCount = 0;
   state.moviePos = 0;
@@ -159,7 +159,7 @@ void Tsokoban::focussetTimer() {
 }
 
 void Tsokoban::keepFocus() {
-  if (!state.movieMode) focusset.start();
+  if (!state.movieMode && !focusset.isActive()) focusset.start();
 }
 
 void Tsokoban::HelpClick() { helpWindow->showContext(helpFile, kHelpContext); }
