@@ -108,7 +108,8 @@ class WindowLayoutTest : public QObject {
       shown = box->text();
       box->accept();
     });
-    Tsokoban w(std::make_unique<FakeSoundPlayer>(new QStringList));
+    QStringList sounds;
+    Tsokoban w(std::make_unique<FakeSoundPlayer>(&sounds));
     QVERIFY(!w.started());
     QVERIFY(shown.contains("files/titel2.bmp"));
   }
