@@ -3,7 +3,8 @@
 // flow. The handlers live in the source files of their subsystems (game flow,
 // mouse input and autopilot, movie player, completion, layout); this header is
 // the one place that lists them. It is the only place that knows captions, timers
-// and pixels; the rules reach it through PlayView.
+// and pixels; the rules reach it through PlayView. Its state, controls and timers
+// are public, as on a designed form, so that window tests drive and observe them.
 #pragma once
 
 #include <QLineEdit>
