@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "levels/pack_stream.h"
+#include "ui/design_fonts.h"
 #include "ui/text_encoding.h"
 
 namespace kratovan {
@@ -49,10 +50,7 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Levelpack?");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(240, 287);
-  QFont system("Liberation Sans");
-  system.setPixelSize(13);
-  system.setBold(true);
-  setFont(system);
+  setFont(systemFont());
   choose = makeLabel(this, {6, 4, 227, 16}, false);
   Liste = new QListWidget(this);
   Liste->setGeometry(6, 25, 227, 112);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/design_fonts.h"
+
 namespace kratovan {
 namespace {
 
@@ -21,10 +23,7 @@ Tmoviesafe::Tmoviesafe(GameState& state, QWidget* parent) : QDialog(parent), sta
   setWindowTitle("Super!");
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(316, 137);
-  QFont system("Liberation Sans");
-  system.setPixelSize(13);
-  system.setBold(true);
-  setFont(system);
+  setFont(systemFont());
   geschafft = makeLine(this, 7);
   geschafft2 = makeLine(this, 34);
   solutionsave1 = makeLine(this, 64);

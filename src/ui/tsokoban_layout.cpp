@@ -10,6 +10,7 @@
 #include "controls/image_button.h"
 #include "controls/speed_button.h"
 #include "ui/button_art.h"
+#include "ui/design_fonts.h"
 #include "ui/tsokoban.h"
 
 namespace kratovan {
@@ -109,14 +110,6 @@ const SpeedButtonPlace kSpeedButtons[] = {
     {&Tsokoban::m10forward, 66, 358, 50, 33, SpeedSymbol::TenForward, 28},
 };
 
-// "Arial" is Liberation Sans here, its metric twin.
-QFont arialBold(int pixelHeight) {
-  QFont font("Liberation Sans");
-  font.setBold(true);
-  font.setPixelSize(pixelHeight);
-  return font;
-}
-
 void applyStyle(TCoolButton& button, CoolStyle style, bool smallValue) {
   switch (style) {
     case CoolStyle::Label:
@@ -192,10 +185,7 @@ void Tsokoban::createControls() {
   titelflaeche->setAutoSize(true);
   controller = new QLineEdit("controller", this);
   controller->setGeometry(264, -50, 121, 24);
-  QFont system("Liberation Sans");
-  system.setPixelSize(13);
-  system.setBold(true);
-  controller->setFont(system);
+  controller->setFont(systemFont());
   gamefeld = makePanel(this, 130, 586);
   moviefeld = makePanel(this, 125, 595);
   createGamePanel();
