@@ -14,7 +14,7 @@
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
-#include "levels/pack_stream.h"
+#include "io/pack_stream.h"
 #include "levels/pack_writer.h"
 #include "levels/text_collection.h"
 #include "movies/movie_file.h"

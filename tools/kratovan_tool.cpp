@@ -18,6 +18,7 @@
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
+#include "io/atomic_file.h"
 #include "levels/pack_writer.h"
 #include "levels/text_collection.h"
 

@@ -1,4 +1,4 @@
-#include "controls/cool_button.h"
+#include "cool_button.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>

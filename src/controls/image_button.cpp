@@ -1,4 +1,4 @@
-#include "controls/image_button.h"
+#include "image_button.h"
 
 #include <QApplication>
 #include <QEnterEvent>

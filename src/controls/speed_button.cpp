@@ -1,4 +1,4 @@
-#include "controls/speed_button.h"
+#include "speed_button.h"
 
 #include <QPainter>
 

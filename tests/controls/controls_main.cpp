@@ -1,7 +1,7 @@
 // Runs the controls' Qt Test classes in one application; fails if any fails.
 #include <QApplication>
 
-#include "controls/suites.h"
+#include "suites.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

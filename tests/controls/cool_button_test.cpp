@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "controls/cool_button.h"
-#include "controls/suites.h"
+#include "cool_button.h"
+#include "suites.h"
 
 namespace kratovan::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "controls/image_button.h"
-#include "controls/suites.h"
+#include "image_button.h"
+#include "suites.h"
 
 namespace kratovan::test {
 namespace {

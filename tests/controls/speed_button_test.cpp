@@ -1,8 +1,8 @@
 // The speed button shows one half of its glyph, centred on black.
 #include <QTest>
 
-#include "controls/speed_button.h"
-#include "controls/suites.h"
+#include "speed_button.h"
+#include "suites.h"
 
 namespace kratovan::test {
 namespace {

@@ -1,0 +1,91 @@
+// Text level collections (XSB / .sok): reading many levels from one text and
+// placing each on the 15 x 15 board of a pack, and writing a pack back as text.
+// Parsing works on bytes in memory and never fails; whatever cannot be stored
+// comes back as a message naming the level's number, title and line.
+//
+// The text format read here:
+// - Board rows use '#' wall, '@' keeper, '+' keeper on goal, '$' box, '*' box on
+//   goal, '.' goal, and ' ', '-' or '_' floor. A line is a board row when its
+//   first character other than floor is '#', or when it holds a '#' and only
+//   board characters. Consecutive board rows form one level.
+// - Any other line ends a board: blank lines, "Title:" and "Author:" lines (any
+//   case), other "Key: value" lines, comments starting with ';', and plain text.
+// - "Title:" / "Author:" lines after a board belong to that board; before the
+//   first board they are the collection's title and default author. A plain
+//   text line directly above a board is that level's title unless a "Title:"
+//   line names another.
+// - Lines end with LF, CR LF or a lone CR. A tab in a board row is refused:
+//   tab stops differ between editors, and a guessed width would move walls.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/status.h"
+#include "levels/pack_contents.h"
+
+namespace kratovan {
+
+// One level as found in the text.
+struct TextLevel {
+  int number = 0;     // 1.. in the order of the text
+  int firstLine = 0;  // line number (1..) of its first board row
+  std::vector<std::string> rows;
+  std::optional<std::string> title;   // "Title:" line, or the text line above
+  std::optional<std::string> author;  // "Author:" line
+};
+
+struct TextCollection {
+  std::optional<std::string> title;   // "Title:" before the first board
+  std::optional<std::string> author;  // "Author:" before the first board
+  std::vector<TextLevel> levels;
+};
+
+// Splits a text into levels. Never fails: text that is no board is skipped.
+TextCollection parseTextCollection(std::string_view text);
+
+// "level 3 "Zigzag" (line 17)": how messages name a level.
+std::string describeTextLevel(const TextLevel& level);
+
+// A level placed on the board, with warnings (boxes and goals that differ, no
+// empty goal) that do not keep it out of a pack.
+struct PlacedLevel {
+  PackLevel level;
+  std::vector<std::string> warnings;
+};
+
+// Places a level in the middle of the 15 x 15 board (the keeper's position
+// follows) with the given author and title, cut as a record stores them. An error, naming the level, for a
+// level larger than 15 x 15, without a keeper or with several, or holding a
+// tab or an unknown character; all its reasons in one line.
+Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& author,
+                                   const std::string& title);
+
+struct ImportOptions {
+  std::optional<std::string> packTitle;  // overrides the collection's title
+  std::string fallbackTitle;             // when neither names one (e.g. file name)
+  std::optional<std::string> author;     // for levels naming none; overrides the collection's
+  bool skipBad = false;                  // store the levels that fit, list the others
+};
+
+struct ImportResult {
+  PackContents pack;
+  std::vector<std::string> warnings;
+  std::vector<std::string> skipped;  // one message per level left out
+};
+
+// Reads a collection into pack contents. A level without a title is titled
+// "Level N" after its number N in the pack. An error for a collection without
+// levels, for a bad level (unless skipBad), for more than 255 levels (unless
+// skipBad: the rest are left out), and for an unstorable pack title.
+Result<ImportResult> importTextCollection(std::string_view text, const ImportOptions& options);
+
+// The pack as a text collection: a "Title:" line for the pack, then each level
+// cut to its walls, boxes, goals and keeper, followed by its "Title:" and
+// "Author:" lines and a blank line. An error for a level whose board the text
+// format cannot express (other cell codes, a keeper off the board or on a wall).
+Result<std::string> exportTextCollection(const PackContents& pack);
+
+}  // namespace kratovan

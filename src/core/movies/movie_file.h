@@ -1,0 +1,41 @@
+// Movie files: the moves of a solved attempt, one ASCII digit "1".."8" per move
+// code, no header, in the folder named after the pack. Used by the completion
+// (save, stored size) and the movie panel (load). Saving replaces a file
+// completely or not at all; loading never writes beyond the move history.
+#pragma once
+
+#include <string>
+
+#include "game/game_state.h"
+#include "io/status.h"
+
+namespace kratovan {
+
+// The folder of a pack's movies. A pack whose name is empty (a file named ".dat")
+// keeps its movies in kUnnamedPackFolder, which no pack name can equal since pack
+// names never hold a dot.
+inline const char* const kUnnamedPackFolder = "unnamed.pack";
+std::string movieFolderName(const std::string& packName);
+
+// "packName/ZEVA0007.MOV" for level "7".
+std::string MovieFileName(const std::string& packName, const std::string& levelNumberText);
+
+// Writes entries 1..stepCount of the history as the movie of state.levelNumber and
+// stops playback (moviePlaying := false). Failures are silent by design; the
+// result says whether the file was written, for callers that want to know.
+bool SaveMovie(GameState& state);
+
+// The number of moves of the stored movie of state.levelNumber as decimal text,
+// "0" when there is none.
+std::string StoredMovieSize(const GameState& state);
+
+// What loading a movie found.
+enum class MovieLoad { NotFound, Loaded };
+
+// Loads the movie of level levelNumberText into the history: entry k := byte k − 48,
+// up to the end of the file or a byte 26, at most MoveHistory::kCapacity entries.
+// Sets stepCount, pushCount and moviePos to 0 and movieLength to the entries read.
+// NotFound leaves the history and movieLength alone; a read error is an error.
+Result<MovieLoad> loadMovie(GameState& state, const std::string& levelNumberText);
+
+}  // namespace kratovan

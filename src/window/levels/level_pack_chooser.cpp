@@ -1,0 +1,166 @@
+#include "levels/level_pack_chooser.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+
+#include "io/pack_stream.h"
+#include "ui/design_fonts.h"
+#include "ui/text_encoding.h"
+
+namespace kratovan {
+namespace {
+
+QLabel* makeLabel(QWidget* parent, QRect bounds, bool centred) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(bounds);
+  if (centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return label;
+}
+
+struct HeaderEntry {
+  int levelCount = 0;
+  QString title;
+};
+
+// The chooser reads only the count and at most 30 characters of the title.
+Result<HeaderEntry> readListedHeader(const QString& fileName) {
+  auto opened = PackStream::open(QFile::encodeName(fileName).toStdString());
+  if (!opened.isOk()) return opened.status();
+  PackStream& stream = *opened.value();
+  stream.readByte();
+  HeaderEntry entry;
+  entry.levelCount = stream.readByte();
+  entry.title = fromWindows1252(stream.readText(TLevelpac::kTitleLength));
+  if (!stream.status().isOk()) return stream.status();
+  return entry;
+}
+
+}  // namespace
+
+TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Levelpack?");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(240, 287);
+  setFont(systemFont());
+  choose = makeLabel(this, {6, 4, 227, 16}, false);
+  Liste = new QListWidget(this);
+  Liste->setGeometry(6, 25, 227, 112);
+  Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+  Liste->setUniformItemSizes(true);
+  Liste->viewport()->installEventFilter(this);
+  Liste->installEventFilter(this);
+  Level = makeLabel(this, {6, 139, 227, 16}, false);
+  weiter = new QPushButton("Ok", this);
+  weiter->setGeometry(76, 163, 85, 31);
+  weiter->setEnabled(false);
+  Bevel1 = new QFrame(this);
+  Bevel1->setGeometry(6, 204, 227, 2);
+  Bevel1->setFrameShape(QFrame::HLine);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+  internet = makeLabel(this, {0, 214, 239, 19}, true);
+  monthlevel = makeLabel(this, {0, 234, 239, 23}, true);
+  Button1 = new QPushButton(makerAddress(), this);
+  Button1->setGeometry(23, 256, 197, 24);
+  setTabOrder(Liste, weiter);
+  setTabOrder(weiter, Button1);
+  connect(Liste, &QListWidget::itemClicked, this, [this] { ListeClick(); });
+  connect(weiter, &QPushButton::clicked, this, [this] { weiterClick(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+QString TLevelpac::makerAddress() {
+  return QSettings("kratovan", "kratovan")
+      .value("chooser/makerAddress", "https://kratovan.example.org")
+      .toString();
+}
+
+void TLevelpac::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+bool TLevelpac::eventFilter(QObject* watched, QEvent* event) {
+  // A click into an empty list closes the dialog without a choice.
+  if (watched == Liste->viewport() && event->type() == QEvent::MouseButtonPress && Liste->count() == 0) {
+    ListeClick();
+    return true;
+  }
+  // Choosing with the arrow keys selects like a click, once the list has moved.
+  if (watched == Liste && event->type() == QEvent::KeyRelease && Liste->currentRow() >= 0) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+      ListeClick();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TLevelpac::FormActivate() {
+  form1Click();
+  Level->setText("Number of levels:");
+  choose->setText("Choose a levelpack:");
+  internet->setText("Search for the 'Level of the Month'");
+  monthlevel->setText("on the Internet");
+  if (!listingError.isEmpty()) {
+    QMessageBox::critical(this, "KRATOVAN 98", listingError);
+    listingError.clear();
+  }
+}
+
+void TLevelpac::form1Click() {
+  if (Liste->count() > 0) return;
+  packListCount = 0;
+  packFileNames.clear();
+  packTitles.clear();
+  packLevelCounts.clear();
+  const QStringList names = QDir::current().entryList(
+      {"*.dat"},
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+      QDir::Name);
+  for (const QString& name : names) {
+    if (packListCount == kMaxPacks) break;
+    const auto header = readListedHeader(name);
+    if (!header.isOk()) {
+      listingError = QString::fromStdString(header.message());
+      break;
+    }
+    packListCount += 1;
+    packFileNames.push_back(name);
+    packTitles.push_back(header.value().title);
+    packLevelCounts.push_back(header.value().levelCount);
+    Liste->addItem(header.value().title);
+  }
+}
+
+void TLevelpac::ListeClick() {
+  if (Liste->count() == 0) {
+    reject();
+    return;
+  }
+  const int row = Liste->currentRow();
+  if (row < 0) return;
+  weiter->setEnabled(true);
+  selectedPackIndex = row + 1;
+  Level->setText("Number of levels: " + QString::number(packLevelCounts[static_cast<std::size_t>(row)]));
+}
+
+void TLevelpac::weiterClick() {
+  if (selectedPackIndex >= 1 && selectedPackIndex <= packListCount) {
+    selectedPackFile = packFileNames[static_cast<std::size_t>(selectedPackIndex - 1)];
+  }
+  accept();
+}
+
+void TLevelpac::Button1Click() { QDesktopServices::openUrl(QUrl(makerAddress())); }
+
+}  // namespace kratovan

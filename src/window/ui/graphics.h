@@ -1,0 +1,54 @@
+// Graphics: every picture of the board and the title screen, loaded once from
+// files/ when the main window is created and released when it is destroyed, with
+// the thirteen sprites pre-cut so that drawing a board is only block copies.
+// Owned by the main window; used by the renderer and the layout.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+#include "io/status.h"
+
+namespace kratovan {
+
+// A 50 x 50 image and its mask, drawn by AND of the mask, then XOR of the image.
+struct SpritePair {
+  QImage image;
+  QImage mask;
+};
+
+class Graphics {
+ public:
+  // Loads "files/titel2.bmp", "files/titel.bmp", "files/backgr8.bmp" and
+  // "files/playal8n.bmp" (relative to the working directory) and prepares every
+  // picture. Stops at the first file that cannot be loaded, or a title smaller
+  // than 640 x 20 or a sheet smaller than 203 x 407; the error names the file,
+  // and no picture is left half loaded. All pictures are Format_RGB32.
+  Status loadGraphics();
+  void releaseGraphics();
+  // workBitmap := an exact copy of backgroundBitmap.
+  void resetWorkBitmap();
+  // target := the size x size square of sheet at (x, y), copied as it is.
+  static void cutSprite(const QImage& sheet, int x, int y, int size, QImage& target);
+
+  QImage titlePicture;
+  QImage sidePicture;
+  QImage introStrip;
+  QImage backgroundBitmap;
+  QImage workBitmap;
+  QImage displayBitmap;
+  SpritePair wallSprite;
+  SpritePair boxSprite;
+  SpritePair goalSprite;
+  SpritePair boxOnGoalSprite;
+  SpritePair markerSprite;
+  std::array<SpritePair, 4> keeperSprites;  // index facing - 1
+  std::array<SpritePair, 4> blinkSprites;
+
+ private:
+  Status loadAll();
+  void cutSprites(const QImage& sheet);
+};
+
+}  // namespace kratovan

@@ -1,0 +1,185 @@
+// The level pack reader: the byte-level reading rules, the header, level records,
+// texts and markers, file names, and what a damaged or short file gives.
+#include "levels/level_pack.h"
+
+#include <gtest/gtest.h>
+
+#include "io/pack_stream.h"
+#include "support/board_text.h"
+#include "support/pack_bytes.h"
+#include "support/temp_dir.h"
+
+namespace kratovan {
+namespace {
+
+using test::levelRecordBytes;
+using test::packHeaderBytes;
+using test::TempWorkDir;
+using test::writeBytes;
+
+TEST(PackStream, ReadingRules) {
+  TempWorkDir dir;
+  writeBytes("s.dat", std::string("\n\r\0ab\ncd\r", 9) + "xy" + std::string(1, 26) + "zz");
+  auto stream = std::move(PackStream::open("s.dat").value());
+  EXPECT_EQ(stream->readByte(), 10);  // LF and CR come back unchanged
+  EXPECT_EQ(stream->readByte(), 13);
+  EXPECT_EQ(stream->readByte(), 0);
+  EXPECT_EQ(stream->readText(100), "ab\ncd");  // LF is ordinary; CR stops and stays
+  EXPECT_EQ(stream->readByte(), 13);
+  EXPECT_EQ(stream->readText(1), "x");
+  EXPECT_EQ(stream->readTextUnlimited(), "y");  // stops before 26
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(stream->readByte(), 26);  // 26 never moves on
+  EXPECT_EQ(stream->readText(5), "");
+  EXPECT_TRUE(stream->status().isOk());
+}
+
+TEST(PackStream, EndOfFileReadsAs26WithoutError) {
+  TempWorkDir dir;
+  writeBytes("e.dat", "a");
+  auto stream = std::move(PackStream::open("e.dat").value());
+  EXPECT_EQ(stream->readText(4), "a");
+  EXPECT_EQ(stream->readByte(), 26);
+  EXPECT_EQ(stream->readByte(), 26);
+  EXPECT_TRUE(stream->status().isOk());
+}
+
+TEST(PackStream, MissingFileAndFolderAreErrorsNamingTheFile) {
+  TempWorkDir dir;
+  const auto missing = PackStream::open("gone.dat");
+  ASSERT_FALSE(missing.isOk());
+  EXPECT_NE(missing.message().find("gone.dat"), std::string::npos);
+  std::filesystem::create_directory("folder.dat");
+  const auto header = readPackHeaderFile("folder.dat");
+  ASSERT_FALSE(header.isOk());
+  EXPECT_NE(header.message().find("folder.dat"), std::string::npos);
+}
+
+TEST(ReadPackHeader, CountAndTitleUpToCarriageReturn) {
+  TempWorkDir dir;
+  writeBytes("p.dat", packHeaderBytes(42, "My Pack"));
+  const auto header = readPackHeaderFile("p.dat");
+  ASSERT_TRUE(header.isOk());
+  EXPECT_EQ(header.value().levelCount, 42);
+  EXPECT_EQ(header.value().title, "My Pack");
+}
+
+TEST(ReadPackHeader, TitleWithoutCarriageReturnRunsOnWithoutLimit) {
+  TempWorkDir dir;
+  const std::string longTitle(100, 'T');
+  writeBytes("long.dat", std::string("\0\3", 2) + longTitle + "\n" + "more" + std::string(1, 26) + "x");
+  const auto header = readPackHeaderFile("long.dat");
+  ASSERT_TRUE(header.isOk());
+  EXPECT_EQ(header.value().title, longTitle + "\nmore");
+  writeBytes("short.dat", std::string("\0", 1));
+  const auto shortHeader = readPackHeaderFile("short.dat");
+  ASSERT_TRUE(shortHeader.isOk());
+  EXPECT_EQ(shortHeader.value().levelCount, 26);  // the end of the file reads as 26
+  EXPECT_EQ(shortHeader.value().title, "");
+}
+
+TEST(PackName, UpToTheFirstDot) {
+  EXPECT_EQ(packNameOf("mypack.dat"), "mypack");
+  EXPECT_EQ(packNameOf("my.pack.dat"), "my");
+  EXPECT_EQ(packNameOf(".dat"), "");
+  EXPECT_EQ(packNameOf("nodot"), "nodot");
+}
+
+TEST(TrimTrailingSpaces, OnlyTrailingBlanks) {
+  EXPECT_EQ(trimTrailingSpaces("ab  "), "ab");
+  EXPECT_EQ(trimTrailingSpaces(" a b\t "), " a b\t");
+  EXPECT_EQ(trimTrailingSpaces("    "), "");
+  EXPECT_EQ(trimTrailingSpaces(""), "");
+}
+
+class LoadLevelTest : public ::testing::Test {
+ protected:
+  TempWorkDir dir;
+  GameState state;
+
+  void writePack(const std::string& records, int count = 3) {
+    writeBytes("pack.dat", packHeaderBytes(count, "Pack") + records);
+  }
+};
+
+TEST_F(LoadLevelTest, RecordsAtTheirOffsetsWithBoardTurnedAround) {
+  Board board{};
+  cellAt(board, 2, 1) = CellWall;  // row order in the file, column order in memory
+  cellAt(board, 1, 2) = CellBox;   // byte 10, an LF
+  cellAt(board, 15, 15) = CellGoal;
+  std::string records;
+  for (int n = 1; n <= 3; ++n) {
+    records += levelRecordBytes(n, 13, "abc", "Author" + std::to_string(n), "abc", "Title", board);
+  }
+  writePack(records);
+  const auto captions = loadLevel(state, "pack.dat", "2");
+  ASSERT_TRUE(captions.isOk()) << captions.message();
+  EXPECT_EQ(state.playerX, 2);
+  EXPECT_EQ(state.playerY, 13);  // byte 13 is a CR, read as a byte
+  EXPECT_EQ(state.board, board);
+  EXPECT_EQ(captions.value().author, "Author2");
+  EXPECT_EQ(captions.value().title, "Title");
+}
+
+TEST_F(LoadLevelTest, MarkersDecideBetweenTextAndDefault) {
+  Board board{};
+  writePack(levelRecordBytes(1, 1, "abc", "            ", "abd", "Some title", board) +
+            levelRecordBytes(1, 1, "ABC", "Somebody", "abc", "", board));
+  auto first = loadLevel(state, "pack.dat", "1");
+  ASSERT_TRUE(first.isOk());
+  EXPECT_EQ(first.value().author, "");
+  EXPECT_EQ(first.value().title, kDefaultTitle);
+  auto second = loadLevel(state, "pack.dat", "2");
+  ASSERT_TRUE(second.isOk());
+  EXPECT_EQ(second.value().author, kDefaultAuthor);
+  EXPECT_EQ(second.value().title, "");
+}
+
+TEST_F(LoadLevelTest, LevelBeyondTheFileGivesCode26Throughout) {
+  Board board{};
+  writePack(levelRecordBytes(3, 4, "abc", "A", "abc", "T", board), 1);
+  for (const char* number : {"2", "255", "999999999999999"}) {
+    SCOPED_TRACE(number);
+    const auto captions = loadLevel(state, "pack.dat", number);
+    ASSERT_TRUE(captions.isOk());
+    EXPECT_EQ(state.playerX, 26);
+    EXPECT_EQ(state.playerY, 26);
+    EXPECT_EQ(captions.value().author, kDefaultAuthor);
+    EXPECT_EQ(captions.value().title, kDefaultTitle);
+    for (std::uint8_t cell : state.board) ASSERT_EQ(cell, 26);
+  }
+}
+
+TEST_F(LoadLevelTest, Byte26BeforeTheRecordStopsEverything) {
+  Board board{};
+  cellAt(board, 5, 1) = 26;
+  writePack(levelRecordBytes(3, 4, "abc", "A", "abc", "T", board) +
+            levelRecordBytes(3, 4, "abc", "A", "abc", "T", Board{}));
+  ASSERT_TRUE(loadLevel(state, "pack.dat", "1").isOk());
+  EXPECT_EQ(cellAt(state.board, 4, 1), CellFloor);
+  EXPECT_EQ(cellAt(state.board, 5, 1), 26);
+  EXPECT_EQ(cellAt(state.board, 1, 2), 26);  // every later read returns 26
+  ASSERT_TRUE(loadLevel(state, "pack.dat", "2").isOk());
+  EXPECT_EQ(state.playerX, 26);
+}
+
+TEST_F(LoadLevelTest, LevelNumbersThatAreNotPositiveReadFromTheHeader) {
+  writePack("");
+  ASSERT_TRUE(loadLevel(state, "pack.dat", "0").isOk());
+  EXPECT_EQ(state.playerX, 0);  // the reserved byte
+  EXPECT_EQ(state.playerY, 'P');
+}
+
+TEST_F(LoadLevelTest, BadNumberTextAndMissingFileAreErrors) {
+  writePack("");
+  for (const char* text : {"", "abc", "1x", "99999999999999999999999"}) {
+    SCOPED_TRACE(text);
+    const auto result = loadLevel(state, "pack.dat", text);
+    EXPECT_FALSE(result.isOk());
+  }
+  const auto missing = loadLevel(state, "other.dat", "1");
+  ASSERT_FALSE(missing.isOk());
+  EXPECT_NE(missing.message().find("other.dat"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kratovan
