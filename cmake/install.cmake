@@ -121,6 +121,6 @@ if(KRATOVAN_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kratovan_runtime_packages}")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libqt6widgets6, libqt6multimedia6, libqt6gui6, libqt6core6, libstdc++6, libc6, ${kratovan_runtime_packages}")
+      "libqt6widgets6, libqt6multimedia6, libqt6gui6, libqt6core6, libsqlite3-0, libstdc++6, libc6, ${kratovan_runtime_packages}")
 endif()
 include(CPack)

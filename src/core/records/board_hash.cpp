@@ -1,0 +1,90 @@
+#include "records/board_hash.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kratovan {
+namespace {
+
+constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
+constexpr int kKeeperOffBoard = 0xffff;
+
+class Fnv1a64 {
+ public:
+  void add(std::uint8_t byte) { hash_ = (hash_ ^ byte) * kFnvPrime; }
+  void add16(int value) {
+    add(static_cast<std::uint8_t>((value >> 8) & 0xff));
+    add(static_cast<std::uint8_t>(value & 0xff));
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = kFnvOffsetBasis;
+};
+
+std::uint8_t cellOf(const LevelLayout& layout, int column, int row) {
+  const std::size_t index = static_cast<std::size_t>(row) * layout.width + column;
+  return index < layout.cells.size() ? layout.cells[index] : 0;
+}
+
+bool keeperOnBoard(const LevelLayout& layout) {
+  return layout.keeperColumn >= 0 && layout.keeperColumn < layout.width && layout.keeperRow >= 0 &&
+         layout.keeperRow < layout.height;
+}
+
+// The smallest rectangle [left, right] x [top, bottom] holding every cell that is
+// not floor and the keeper; empty (right < left) when there is none.
+struct Cut {
+  int left, top, right, bottom;
+};
+
+Cut cutOf(const LevelLayout& layout) {
+  Cut cut{layout.width, layout.height, -1, -1};
+  auto include = [&cut](int column, int row) {
+    cut.left = std::min(cut.left, column), cut.right = std::max(cut.right, column);
+    cut.top = std::min(cut.top, row), cut.bottom = std::max(cut.bottom, row);
+  };
+  if (keeperOnBoard(layout)) include(layout.keeperColumn, layout.keeperRow);
+  for (int row = 0; row < layout.height; ++row) {
+    for (int column = 0; column < layout.width; ++column) {
+      if (cellOf(layout, column, row) != CellFloor) include(column, row);
+    }
+  }
+  return cut;
+}
+
+}  // namespace
+
+std::string boardHash(const LevelLayout& layout) {
+  const Cut cut = cutOf(layout);
+  const int width = std::max(0, cut.right - cut.left + 1);
+  const int height = std::max(0, cut.bottom - cut.top + 1);
+  Fnv1a64 hash;
+  hash.add16(width);
+  hash.add16(height);
+  const bool keeper = keeperOnBoard(layout);
+  hash.add16(keeper ? layout.keeperColumn - cut.left : kKeeperOffBoard);
+  hash.add16(keeper ? layout.keeperRow - cut.top : kKeeperOffBoard);
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) hash.add(cellOf(layout, cut.left + column, cut.top + row));
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash.value()));
+  return text;
+}
+
+std::string boardHash(const PackLevel& level) {
+  LevelLayout layout;
+  layout.width = kBoardSide;
+  layout.height = kBoardSide;
+  layout.cells.reserve(kCellCount);
+  for (int y = 1; y <= kBoardSide; ++y) {
+    for (int x = 1; x <= kBoardSide; ++x) layout.cells.push_back(cellAt(level.board, x, y));
+  }
+  layout.keeperColumn = level.keeperX - 1;
+  layout.keeperRow = level.keeperY - 1;
+  return boardHash(layout);
+}
+
+}  // namespace kratovan

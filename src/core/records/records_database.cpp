@@ -1,0 +1,360 @@
+#include "records/records_database.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace kratovan {
+namespace {
+
+// Version 1: one row per level key, one row per collection for resuming.
+const char* const kCreateSchema =
+    "CREATE TABLE level_records ("
+    " collection TEXT NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " board_hash TEXT NOT NULL,"
+    " solved INTEGER NOT NULL DEFAULT 0,"
+    " by_moves_lurd TEXT, by_moves_moves INTEGER, by_moves_pushes INTEGER, by_moves_date TEXT,"
+    " by_pushes_lurd TEXT, by_pushes_moves INTEGER, by_pushes_pushes INTEGER, by_pushes_date TEXT,"
+    " attempt_lurd TEXT,"
+    " PRIMARY KEY (collection, level, board_hash));"
+    "CREATE TABLE collections ("
+    " collection TEXT NOT NULL PRIMARY KEY,"
+    " last_level INTEGER NOT NULL,"
+    " played_order INTEGER NOT NULL);"
+    "PRAGMA user_version = 1;";
+
+// The columns rowRecord reads, in this order.
+const char* const kSelectRecord =
+    "SELECT collection, level, board_hash, solved,"
+    " by_moves_lurd, by_moves_moves, by_moves_pushes, by_moves_date,"
+    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date, attempt_lurd"
+    " FROM level_records WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
+const char* const kSelectRecords =
+    "SELECT collection, level, board_hash, solved,"
+    " by_moves_lurd, by_moves_moves, by_moves_pushes, by_moves_date,"
+    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date, attempt_lurd"
+    " FROM level_records WHERE ?1 = '' OR collection = ?1 ORDER BY collection, level, board_hash";
+
+const char* const kWriteBests =
+    "INSERT INTO level_records (collection, level, board_hash, solved,"
+    " by_moves_lurd, by_moves_moves, by_moves_pushes, by_moves_date,"
+    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date)"
+    " VALUES (?1, ?2, ?3, 1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"
+    " ON CONFLICT (collection, level, board_hash) DO UPDATE SET solved = 1,"
+    " by_moves_lurd = excluded.by_moves_lurd, by_moves_moves = excluded.by_moves_moves,"
+    " by_moves_pushes = excluded.by_moves_pushes, by_moves_date = excluded.by_moves_date,"
+    " by_pushes_lurd = excluded.by_pushes_lurd, by_pushes_moves = excluded.by_pushes_moves,"
+    " by_pushes_pushes = excluded.by_pushes_pushes, by_pushes_date = excluded.by_pushes_date";
+
+const char* const kSelectSolved =
+    "SELECT solved FROM level_records WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
+const char* const kSaveAttempt =
+    "INSERT INTO level_records (collection, level, board_hash, attempt_lurd) VALUES (?1, ?2, ?3, ?4)"
+    " ON CONFLICT (collection, level, board_hash) DO UPDATE SET attempt_lurd = excluded.attempt_lurd";
+const char* const kForgetAttempt =
+    "UPDATE level_records SET attempt_lurd = NULL WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
+const char* const kSelectAttempt =
+    "SELECT attempt_lurd FROM level_records WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
+
+const char* const kSetLastPlayed =
+    "INSERT INTO collections (collection, last_level, played_order)"
+    " VALUES (?1, ?2, (SELECT COALESCE(MAX(played_order), 0) + 1 FROM collections))"
+    " ON CONFLICT (collection) DO UPDATE SET last_level = excluded.last_level,"
+    " played_order = excluded.played_order";
+const char* const kSelectLastCollection =
+    "SELECT collection FROM collections ORDER BY played_order DESC LIMIT 1";
+const char* const kSelectLastLevel = "SELECT last_level FROM collections WHERE collection = ?1";
+
+// Write transactions take the write lock at once, so that a locked file fails
+// before anything is read, and the read and the write see the same rows.
+const char* const kBeginWrite = "BEGIN IMMEDIATE";
+const char* const kBeginRead = "BEGIN";
+
+// Runs body inside a transaction begun by begin: committed when body succeeds,
+// rolled back otherwise.
+template <typename Body>
+Status inTransaction(const SqliteConnection& connection, const char* begin, Body body) {
+  if (Status begun = connection.execute(begin); !begun.isOk()) return begun;
+  Status status = body();
+  if (status.isOk()) status = connection.execute("COMMIT");
+  // After a failed COMMIT the transaction is still open; after some errors
+  // SQLite has rolled back already, and this ROLLBACK fails harmlessly.
+  if (!status.isOk()) (void)connection.execute("ROLLBACK");
+  return status;
+}
+
+int clampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+void bindKey(SqliteStatement& statement, const LevelKey& key) {
+  statement.bind(1, key.collection).bind(2, static_cast<long long>(key.level)).bind(3, key.boardHash);
+}
+
+void bindSolution(SqliteStatement& statement, int first, const std::optional<SolutionRecord>& solution) {
+  if (!solution) {
+    for (int i = 0; i < 4; ++i) statement.bindNull(first + i);
+    return;
+  }
+  statement.bind(first, solution->lurd)
+      .bind(first + 1, static_cast<long long>(solution->moves))
+      .bind(first + 2, static_cast<long long>(solution->pushes))
+      .bind(first + 3, solution->date);
+}
+
+std::optional<SolutionRecord> solutionAt(const SqliteStatement& row, int first) {
+  if (row.isNull(first)) return std::nullopt;
+  return SolutionRecord{row.text(first), clampToInt(row.integer(first + 1)), clampToInt(row.integer(first + 2)),
+                        row.text(first + 3)};
+}
+
+// The record in the current row of kSelectRecord or kSelectRecords.
+LevelRecord rowRecord(const SqliteStatement& row) {
+  LevelRecord record;
+  record.key = LevelKey{row.text(0), clampToInt(row.integer(1)), row.text(2)};
+  record.solved = row.integer(3) != 0;
+  record.bestByMoves = solutionAt(row, 4);
+  record.bestByPushes = solutionAt(row, 8);
+  if (!row.isNull(12)) record.attempt = row.text(12);
+  return record;
+}
+
+bool fewerMoves(const SolutionRecord& a, const SolutionRecord& b) {
+  return a.moves < b.moves || (a.moves == b.moves && a.pushes < b.pushes);
+}
+
+bool fewerPushes(const SolutionRecord& a, const SolutionRecord& b) {
+  return a.pushes < b.pushes || (a.pushes == b.pushes && a.moves < b.moves);
+}
+
+Status checkKey(const LevelKey& key) {
+  if (key.collection.empty() || key.level < 1 || key.boardHash.empty()) {
+    return Status::error("A level record needs a collection, a level number from 1 and a board hash");
+  }
+  return Status::ok();
+}
+
+bool isPlainLurd(const std::string& lurd) { return lurd.find_first_not_of("lurdLURD") == std::string::npos; }
+
+Status checkSolution(const SolutionRecord& solution) {
+  const auto pushes = std::count_if(solution.lurd.begin(), solution.lurd.end(),
+                                    [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (solution.lurd.empty() || !isPlainLurd(solution.lurd) ||
+      static_cast<long long>(solution.lurd.size()) != solution.moves || pushes != solution.pushes) {
+    return Status::error("A recorded solution needs plain LURD letters matching its " +
+                         std::to_string(solution.moves) + " moves and " + std::to_string(solution.pushes) +
+                         " pushes");
+  }
+  return Status::ok();
+}
+
+// The one value of a statement that returns at most one row, or nothing.
+template <typename Value, typename Read>
+Result<std::optional<Value>> singleValue(Result<SqliteStatement> statement, Read read) {
+  if (!statement.isOk()) return statement.status();
+  const Result<bool> row = statement.value().step();
+  if (!row.isOk()) return row.status();
+  if (!row.value()) return std::optional<Value>();
+  return read(statement.value());
+}
+
+Result<int> userVersion(const SqliteConnection& connection) {
+  auto version = singleValue<int>(connection.prepare("PRAGMA user_version"),
+                                  [](const SqliteStatement& row) { return std::optional<int>(clampToInt(row.integer(0))); });
+  if (!version.isOk()) return version.status();
+  return version.value().value_or(0);
+}
+
+Status checkNotNewer(const std::string& path, int version) {
+  if (version <= RecordsDatabase::kSchemaVersion) return Status::ok();
+  return recordsFileError(path, "comes from a newer version of KRATOVAN (format " + std::to_string(version) +
+                                    "; this version reads format " +
+                                    std::to_string(RecordsDatabase::kSchemaVersion) + ") and is left untouched");
+}
+
+// Reads the version of an existing file through a read-only connection, so that
+// a file of a newer version is never opened for writing.
+Status checkExistingVersion(const std::string& path, const RecordsOptions& options) {
+  auto probe = SqliteConnection::open(path, SqliteConnection::Access::ReadOnly, options.busyTimeoutMs);
+  if (!probe.isOk()) return probe.status();
+  const Result<int> version = userVersion(probe.value());
+  if (!version.isOk()) {
+    // An interrupted write is rolled back by the read-write connection, which
+    // checks the version again afterwards.
+    return probe.value().lastFailureNeedsRecovery() ? Status::ok() : version.status();
+  }
+  return checkNotNewer(path, version.value());
+}
+
+// The file's kind: an error for anything but a regular file or no file at all.
+Status checkFileKind(const std::string& path, bool& exists) {
+  struct stat info {};
+  exists = ::stat(path.c_str(), &info) == 0;
+  if (!exists) {
+    if (errno == ENOENT) return Status::ok();
+    return recordsFileError(path, std::string("cannot be used (") + std::strerror(errno) + ")");
+  }
+  if (!S_ISREG(info.st_mode)) return recordsFileError(path, "is not a regular file");
+  return Status::ok();
+}
+
+Status checkIntegrity(const SqliteConnection& connection) {
+  auto verdict = singleValue<std::string>(connection.prepare("PRAGMA integrity_check"),
+                                          [](const SqliteStatement& row) { return std::optional(row.text(0)); });
+  if (!verdict.isOk()) return verdict.status();
+  const std::string first = verdict.value().value_or("no answer");
+  if (first == "ok") return Status::ok();
+  return recordsFileError(connection.path(), "is damaged (integrity check: " + first + ")");
+}
+
+}  // namespace
+
+Result<RecordsDatabase> RecordsDatabase::open(const std::string& path, const RecordsOptions& options) {
+  bool exists = false;
+  if (Status kind = checkFileKind(path, exists); !kind.isOk()) return kind;
+  if (exists) {
+    if (Status version = checkExistingVersion(path, options); !version.isOk()) return version;
+  }
+  auto connection = SqliteConnection::open(path, SqliteConnection::Access::ReadWrite, options.busyTimeoutMs);
+  if (!connection.isOk()) return connection.status();
+  RecordsDatabase database(std::move(connection.value()));
+  // Each commit reaches the disk before the call returns.
+  if (Status sync = database.connection_.execute("PRAGMA synchronous = FULL"); !sync.isOk()) return sync;
+  if (Status schema = database.prepareSchema(); !schema.isOk()) return schema;
+  return Result<RecordsDatabase>(std::move(database));
+}
+
+Status RecordsDatabase::prepareSchema() {
+  const Result<int> version = userVersion(connection_);
+  if (!version.isOk()) return version.status();
+  if (Status newer = checkNotNewer(path(), version.value()); !newer.isOk()) return newer;
+  if (Status integrity = checkIntegrity(connection_); !integrity.isOk()) return integrity;
+  if (version.value() == kSchemaVersion) return Status::ok();
+  return inTransaction(connection_, kBeginWrite, [this]() -> Status {
+    // Read again under the write lock: another program may have created it.
+    const Result<int> now = userVersion(connection_);
+    if (!now.isOk()) return now.status();
+    if (now.value() != 0) return checkNotNewer(path(), now.value());
+    auto tables = singleValue<long long>(connection_.prepare("SELECT COUNT(*) FROM sqlite_schema"),
+                                         [](const SqliteStatement& row) { return std::optional(row.integer(0)); });
+    if (!tables.isOk()) return tables.status();
+    if (tables.value().value_or(0) != 0) return recordsFileError(path(), "holds other data than records");
+    return connection_.execute(kCreateSchema);
+  });
+}
+
+Result<std::optional<LevelRecord>> RecordsDatabase::readRecord(const LevelKey& key) {
+  auto statement = connection_.prepare(kSelectRecord);
+  if (statement.isOk()) bindKey(statement.value(), key);
+  return singleValue<LevelRecord>(std::move(statement),
+                                  [](const SqliteStatement& row) { return std::optional(rowRecord(row)); });
+}
+
+Status RecordsDatabase::writeBests(const LevelKey& key, const LevelRecord& record) {
+  auto statement = connection_.prepare(kWriteBests);
+  if (!statement.isOk()) return statement.status();
+  bindKey(statement.value(), key);
+  bindSolution(statement.value(), 4, record.bestByMoves);
+  bindSolution(statement.value(), 8, record.bestByPushes);
+  return statement.value().run();
+}
+
+Result<BestsImproved> RecordsDatabase::recordSolution(const LevelKey& key, const SolutionRecord& solution) {
+  if (Status valid = checkKey(key); !valid.isOk()) return valid;
+  if (Status valid = checkSolution(solution); !valid.isOk()) return valid;
+  BestsImproved improved;
+  const Status status = inTransaction(connection_, kBeginWrite, [&]() -> Status {
+    auto current = readRecord(key);
+    if (!current.isOk()) return current.status();
+    LevelRecord record = current.value().value_or(LevelRecord{});
+    improved.byMoves = !record.bestByMoves || fewerMoves(solution, *record.bestByMoves);
+    improved.byPushes = !record.bestByPushes || fewerPushes(solution, *record.bestByPushes);
+    if (improved.byMoves) record.bestByMoves = solution;
+    if (improved.byPushes) record.bestByPushes = solution;
+    if (record.solved && !improved.byMoves && !improved.byPushes) return Status::ok();
+    return writeBests(key, record);
+  });
+  if (!status.isOk()) return status;
+  return improved;
+}
+
+Result<std::optional<LevelRecord>> RecordsDatabase::record(const LevelKey& key) {
+  if (Status valid = checkKey(key); !valid.isOk()) return valid;
+  return readRecord(key);
+}
+
+Result<int> RecordsDatabase::solvedCount(const std::vector<LevelKey>& levels) {
+  int count = 0;
+  const Status status = inTransaction(connection_, kBeginRead, [&]() -> Status {
+    auto statement = connection_.prepare(kSelectSolved);
+    if (!statement.isOk()) return statement.status();
+    for (const LevelKey& key : levels) {
+      SqliteStatement& lookup = statement.value();
+      lookup.reset();
+      bindKey(lookup, key);
+      const Result<bool> row = lookup.step();
+      if (!row.isOk()) return row.status();
+      if (row.value() && lookup.integer(0) != 0) ++count;
+    }
+    return Status::ok();
+  });
+  if (!status.isOk()) return status;
+  return count;
+}
+
+Status RecordsDatabase::saveAttempt(const LevelKey& key, const std::string& lurd) {
+  if (Status valid = checkKey(key); !valid.isOk()) return valid;
+  if (!isPlainLurd(lurd)) return Status::error("An attempt is kept as plain LURD letters");
+  auto statement = connection_.prepare(lurd.empty() ? kForgetAttempt : kSaveAttempt);
+  if (!statement.isOk()) return statement.status();
+  bindKey(statement.value(), key);
+  if (!lurd.empty()) statement.value().bind(4, lurd);
+  return statement.value().run();
+}
+
+Result<std::optional<std::string>> RecordsDatabase::attempt(const LevelKey& key) {
+  if (Status valid = checkKey(key); !valid.isOk()) return valid;
+  auto statement = connection_.prepare(kSelectAttempt);
+  if (statement.isOk()) bindKey(statement.value(), key);
+  return singleValue<std::string>(std::move(statement), [](const SqliteStatement& row) {
+    return row.isNull(0) ? std::nullopt : std::optional(row.text(0));
+  });
+}
+
+Status RecordsDatabase::setLastPlayed(const std::string& collection, int level) {
+  if (collection.empty() || level < 1) return Status::error("The last level played needs a collection and a level from 1");
+  auto statement = connection_.prepare(kSetLastPlayed);
+  if (!statement.isOk()) return statement.status();
+  statement.value().bind(1, collection).bind(2, static_cast<long long>(level));
+  return statement.value().run();
+}
+
+Result<std::optional<std::string>> RecordsDatabase::lastCollection() {
+  return singleValue<std::string>(connection_.prepare(kSelectLastCollection),
+                                  [](const SqliteStatement& row) { return std::optional(row.text(0)); });
+}
+
+Result<std::optional<int>> RecordsDatabase::lastLevel(const std::string& collection) {
+  auto statement = connection_.prepare(kSelectLastLevel);
+  if (statement.isOk()) statement.value().bind(1, collection);
+  return singleValue<int>(std::move(statement), [](const SqliteStatement& row) {
+    return row.isNull(0) ? std::nullopt : std::optional(clampToInt(row.integer(0)));
+  });
+}
+
+Result<std::vector<LevelRecord>> RecordsDatabase::records(const std::string& collection) {
+  auto statement = connection_.prepare(kSelectRecords);
+  if (!statement.isOk()) return statement.status();
+  statement.value().bind(1, collection);
+  std::vector<LevelRecord> result;
+  for (;;) {
+    const Result<bool> row = statement.value().step();
+    if (!row.isOk()) return row.status();
+    if (!row.value()) return result;
+    result.push_back(rowRecord(statement.value()));
+  }
+}
+
+}  // namespace kratovan

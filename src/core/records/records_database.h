@@ -1,0 +1,82 @@
+// The records database: one SQLite file per working directory holding, per
+// level, whether it is solved, its best solutions by moves and by pushes and its
+// last attempt, and what resuming needs (the last collection played, and per
+// collection its last level). Every write is one transaction, committed durably,
+// so a kill at any moment leaves the old record or the new one. A damaged or
+// locked file, or one from a newer version, comes back as an error Status naming
+// the file; a newer file is never written. Used by the game and kratovan-tool.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "io/status.h"
+#include "records/level_record.h"
+#include "records/sqlite_connection.h"
+
+namespace kratovan {
+
+struct RecordsOptions {
+  // How long a call waits for another program's lock before it fails.
+  int busyTimeoutMs = 2000;
+};
+
+class RecordsDatabase {
+ public:
+  // The schema version this program reads and writes (PRAGMA user_version).
+  static constexpr int kSchemaVersion = 1;
+
+  // Opens the records file at path, creating it (and its tables) when it does
+  // not exist. An error, naming the file, for a path that is not a regular file,
+  // a file that is not a records database or fails its integrity check, one
+  // locked beyond the busy timeout, and one of a newer schema (left untouched).
+  static Result<RecordsDatabase> open(const std::string& path, const RecordsOptions& options = {});
+
+  RecordsDatabase(RecordsDatabase&&) noexcept = default;
+  RecordsDatabase& operator=(RecordsDatabase&&) noexcept = default;
+
+  // Records a solution of the level: it replaces the best by moves when it has
+  // fewer moves (or as many and fewer pushes), the best by pushes when it has
+  // fewer pushes (or as many and fewer moves), and marks the level solved. The
+  // LURD holds only the letters l u r d L U R D; counts are 0 <= pushes <= moves.
+  Result<BestsImproved> recordSolution(const LevelKey& key, const SolutionRecord& solution);
+
+  // Everything kept for the level, or nothing when there is no record.
+  Result<std::optional<LevelRecord>> record(const LevelKey& key);
+
+  // How many of the given levels (a collection's current levels) are solved.
+  Result<int> solvedCount(const std::vector<LevelKey>& levels);
+
+  // Keeps lurd as the level's last attempt (plain LURD as for solutions); an
+  // empty lurd forgets it.
+  Status saveAttempt(const LevelKey& key, const std::string& lurd);
+
+  // The level's last attempt, or nothing.
+  Result<std::optional<std::string>> attempt(const LevelKey& key);
+
+  // Notes that level (1..) of collection was the last one played.
+  Status setLastPlayed(const std::string& collection, int level);
+
+  // The collection played last, or nothing.
+  Result<std::optional<std::string>> lastCollection();
+
+  // The level of collection played last, or nothing.
+  Result<std::optional<int>> lastLevel(const std::string& collection);
+
+  // The records of one collection, or of all (an empty name), sorted by
+  // collection, level and board hash.
+  Result<std::vector<LevelRecord>> records(const std::string& collection);
+
+  const std::string& path() const { return connection_.path(); }
+
+ private:
+  explicit RecordsDatabase(SqliteConnection connection) : connection_(std::move(connection)) {}
+  Status prepareSchema();
+  Result<std::optional<LevelRecord>> readRecord(const LevelKey& key);
+  Status writeBests(const LevelKey& key, const LevelRecord& record);
+
+  SqliteConnection connection_;
+};
+
+}  // namespace kratovan
