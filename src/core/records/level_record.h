@@ -17,6 +17,8 @@ struct LevelKey {
   std::string collection;  // the collection's file name, e.g. "1microban.dat"
   int level = 0;           // 1..
   std::string boardHash;
+
+  friend bool operator==(const LevelKey&, const LevelKey&) = default;
 };
 
 // A solution as LURD (plain letters: lower case walks, upper case pushes) with
@@ -26,6 +28,8 @@ struct SolutionRecord {
   int moves = 0;
   int pushes = 0;
   std::string date;
+
+  friend bool operator==(const SolutionRecord&, const SolutionRecord&) = default;
 };
 
 // Everything kept for one level.

@@ -1,0 +1,150 @@
+// The records file when something is wrong with it: damaged, locked by another
+// program, written by a newer version, not a regular file. Each is an error
+// naming the file, comes back without hanging, and leaves the file as it was.
+#include "records/records_database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "records_test_support.h"
+#include "support/temp_dir.h"
+
+namespace kratovan {
+namespace {
+
+namespace fs = std::filesystem;
+using test::keyOf;
+using test::solutionWith;
+
+// A connection of "another program", straight through SQLite's C API.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK); }
+  ~OtherProgram() { sqlite3_close(db_); }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  void execute(const char* sql) { EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+constexpr RecordsOptions kShortWait{100};
+
+// A records file with enough solutions to fill many pages.
+void writeRecords(const std::string& path, int levels) {
+  auto database = RecordsDatabase::open(path);
+  ASSERT_TRUE(database.isOk()) << database.message();
+  for (int level = 1; level <= levels; ++level) {
+    ASSERT_TRUE(database.value().recordSolution(keyOf(level), solutionWith(2000 + level, 100)).isOk());
+  }
+}
+
+std::string openError(const std::string& path, const RecordsOptions& options = {}) {
+  auto database = RecordsDatabase::open(path, options);
+  return database.isOk() ? "opened" : database.message();
+}
+
+class RecordsFailureTest : public ::testing::Test {
+ protected:
+  test::TempWorkDir dir_;
+};
+
+TEST_F(RecordsFailureTest, DamagedFilesAreReportedAndLeftAsTheyAre) {
+  writeRecords("good.db", 40);
+  const std::string good = test::readBytes("good.db");
+  ASSERT_GT(good.size(), 16u * 4096u);
+  std::string garbage;
+  for (int i = 0; i < 5000; ++i) garbage += static_cast<char>(i * 7 + 3);
+  std::string corruptPage = good;
+  for (std::size_t i = 2 * 4096 + 8; i < 3 * 4096; ++i) corruptPage[i] = '\x55';
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"garbage.db", garbage},
+      {"truncated.db", good.substr(0, 3 * 4096)},
+      {"torn.db", good.substr(0, 4096 + 1000)},
+      {"corrupt_page.db", corruptPage},
+  };
+  for (const Case& c : cases) {
+    test::writeBytes(c.name, c.bytes);
+    const std::string message = openError(c.name);
+    EXPECT_NE(message.find(std::string("Records file \"") + c.name + "\" is damaged"), std::string::npos)
+        << c.name << ": " << message;
+    EXPECT_EQ(test::readBytes(c.name), c.bytes) << c.name;
+  }
+}
+
+TEST_F(RecordsFailureTest, ADatabaseOfAnotherProgramIsNotTakenOver) {
+  {
+    OtherProgram other("foreign.db");
+    other.execute("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');");
+  }
+  EXPECT_NE(openError("foreign.db").find("holds other data than records"), std::string::npos);
+  // An empty file is an empty database: it becomes a records file.
+  test::writeBytes("empty.db", "");
+  EXPECT_EQ(openError("empty.db"), "opened");
+}
+
+TEST_F(RecordsFailureTest, ALockedFileIsAnErrorOnOpenAndOnEveryCall) {
+  writeRecords("records.db", 1);
+  {
+    OtherProgram other("records.db");
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_NE(openError("records.db", kShortWait).find("Records file \"records.db\" is in use by another program"),
+              std::string::npos);
+    other.execute("COMMIT");
+  }
+  auto database = RecordsDatabase::open("records.db", kShortWait);
+  ASSERT_TRUE(database.isOk()) << database.message();
+  OtherProgram other("records.db");
+  other.execute("BEGIN EXCLUSIVE");
+  const auto recorded = database.value().recordSolution(keyOf(1), solutionWith(3, 1));
+  EXPECT_NE(recorded.message().find("in use by another program"), std::string::npos) << recorded.message();
+  EXPECT_FALSE(database.value().record(keyOf(1)).isOk());
+  EXPECT_FALSE(database.value().saveAttempt(keyOf(1), "r").isOk());
+  EXPECT_FALSE(database.value().solvedCount({keyOf(1)}).isOk());
+  other.execute("COMMIT");
+  // Once the other program lets go, the same connection works again.
+  const auto later = database.value().recordSolution(keyOf(1), solutionWith(3, 1));
+  ASSERT_TRUE(later.isOk()) << later.message();
+  EXPECT_TRUE(later.value().byMoves);
+}
+
+TEST_F(RecordsFailureTest, ANewerVersionIsLeftUntouched) {
+  writeRecords("records.db", 3);
+  {
+    OtherProgram other("records.db");
+    other.execute("PRAGMA user_version = 7");
+  }
+  const std::string before = test::readBytes("records.db");
+  const std::string message = openError("records.db");
+  EXPECT_NE(message.find("Records file \"records.db\" comes from a newer version of KRATOVAN (format 7"),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(test::readBytes("records.db"), before);
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(".")) files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"records.db"}) << "no journal or other file was made";
+}
+
+TEST_F(RecordsFailureTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
+  ASSERT_EQ(mkfifo("fifo.db", 0600), 0);
+  fs::create_directory("folder.db");
+  for (const char* path : {"fifo.db", "folder.db"}) {
+    EXPECT_EQ(openError(path), std::string("Records file \"") + path + "\" is not a regular file");
+  }
+  const std::string missing = openError("no/such/folder/records.db");
+  EXPECT_NE(missing.find("Records file \"no/such/folder/records.db\" cannot be used"), std::string::npos) << missing;
+  EXPECT_FALSE(fs::exists("no"));
+}
+
+}  // namespace
+}  // namespace kratovan
