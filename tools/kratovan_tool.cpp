@@ -1,6 +1,7 @@
 // kratovan-tool: level collections and solutions on the command line. Imports
 // text collections into packs, exports packs as text, describes packs, checks
-// solutions through the rules of play and converts between LURD and movies.
+// solutions through the rules of play, converts between LURD and movies, and
+// lists and exports the player's records (records_command.h).
 // Exit codes: 0 success, 1 a refused or unsolved input, 2 bad usage or a file
 // that cannot be read or written. Errors are one line on standard error.
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "io/atomic_file.h"
 #include "levels/pack_writer.h"
 #include "levels/text_collection.h"
+#include "records_command.h"
 
 namespace kratovan {
 namespace {
@@ -36,7 +38,9 @@ const char* const kUsage =
     "       kratovan-tool info PACK.dat\n"
     "       kratovan-tool verify [--strict] PACK.dat LEVEL SOLUTION\n"
     "       kratovan-tool lurd MOVIEFILE\n"
-    "       kratovan-tool movie [--strict] PACK.dat LEVEL SOLUTION -o MOVIEFILE\n";
+    "       kratovan-tool movie [--strict] PACK.dat LEVEL SOLUTION -o MOVIEFILE\n"
+    "       kratovan-tool records [COLLECTION]\n"
+    "       kratovan-tool records --export COLLECTION -o FILE.sok\n";
 
 // A failure that ends the command: its exit code and its one-line message.
 struct Failure {
@@ -298,6 +302,7 @@ int run(int argc, char** argv) {
     std::cout << kUsage;
     return kExitOk;
   }
+  if (command == "records") return recordsCommand(argc, argv);
   Arguments args;
   if (auto failure = parseArguments(argc, argv, args)) return fail(*failure);
   if (command == "import") return importCommand(args);

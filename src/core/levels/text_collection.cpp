@@ -354,15 +354,36 @@ Result<std::string> levelText(const PackLevel& level, int number) {
   return text + "Title: " + level.title + "\nAuthor: " + level.author + "\n\n";
 }
 
+// The solution sections of level number, each ended by a blank line (the
+// level's text already ends with one).
+Result<std::string> solutionSections(const std::vector<TextSolution>& solutions, int number) {
+  std::string text;
+  for (const TextSolution& solution : solutions) {
+    if (solution.name.empty() || solution.lurd.empty() || !isOneLine(solution.name) || !isOneLine(solution.lurd)) {
+      return Result<std::string>::error("level " + std::to_string(number) +
+                                        ": a solution's name or moves are empty or hold a line end");
+    }
+    text += solution.name + "\n" + solution.lurd + "\n\n";
+  }
+  return text;
+}
+
 }  // namespace
 
-Result<std::string> exportTextCollection(const PackContents& pack) {
+Result<std::string> exportTextCollection(const PackContents& pack) { return exportTextCollection(pack, {}); }
+
+Result<std::string> exportTextCollection(const PackContents& pack,
+                                         const std::vector<std::vector<TextSolution>>& solutions) {
   if (!isOneLine(pack.title)) return Result<std::string>::error("the pack title holds a line end");
   std::string text = "Title: " + pack.title + "\n\n";
   for (std::size_t i = 0; i < pack.levels.size(); ++i) {
     auto level = levelText(pack.levels[i], static_cast<int>(i + 1));
     if (!level.isOk()) return level.status();
     text += level.value();
+    if (i >= solutions.size()) continue;
+    auto sections = solutionSections(solutions[i], static_cast<int>(i + 1));
+    if (!sections.isOk()) return sections.status();
+    text += sections.value();
   }
   return text;
 }

@@ -88,4 +88,17 @@ Result<ImportResult> importTextCollection(std::string_view text, const ImportOpt
 // format cannot express (other cell codes, a keeper off the board or on a wall).
 Result<std::string> exportTextCollection(const PackContents& pack);
 
+// A solution written after its level as a solution section: a blank line, its
+// name line (e.g. "Solution (moves 9, pushes 5)") and the LURD on the next line.
+struct TextSolution {
+  std::string name;
+  std::string lurd;
+};
+
+// As exportTextCollection, each level followed by its solutions: solutions[i]
+// belongs to level i + 1, levels beyond the list have none. An error for a name
+// or a LURD that is empty or holds a line end.
+Result<std::string> exportTextCollection(const PackContents& pack,
+                                         const std::vector<std::vector<TextSolution>>& solutions);
+
 }  // namespace kratovan

@@ -211,6 +211,27 @@ TEST(ExportTextCollection, RoundTripGivesTheSamePack) {
   EXPECT_EQ(second.value().pack.levels[2].title, "");  // an empty title stays empty
 }
 
+TEST(ExportTextCollection, SolutionSectionsFollowTheirLevelsAndReadBackAsTheSamePack) {
+  const auto first = importTextCollection(kTwoLevels, {});
+  ASSERT_TRUE(first.isOk()) << first.message();
+  const std::vector<std::vector<TextSolution>> solutions = {
+      {{"Solution (moves 3, pushes 1)", "rlR"}, {"Solution (moves 4, pushes 0)", "urdl"}}};
+  const auto exported = exportTextCollection(first.value().pack, solutions);
+  ASSERT_TRUE(exported.isOk()) << exported.message();
+  const std::string& text = exported.value();
+  const std::size_t level2 = text.find("Title: Second");
+  EXPECT_NE(text.find("\n\nSolution (moves 3, pushes 1)\nrlR\n\nSolution (moves 4, pushes 0)\nurdl\n\n"),
+            std::string::npos)
+      << text;
+  EXPECT_LT(text.find("urdl"), level2) << "the sections belong to level 1";
+  const auto second = importTextCollection(text, {});
+  ASSERT_TRUE(second.isOk()) << second.message();
+  EXPECT_EQ(packBytes(second.value().pack).value(), packBytes(first.value().pack).value());
+  for (const TextSolution& bad : {TextSolution{"Solution", "rl\nR"}, TextSolution{"", "r"}, TextSolution{"S", ""}}) {
+    EXPECT_FALSE(exportTextCollection(first.value().pack, {{bad}}).isOk()) << bad.name << bad.lurd;
+  }
+}
+
 TEST(ExportTextCollection, RefusesBoardsTheTextCannotExpress) {
   PackContents pack;
   pack.title = "P";

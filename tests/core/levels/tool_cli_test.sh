@@ -10,27 +10,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 failures=0
 
-# expect CODE STDOUT_PATTERN STDERR_PATTERN -- COMMAND...: the exit code, a
-# grep pattern each output must match ("" = must be empty), stderr one line.
-expect() {
-  local code=$1 out=$2 err=$3
-  shift 4
-  "$tool" "$@" >out.txt 2>err.txt
-  local got=$?
-  local problem=
-  [ "$got" -eq "$code" ] || problem="exit $got, not $code"
-  if [ -z "$out" ]; then [ -s out.txt ] && problem+=" stdout not empty"
-  else grep -qE -- "$out" out.txt || problem+=" stdout lacks /$out/"; fi
-  if [ -z "$err" ]; then [ -s err.txt ] && problem+=" stderr not empty"
-  else
-    grep -qE -- "$err" err.txt || problem+=" stderr lacks /$err/"
-    [ "$code" -eq 0 ] || [ "$(wc -l <err.txt)" -eq 1 ] || problem+=" stderr not one line"
-  fi
-  if [ -n "$problem" ]; then
-    echo "FAIL: kratovan-tool $*: $problem"; echo "  stdout: $(head -c 300 out.txt)"; echo "  stderr: $(cat err.txt)"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$levels")/tests/support/cli_expect.sh"
 
 printf '####\n#@$.#\n#####\nTitle: One\n\n#####\n#@$ .#\n######\nAuthor: Me\n' > good.sok
 printf '#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\nTitle: Lost\n' > bad.sok

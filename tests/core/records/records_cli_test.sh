@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# kratovan-tool records: the records of the working directory that the launcher
+# would choose, listed one level a line; --export writing the collection with
+# its best solutions in a text that reads back as the same pack and whose
+# solutions solve their levels; errors as one line naming the file.
+# Usage: records_cli_test.sh TOOL RECORDS_SEED SOURCE_DIR
+set -u
+tool=$(realpath "$1")
+seed=$(realpath "$2")
+source_dir=$(realpath "$3")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+source "$source_dir/tests/support/cli_expect.sh"
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+export KRATOVAN_HOME=$work/home
+home=$KRATOVAN_HOME
+mkdir -p "$home"
+{
+  printf 'Title: Rooms\n\n#####\n#@$.#\n#####\nTitle: One\nAuthor: Ann\n\n'
+  printf '#######\n#   ###\n#   $ #\n#@  . #\n#######\nTitle: Two\n\n'
+  printf '#######\n#@ $ .#\n#######\nTitle: Three\n'
+} > rooms.sok
+"$tool" import rooms.sok -o "$home/rooms.dat" || fail "import rooms.sok"
+
+# No records yet: nothing listed, and no file made.
+expect 0 "" "no records yet: \"$home/records.db\" does not exist" -- records
+[ -e "$home/records.db" ] && fail "listing made a records file"
+
+# Level 2 has a best by moves (14/5) and another best by pushes (16/3); level
+# 3's second solution is better in both.
+"$seed" "$home/records.db" "$home/rooms.dat" 1 R || fail "seed level 1"
+"$seed" "$home/records.db" "$home/rooms.dat" 2 rrrruLdlluurDldR || fail "seed level 2, by pushes"
+"$seed" "$home/records.db" "$home/rooms.dat" 2 rrrruLLulDldRR || fail "seed level 2, by moves"
+"$seed" "$home/records.db" "$home/rooms.dat" 3 rlrRR || fail "seed level 3"
+"$seed" "$home/records.db" "$home/rooms.dat" 3 rRR || fail "seed level 3 again"
+# A level of another collection.
+"$tool" import rooms.sok -o other.dat --title Other && "$seed" "$home/records.db" other.dat 1 R ||
+  fail "seed other.dat"
+
+expect 0 "^collection +level +by moves +by pushes +board$" "" -- records
+expect 0 "^rooms.dat +2 +14/5 +16/3 +[0-9a-f]{16}$" "" -- records rooms.dat
+[ "$(grep -c '^rooms.dat ' out.txt)" -eq 3 ] || fail "records rooms.dat lists $(grep -c '^rooms.dat ' out.txt) levels"
+grep -q '^other.dat' out.txt && fail "records rooms.dat lists other.dat"
+expect 0 "^rooms.dat +3 +3/2 +3/2 " "" -- records rooms
+expect 0 "^other.dat +1 +1/1 +1/1 " "" -- records
+expect 0 "^collection" "" -- records none.dat
+[ "$(wc -l <out.txt)" -eq 1 ] || fail "records none.dat lists levels"
+
+# Export: every level with its Title/Author lines, then its solution sections.
+expect 0 "" "" -- records --export rooms.dat -o rooms-solved.sok
+grep -qx 'Solution (moves 1, pushes 1)' rooms-solved.sok || fail "no section for level 1"
+[ "$(grep -c '^Solution' rooms-solved.sok)" -eq 4 ] || fail "not one section per best: $(grep -c '^Solution' rooms-solved.sok)"
+solution_after() { grep -A1 -x "$1" rooms-solved.sok | tail -n 1; }
+[ "$(solution_after 'Solution (moves 14, pushes 5)')" = rrrruLLulDldRR ] || fail "level 2's best by moves"
+[ "$(solution_after 'Solution (moves 16, pushes 3)')" = rrrruLdlluurDldR ] || fail "level 2's best by pushes"
+"$tool" import rooms-solved.sok -o again.dat || fail "the export does not import"
+cmp -s again.dat "$home/rooms.dat" || fail "the export reads back as another pack"
+# Every section's moves solve the level it follows (level k ends at its k-th "Author:" line).
+awk '/^Author: /{level++} /^Solution/{getline; print level, $0}' rooms-solved.sok > sections.txt
+[ "$(wc -l <sections.txt)" -eq 4 ] || fail "sections.txt: $(cat sections.txt)"
+while read -r level moves; do
+  "$tool" verify --strict again.dat "$level" "$moves" >/dev/null || fail "the exported $moves does not solve level $level"
+done < sections.txt
+
+# An edited level loses its records; the others keep theirs.
+sed 's/#@ \$ \.#/#@\$  .#/' rooms.sok > edited.sok
+cmp -s rooms.sok edited.sok && fail "edited.sok is not edited"
+"$tool" import edited.sok -o "$home/rooms.dat" || fail "import edited.sok"
+expect 0 "" "" -- records --export rooms -o edited-solved.sok
+[ "$(grep -c '^Solution' edited-solved.sok)" -eq 3 ] || fail "the edited level kept its solution"
+expect 0 "^rooms.dat +3 " "" -- records rooms.dat
+
+# Errors, each one line naming the file, and no output left behind.
+expect 2 "" "cannot open file \"$home/missing.dat\"|missing.dat" -- records --export missing.dat -o x.sok
+expect 2 "" "needs COLLECTION and -o" -- records --export rooms.dat
+expect 2 "" "-o goes with records --export" -- records rooms.dat -o x.sok
+expect 2 "" "one COLLECTION" -- records a.dat b.dat
+expect 2 "" "file name in the working directory" -- records --export ../rooms.dat -o x.sok
+expect 2 "" "unknown option" -- records --bogus
+expect 2 "" "nowhere/x.sok" -- records --export rooms.dat -o nowhere/x.sok
+[ -e x.sok ] && fail "a failed export left x.sok"
+cp "$home/records.db" good.db
+head -c 3000 /dev/zero | tr '\0' 'x' > "$home/records.db"
+expect 2 "" "Records file \"$home/records.db\" is damaged" -- records
+cmp -s <(head -c 3000 /dev/zero | tr '\0' 'x') "$home/records.db" || fail "the damaged file was changed"
+rm "$home/records.db" && mkfifo "$home/records.db"
+expect 2 "" "Records file \"$home/records.db\" is not a regular file" -- records
+rm "$home/records.db"
+
+# Without KRATOVAN_HOME: $XDG_DATA_HOME/kratovan, else ~/.local/share/kratovan.
+mkdir -p xdg/kratovan fakehome/.local/share/kratovan
+cp good.db xdg/kratovan/records.db
+"$seed" fakehome/.local/share/kratovan/records.db other.dat 1 R
+(failures=0; unset KRATOVAN_HOME; export XDG_DATA_HOME=$work/xdg
+ expect 0 "^rooms.dat +3 " "" -- records rooms; exit $failures) || fail "with XDG_DATA_HOME"
+(failures=0; unset KRATOVAN_HOME XDG_DATA_HOME; export HOME=$work/fakehome
+ expect 0 "^other.dat +1 " "" -- records; grep -q '^rooms' out.txt && exit 1; exit $failures) ||
+  fail "with HOME only"
+
+[ "$failures" -eq 0 ] && echo "all kratovan-tool records checks passed"
+exit $((failures > 0))

@@ -1,0 +1,41 @@
+// Test helper of records_cli_test.sh: records a solution of a level of a pack
+// in a records file, keyed as the game keys it, so that the shell test has
+// records for kratovan-tool to list and export.
+// Usage: records_seed RECORDS_FILE PACK LEVEL LURD
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "levels/pack_contents.h"
+#include "records/records_database.h"
+
+int main(int argc, char** argv) {
+  using namespace kratovan;
+  if (argc != 5) {
+    std::cerr << "usage: records_seed RECORDS_FILE PACK LEVEL LURD\n";
+    return 2;
+  }
+  const std::string lurd = argv[4];
+  const int level = std::stoi(argv[3]);
+  const auto pack = readPackContents(argv[2]);
+  if (!pack.isOk() || level < 1 || level > static_cast<int>(pack.value().levels.size())) {
+    std::cerr << "records_seed: no level " << level << " in " << argv[2] << "\n";
+    return 2;
+  }
+  auto database = RecordsDatabase::open(argv[1]);
+  if (!database.isOk()) {
+    std::cerr << "records_seed: " << database.message() << "\n";
+    return 2;
+  }
+  const std::string collection = std::filesystem::path(argv[2]).filename().string();
+  const int pushes = static_cast<int>(std::count_if(lurd.begin(), lurd.end(), [](char c) { return c < 'a'; }));
+  const auto recorded =
+      database.value().recordSolution(levelKeyOf(collection, level, pack.value().levels[level - 1]),
+                                      SolutionRecord{lurd, static_cast<int>(lurd.size()), pushes, "2024-05-01T12:00:00Z"});
+  if (!recorded.isOk()) {
+    std::cerr << "records_seed: " << recorded.message() << "\n";
+    return 2;
+  }
+  return 0;
+}

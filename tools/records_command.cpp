@@ -1,0 +1,151 @@
+#include "records_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "io/atomic_file.h"
+#include "levels/pack_contents.h"
+#include "levels/text_collection.h"
+#include "records/level_record.h"
+#include "records/records_database.h"
+#include "records/records_location.h"
+
+namespace kratovan {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitRefused = 1;
+constexpr int kExitUsage = 2;
+
+int fail(int code, const std::string& message) {
+  std::cerr << "kratovan-tool: " << message << "\n";
+  return code;
+}
+
+int usageFailure(const std::string& message) { return fail(kExitUsage, message + " (see kratovan-tool help)"); }
+
+struct RecordsArguments {
+  std::optional<std::string> collection;
+  bool exportCollection = false;
+  std::optional<std::string> output;
+};
+
+// Parses argv[2..]; a message on bad usage.
+std::optional<std::string> parseRecordsArguments(int argc, char** argv, RecordsArguments& args) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-o") {
+      if (i + 1 >= argc) return "-o needs a value";
+      args.output = argv[++i];
+    } else if (arg == "--export") {
+      args.exportCollection = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option \"" + arg + "\"";
+    } else if (args.collection) {
+      return "records takes one COLLECTION";
+    } else {
+      args.collection = arg;
+    }
+  }
+  if (args.exportCollection && (!args.collection || !args.output)) return "records --export needs COLLECTION and -o FILE.sok";
+  if (!args.exportCollection && args.output) return "-o goes with records --export";
+  if (args.collection && args.collection->find('/') != std::string::npos) {
+    return "COLLECTION is a file name in the working directory, not \"" + *args.collection + "\"";
+  }
+  return std::nullopt;
+}
+
+// The collection's file name: as given, with ".dat" added to a name without a dot.
+std::string collectionFileName(const std::string& name) {
+  return name.find('.') == std::string::npos ? name + ".dat" : name;
+}
+
+std::string countsOf(const std::optional<SolutionRecord>& solution) {
+  return solution ? std::to_string(solution->moves) + "/" + std::to_string(solution->pushes) : "-";
+}
+
+void printRecords(const std::vector<LevelRecord>& records) {
+  int width = 10;
+  for (const LevelRecord& record : records) width = std::max(width, static_cast<int>(record.key.collection.size()));
+  std::printf("%-*s  %5s  %-11s  %-11s  %s\n", width, "collection", "level", "by moves", "by pushes", "board");
+  for (const LevelRecord& record : records) {
+    std::printf("%-*s  %5d  %-11s  %-11s  %s\n", width, record.key.collection.c_str(), record.key.level,
+                countsOf(record.bestByMoves).c_str(), countsOf(record.bestByPushes).c_str(),
+                record.key.boardHash.c_str());
+  }
+}
+
+// The solution sections of a level: the best by moves, and the best by pushes
+// when it is another solution.
+std::vector<TextSolution> solutionSectionsOf(const std::optional<LevelRecord>& record) {
+  std::vector<TextSolution> sections;
+  if (!record) return sections;
+  auto add = [&sections](const SolutionRecord& solution) {
+    sections.push_back({"Solution (moves " + std::to_string(solution.moves) + ", pushes " +
+                            std::to_string(solution.pushes) + ")",
+                        solution.lurd});
+  };
+  if (record->bestByMoves) add(*record->bestByMoves);
+  if (record->bestByPushes && (!record->bestByMoves || record->bestByPushes->lurd != record->bestByMoves->lurd)) {
+    add(*record->bestByPushes);
+  }
+  return sections;
+}
+
+int exportWithSolutions(RecordsDatabase* database, const std::string& directory, const std::string& collection,
+                        const std::string& output) {
+  const std::string source = (std::filesystem::path(directory) / collection).string();
+  const auto pack = readPackContents(source);
+  if (!pack.isOk()) return fail(kExitUsage, pack.message());
+  std::vector<std::vector<TextSolution>> solutions;
+  for (const LevelKey& key : levelKeysOf(collection, pack.value())) {
+    std::optional<LevelRecord> record;
+    if (database) {
+      auto found = database->record(key);
+      if (!found.isOk()) return fail(kExitUsage, found.message());
+      record = std::move(found.value());
+    }
+    solutions.push_back(solutionSectionsOf(record));
+  }
+  const auto text = exportTextCollection(pack.value(), solutions);
+  if (!text.isOk()) return fail(kExitRefused, source + ": " + text.message() + "; nothing written");
+  const Status written = writeFileAtomically(output, text.value());
+  if (!written.isOk()) return fail(kExitUsage, written.message());
+  return kExitOk;
+}
+
+}  // namespace
+
+int recordsCommand(int argc, char** argv) {
+  RecordsArguments args;
+  if (auto problem = parseRecordsArguments(argc, argv, args)) return usageFailure(*problem);
+  const auto directory = playerDirectory();
+  if (!directory.isOk()) return fail(kExitUsage, directory.message());
+  const std::string path = recordsFileIn(directory.value());
+  const std::string collection = args.collection ? collectionFileName(*args.collection) : "";
+  std::optional<RecordsDatabase> database;
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    auto opened = RecordsDatabase::open(path);
+    if (!opened.isOk()) return fail(kExitUsage, opened.message());
+    database.emplace(std::move(opened.value()));
+  } else {
+    std::cerr << "kratovan-tool: no records yet: \"" << path << "\" does not exist\n";
+  }
+  if (args.exportCollection) {
+    return exportWithSolutions(database ? &*database : nullptr, directory.value(), collection, *args.output);
+  }
+  if (!database) return kExitOk;
+  const auto records = database->records(collection);
+  if (!records.isOk()) return fail(kExitUsage, records.message());
+  printRecords(records.value());
+  return kExitOk;
+}
+
+}  // namespace kratovan
