@@ -21,6 +21,7 @@
 #include "navigation/push_planner.h"
 #include "navigation/push_trace.h"
 #include "navigation/walk_map.h"
+#include "records/records_database.h"
 
 namespace kratovan::fuzz {
 namespace {
@@ -303,6 +304,38 @@ std::string checkNavigation(std::string_view bytes) {
           return "a traced push with the keeper off the board or no side";
         }
       }
+    }
+  }
+  return {};
+}
+
+std::string checkRecordsFile(std::string_view bytes) {
+  const std::string path = scratchFolder() + "/records.db";
+  std::error_code error;
+  fs::remove(path + "-journal", error);
+  writeFile(path, bytes);
+  auto opened = RecordsDatabase::open(path);
+  if (!opened.isOk()) {
+    if (opened.message().find("\"" + path + "\"") == std::string::npos) return "an error that does not name the file";
+    return {};
+  }
+  RecordsDatabase& database = opened.value();
+  const auto all = database.records("");
+  std::vector<LevelKey> keys;
+  if (all.isOk()) {
+    for (const LevelRecord& record : all.value()) keys.push_back(record.key);
+  }
+  (void)database.solvedCount(keys);
+  const auto last = database.lastCollection();
+  if (last.isOk() && last.value()) (void)database.lastLevel(*last.value());
+  // Whatever the file held, a solution that is recorded reads back as solved
+  // and the attempt as it was kept (unless the file fails on the way).
+  const LevelKey key{"fuzz.dat", 1, "00000000000000ff"};
+  if (database.recordSolution(key, SolutionRecord{"rRl", 3, 1, "2024-01-01T00:00:00Z"}).isOk() &&
+      database.saveAttempt(key, "lluR").isOk()) {
+    const auto back = database.record(key);
+    if (back.isOk() && back.value() && (!back.value()->solved || back.value()->attempt != "lluR")) {
+      return "a recorded solution or attempt does not read back";
     }
   }
   return {};

@@ -29,4 +29,8 @@ std::string checkLurd(std::string_view bytes);
 // (0..255 each): walk map, push planner and push trace.
 std::string checkNavigation(std::string_view bytes);
 
+// The bytes as a records file: opened as the game opens it, every record and
+// the resume data read, then a solution and an attempt written and read back.
+std::string checkRecordsFile(std::string_view bytes);
+
 }  // namespace kratovan::fuzz

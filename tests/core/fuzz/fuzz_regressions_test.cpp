@@ -26,7 +26,7 @@ void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name;
 const FuzzTarget kTargets[] = {
     {"pack_reader", fuzz::checkPackReader},         {"movie_loader", fuzz::checkMovieLoader},
     {"text_collection", fuzz::checkTextCollection}, {"lurd", fuzz::checkLurd},
-    {"navigation", fuzz::checkNavigation},
+    {"navigation", fuzz::checkNavigation},           {"records_file", fuzz::checkRecordsFile},
 };
 
 std::vector<fs::path> filesIn(const fs::path& folder) {
