@@ -53,7 +53,9 @@ std::optional<std::string> parseRecordsArguments(int argc, char** argv, RecordsA
       args.collection = arg;
     }
   }
-  if (args.exportCollection && (!args.collection || !args.output)) return "records --export needs COLLECTION and -o FILE.sok";
+  if (args.exportCollection && (!args.collection || !args.output)) {
+    return "records --export needs COLLECTION and -o FILE.sok";
+  }
   if (!args.exportCollection && args.output) return "-o goes with records --export";
   if (args.collection && args.collection->find('/') != std::string::npos) {
     return "COLLECTION is a file name in the working directory, not \"" + *args.collection + "\"";

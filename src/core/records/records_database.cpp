@@ -161,8 +161,9 @@ Result<std::optional<Value>> singleValue(Result<SqliteStatement> statement, Read
 }
 
 Result<int> userVersion(const SqliteConnection& connection) {
-  auto version = singleValue<int>(connection.prepare("PRAGMA user_version"),
-                                  [](const SqliteStatement& row) { return std::optional<int>(clampToInt(row.integer(0))); });
+  auto version = singleValue<int>(connection.prepare("PRAGMA user_version"), [](const SqliteStatement& row) {
+    return std::optional<int>(clampToInt(row.integer(0)));
+  });
   if (!version.isOk()) return version.status();
   return version.value().value_or(0);
 }
@@ -324,7 +325,9 @@ Result<std::optional<std::string>> RecordsDatabase::attempt(const LevelKey& key)
 }
 
 Status RecordsDatabase::setLastPlayed(const std::string& collection, int level) {
-  if (collection.empty() || level < 1) return Status::error("The last level played needs a collection and a level from 1");
+  if (collection.empty() || level < 1) {
+    return Status::error("The last level played needs a collection and a level from 1");
+  }
   auto statement = connection_.prepare(kSetLastPlayed);
   if (!statement.isOk()) return statement.status();
   statement.value().bind(1, collection).bind(2, static_cast<long long>(level));

@@ -52,7 +52,8 @@ expect 0 "^collection" "" -- records none.dat
 # Export: every level with its Title/Author lines, then its solution sections.
 expect 0 "" "" -- records --export rooms.dat -o rooms-solved.sok
 grep -qx 'Solution (moves 1, pushes 1)' rooms-solved.sok || fail "no section for level 1"
-[ "$(grep -c '^Solution' rooms-solved.sok)" -eq 4 ] || fail "not one section per best: $(grep -c '^Solution' rooms-solved.sok)"
+sections=$(grep -c '^Solution' rooms-solved.sok)
+[ "$sections" -eq 4 ] || fail "not one section per best: $sections"
 solution_after() { grep -A1 -x "$1" rooms-solved.sok | tail -n 1; }
 [ "$(solution_after 'Solution (moves 14, pushes 5)')" = rrrruLLulDldRR ] || fail "level 2's best by moves"
 [ "$(solution_after 'Solution (moves 16, pushes 3)')" = rrrruLdlluurDldR ] || fail "level 2's best by pushes"
@@ -62,7 +63,8 @@ cmp -s again.dat "$home/rooms.dat" || fail "the export reads back as another pac
 awk '/^Author: /{level++} /^Solution/{getline; print level, $0}' rooms-solved.sok > sections.txt
 [ "$(wc -l <sections.txt)" -eq 4 ] || fail "sections.txt: $(cat sections.txt)"
 while read -r level moves; do
-  "$tool" verify --strict again.dat "$level" "$moves" >/dev/null || fail "the exported $moves does not solve level $level"
+  "$tool" verify --strict again.dat "$level" "$moves" >/dev/null ||
+    fail "the exported $moves does not solve level $level"
 done < sections.txt
 
 # An edited level loses its records; the others keep theirs.

@@ -30,9 +30,9 @@ int main(int argc, char** argv) {
   }
   const std::string collection = std::filesystem::path(argv[2]).filename().string();
   const int pushes = static_cast<int>(std::count_if(lurd.begin(), lurd.end(), [](char c) { return c < 'a'; }));
-  const auto recorded =
-      database.value().recordSolution(levelKeyOf(collection, level, pack.value().levels[level - 1]),
-                                      SolutionRecord{lurd, static_cast<int>(lurd.size()), pushes, "2024-05-01T12:00:00Z"});
+  const LevelKey key = levelKeyOf(collection, level, pack.value().levels[level - 1]);
+  const SolutionRecord solution{lurd, static_cast<int>(lurd.size()), pushes, "2024-05-01T12:00:00Z"};
+  const auto recorded = database.value().recordSolution(key, solution);
   if (!recorded.isOk()) {
     std::cerr << "records_seed: " << recorded.message() << "\n";
     return 2;
