@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "movies/movie_codec.h"
 #include "support/board_text.h"
 
 namespace kratovan {
@@ -135,8 +136,8 @@ TEST(MovieCodes, ToLurdAndBack) {
 
   GameState state;
   ASSERT_TRUE(replay("rdrrul", false, &state).isOk());
-  EXPECT_EQ(movieBytesOf(state), "723318");
-  EXPECT_EQ(lurdOfMoveCodes(moveCodesOfMovie(movieBytesOf(state)).value()).value(), "RdrruL");
+  EXPECT_EQ(encodeMovie(state.moveHistory, state.stepCount), "723318");
+  EXPECT_EQ(lurdOfMoveCodes(moveCodesOfMovie(encodeMovie(state.moveHistory, state.stepCount)).value()).value(), "RdrruL");
   GameState movie = stateFromRows(kRoom);
   const auto fromMovie = replayMoves(movie, movesOfMoveCodes({7, 7}), true);
   ASSERT_TRUE(fromMovie.isOk());

@@ -47,7 +47,7 @@ struct Scene {
   Status status = Status::ok();
 
   explicit Scene(const test::ArtFiles& files = test::ArtFiles(), QSize size = QSize(kSide, kSide)) {
-    if (!test::writeArtFiles(files)) status = Status::error("art files not written");
+    if (!test::writeArtFiles(files)) status = Status::ioError("art files not written");
     else status = graphics.loadGraphics();
     view.resize(size);
   }
