@@ -41,6 +41,13 @@ TEST(ParseLurd, CountsGroupsAndWhiteSpace) {
   }
 }
 
+TEST(ParseLurd, AByteOrderMarkIsSkipped) {
+  const auto moves = parseLurd("\xEF\xBB\xBF" "rR");
+  ASSERT_TRUE(moves.isOk()) << moves.message();
+  EXPECT_EQ(lettersOf(moves.value()), "rR");
+  EXPECT_EQ(parseLurd("r\xEF\xBB\xBF").message(), "unknown character byte 239 at character 2");
+}
+
 TEST(ParseLurd, ErrorsNameWhatAndWhere) {
   const std::pair<std::string, const char*> cases[] = {
       {"rrx", "unknown character 'x' at character 3"},
