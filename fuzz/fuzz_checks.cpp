@@ -152,7 +152,9 @@ std::string checkPackReader(std::string_view bytes) {
   if (std::string failure = checkChooserHeader(path); !failure.empty()) return failure;
   const auto header = readPackHeaderFile(path);
   if (bytes.size() > kMaxPackFileSize) {
-    if (header.isOk() || header.code() != StatusCode::kCorrupt) return "a file larger than any pack was not refused as damaged";
+    if (header.isOk() || header.code() != StatusCode::kCorrupt) {
+      return "a file larger than any pack was not refused as damaged";
+    }
     return {};
   }
   if (!header.isOk()) return "the header of an existing file cannot be read: " + header.message();

@@ -97,9 +97,10 @@ std::optional<Failure> parseArguments(int argc, char** argv, Arguments& args) {
 std::optional<Failure> readWholeFile(const std::string& path, std::string& bytes) {
   auto read = readInputFile(path, kMaxInputSize, InputKind::kAnyStream);
   if (!read.isOk()) {
-    std::string message = read.message();
-    message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));  // "cannot open file ..."
-    return Failure{kExitUsage, message};
+    // The tool's own wording: "cannot open file ...", "cannot read file ...".
+    Failure failure = failureOf(read.status());
+    failure.message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(failure.message[0])));
+    return failure;
   }
   bytes = std::move(read.value());
   return std::nullopt;
@@ -124,7 +125,9 @@ int importCommand(const Arguments& args) {
   options.author = args.author;
   options.skipBad = args.skipBad;
   const auto imported = importTextCollection(text, options);
-  if (!imported.isOk()) return fail({exitCodeOf(imported.code()), source + ": " + imported.message() + "; nothing written"});
+  if (!imported.isOk()) {
+    return fail({exitCodeOf(imported.code()), source + ": " + imported.message() + "; nothing written"});
+  }
   for (const std::string& warning : imported.value().warnings) {
     std::cerr << "kratovan-tool: warning: " << source << ": " << warning << "\n";
   }

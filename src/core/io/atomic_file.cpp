@@ -68,9 +68,8 @@ bool allDigits(std::string_view text) {
 // The process id of a temporary file name after its prefix ("PID.XXXXXX.tmp"),
 // or -1 when the rest does not have that form.
 long processOfTemporaryRest(std::string_view rest) {
-  if (rest.size() <= kTemporarySuffix.size() || rest.substr(rest.size() - kTemporarySuffix.size()) != kTemporarySuffix) {
-    return -1;
-  }
+  if (rest.size() <= kTemporarySuffix.size()) return -1;
+  if (rest.substr(rest.size() - kTemporarySuffix.size()) != kTemporarySuffix) return -1;
   rest.remove_suffix(kTemporarySuffix.size());
   if (rest.size() < kRandomLength + 2 || rest[rest.size() - kRandomLength - 1] != '.') return -1;
   const std::string_view random = rest.substr(rest.size() - kRandomLength);
@@ -102,9 +101,8 @@ void removeStaleTemporaries(const Target& target) {
 }
 
 std::string randomPart() {
-  thread_local std::mt19937_64 generator(std::random_device{}() ^
-                                         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                                         static_cast<std::uint64_t>(::getpid()));
+  const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  thread_local std::mt19937_64 generator(std::random_device{}() ^ now ^ static_cast<std::uint64_t>(::getpid()));
   std::uniform_int_distribution<std::size_t> pick(0, kRandomAlphabet.size() - 1);
   std::string part;
   for (std::size_t i = 0; i < kRandomLength; ++i) part += kRandomAlphabet[pick(generator)];

@@ -86,7 +86,8 @@ TEST(AtomicFile, RefusesTargetsItMayNotOrCannotReplace) {
     StatusCode code;
     const char* message;
   } cases[] = {
-      {"locked.dat", StatusCode::kPermissionDenied, "Cannot write file \"locked.dat\": it is read-only, so it is not replaced"},
+      {"locked.dat", StatusCode::kPermissionDenied,
+       "Cannot write file \"locked.dat\": it is read-only, so it is not replaced"},
       {"folder.dat", StatusCode::kNotRegularFile, "Cannot write file \"folder.dat\": it is a folder"},
       {"pipe.dat", StatusCode::kNotRegularFile, "Cannot write file \"pipe.dat\": it is not a regular file"},
       {"missing/new.dat", StatusCode::kNotFound, "Cannot write file \"missing/new.dat\": No such file or directory"},

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "io/atomic_file.h"
+#include "movies/movie_codec.h"
 #include "movies/movie_file.h"
 #include "support/temp_dir.h"
 
@@ -96,16 +97,16 @@ TEST(ConcurrentWriters, EachFileIsOneWritersWholeOutputAndEveryWriterSucceeds) {
 TEST(ConcurrentWriters, TwoGamesSavingOneLevelsMovieLeaveOneWholeMovie) {
   TempWorkDir dir;
   // Two solutions of one level, as two game instances hold them.
-  std::vector<GameState> games(2);
+  std::vector<GameState> games;
   std::vector<std::string> movies;
   for (int g = 0; g < 2; ++g) {
-    games[g].packName = "pack";
-    games[g].levelNumber = "7";
-    games[g].stepCount = 3000 + 1000 * g;
-    for (int k = 1; k <= games[g].stepCount; ++k) games[g].moveHistory.set(k, static_cast<std::uint16_t>(1 + (k + g) % 8));
-    std::string bytes;
-    for (int k = 1; k <= games[g].stepCount; ++k) bytes += static_cast<char>('0' + games[g].moveHistory.at(k));
-    movies.push_back(bytes);
+    GameState game;
+    game.packName = "pack";
+    game.levelNumber = std::to_string(7);
+    game.stepCount = 3000 + 1000 * g;
+    for (int k = 1; k <= game.stepCount; ++k) game.moveHistory.set(k, static_cast<std::uint16_t>(1 + (k + g) % 8));
+    movies.push_back(encodeMovie(game.moveHistory, game.stepCount));
+    games.push_back(game);
   }
   const auto children = startWriters(2, 40, [&](int g) { return SaveMovie(games[g]); });
   int reads = 0;

@@ -144,7 +144,8 @@ TEST(MovieCodes, ToLurdAndBack) {
   GameState state;
   ASSERT_TRUE(replay("rdrrul", false, &state).isOk());
   EXPECT_EQ(encodeMovie(state.moveHistory, state.stepCount), "723318");
-  EXPECT_EQ(lurdOfMoveCodes(moveCodesOfMovie(encodeMovie(state.moveHistory, state.stepCount)).value()).value(), "RdrruL");
+  const std::string bytes = encodeMovie(state.moveHistory, state.stepCount);
+  EXPECT_EQ(lurdOfMoveCodes(moveCodesOfMovie(bytes).value()).value(), "RdrruL");
   GameState movie = stateFromRows(kRoom);
   const auto fromMovie = replayMoves(movie, movesOfMoveCodes({7, 7}), true);
   ASSERT_TRUE(fromMovie.isOk());

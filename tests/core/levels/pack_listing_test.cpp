@@ -51,7 +51,8 @@ TEST(PackListing, HeaderAsTheChooserShowsIt) {
   EXPECT_EQ(cut.value().title, std::string(kListedTitleLength, 'T'));
   test::makeFifo("fifo.dat");
   const test::HangGuard guard(10);
-  EXPECT_EQ(readListedPackHeader("fifo.dat").message(), "Cannot open file \"fifo.dat\": it is a named pipe, not a regular file");
+  EXPECT_EQ(readListedPackHeader("fifo.dat").message(),
+            "Cannot open file \"fifo.dat\": it is a named pipe, not a regular file");
 }
 
 }  // namespace

@@ -173,7 +173,8 @@ TEST(PackContents, DamagedFilesSayWhatIsWrong) {
   } cases[] = {
       {"", "The pack file \"p.dat\" is damaged: it holds 0 bytes, less than the 32-byte header"},
       {std::string(1, '\0'), "The pack file \"p.dat\" is damaged: it holds 1 byte, less than the 32-byte header"},
-      {test::packHeaderBytes(2, "Two") + std::string(400, '\0'), "\"p.dat\": the header counts 2 levels but the file holds 1"},
+      {test::packHeaderBytes(2, "Two") + std::string(400, '\0'),
+       "\"p.dat\": the header counts 2 levels but the file holds 1"},
   };
   for (const auto& c : cases) {
     writeBytes("p.dat", c.bytes);
