@@ -15,7 +15,8 @@ namespace kratovan {
 // (NAME the target's file name, PID this process), created exclusively, so that
 // it is never an existing file or link and concurrent writers never share one.
 // The temporary file is synced, given the old file's permission bits and renamed
-// over the target, then the folder is synced. Refuses a target that is a folder
+// over the target (a link there is replaced, not written through), then the
+// folder is synced. Refuses a target that is a folder
 // or not a regular file, and one the user could not write (no write permission,
 // as editors do). On any failure the target keeps what it held and the
 // temporary file is removed; the error names the target and the failing call's

@@ -70,6 +70,11 @@ int FileDescriptor::release() {
 }
 
 Result<RegularFile> openRegularFile(const std::string& path) {
+  // Something that is no file is refused before it is opened at all (opening a
+  // device or a named pipe can itself act on it); the check after opening
+  // covers a file replaced in between.
+  struct stat before {};
+  if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return notRegular(path, before.st_mode);
   auto opened = openForReading(path, true);
   if (!opened.isOk()) return opened.status();
   FileDescriptor fd = std::move(opened.value());

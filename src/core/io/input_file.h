@@ -39,9 +39,10 @@ struct RegularFile {
   std::uint64_t size = 0;
 };
 
-// Opens path for reading when it is a regular file. It is opened non-blocking,
-// so that a named pipe without a writer cannot hold the caller up, checked
-// after opening, then read blocking as usual. Anything else is refused:
+// Opens path for reading when it is a regular file (links followed). Anything
+// else is refused before it is opened; the file is opened non-blocking, so that
+// a named pipe put in its place meanwhile cannot hold the caller up, checked
+// again after opening, then read blocking as usual. The refusal reads
 // "Cannot open file "x": it is a named pipe, not a regular file".
 Result<RegularFile> openRegularFile(const std::string& path);
 
