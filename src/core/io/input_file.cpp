@@ -113,10 +113,12 @@ Result<std::string> readUpTo(int fd, std::size_t maxBytes, const std::string& pa
 
 Result<std::string> readInputFile(const std::string& path, std::size_t maxBytes, InputKind kind) {
   FileDescriptor fd;
+  std::uint64_t size = 0;  // of a regular file; 0 for a stream, whose size is unknown
   if (kind == InputKind::kRegularFile) {
     auto opened = openRegularFile(path);
     if (!opened.isOk()) return opened.status();
     fd = std::move(opened.value().fd);
+    size = opened.value().size;
   } else {
     auto opened = openForReading(path, false);
     if (!opened.isOk()) return opened.status();
@@ -124,14 +126,16 @@ Result<std::string> readInputFile(const std::string& path, std::size_t maxBytes,
     const auto info = statusOf(fd.get(), path);
     if (!info.isOk()) return info.status();
     if (S_ISDIR(info.value().st_mode)) return notRegular(path, info.value().st_mode);
+    if (S_ISREG(info.value().st_mode)) size = static_cast<std::uint64_t>(info.value().st_size);
   }
-  // One byte more than allowed tells a too large input from one of exactly maxBytes.
+  const Status tooLarge = Status::invalidArgument("Cannot read file " + quoted(path) + ": it is larger than " +
+                                                  describeSize(maxBytes));
+  if (size > maxBytes) return tooLarge;
+  // One byte more than allowed tells a too large input (a stream, or a file
+  // that grew) from one of exactly maxBytes.
   auto bytes = readUpTo(fd.get(), maxBytes + 1, path);
   if (!bytes.isOk()) return bytes.status();
-  if (bytes.value().size() > maxBytes) {
-    return Status::invalidArgument("Cannot read file " + quoted(path) + ": it is larger than " +
-                                   describeSize(maxBytes));
-  }
+  if (bytes.value().size() > maxBytes) return tooLarge;
   return bytes;
 }
 

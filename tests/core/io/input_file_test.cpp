@@ -137,7 +137,7 @@ TEST(InputFile, TheCapIsCountedWhileReading) {
     EXPECT_EQ(over.code(), StatusCode::kInvalidArgument);
     EXPECT_EQ(over.message(), "Cannot read file \"over.sok\": it is larger than 1000 bytes");
   }
-  // A sparse file of 3 GB is refused after the cap, without reading it all.
+  // A sparse file of 3 GB is refused without being read.
   test::makeSparseFile("huge.bmp", off_t{3} << 30);
   const HangGuard guard(20);
   const auto huge = readInputFile("huge.bmp", kMaxInputSize, InputKind::kRegularFile);
