@@ -8,9 +8,11 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <vector>
 #include <sys/wait.h>
@@ -25,8 +27,15 @@ namespace kratovan {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readBytes;
 using test::TempWorkDir;
+
+// The file's bytes, read in one piece (fast in a sanitizer build too).
+std::string contentsOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 // Distinct outputs, each of its own size and bytes.
 std::vector<std::string> outputs(int count, std::size_t size) {
@@ -61,7 +70,7 @@ std::vector<int> readWhileTheyWrite(const std::vector<pid_t>& children, const st
   std::size_t done = 0;
   while (done < children.size()) {
     if (fs::exists(path)) {
-      const std::string seen = readBytes(path);
+      const std::string seen = contentsOf(path);
       EXPECT_TRUE(wanted.count(seen)) << "a reader saw " << seen.size() << " bytes of no writer's whole output";
       reads += 1;
     }
@@ -90,7 +99,7 @@ TEST(ConcurrentWriters, EachFileIsOneWritersWholeOutputAndEveryWriterSucceeds) {
   const std::vector<int> statuses = readWhileTheyWrite(children, "shared.dat", {packs.begin(), packs.end()}, reads);
   EXPECT_EQ(statuses, std::vector<int>(4, 0)) << "a writer reported a failure";
   EXPECT_GT(reads, 0);
-  EXPECT_TRUE(std::set<std::string>(packs.begin(), packs.end()).count(readBytes("shared.dat")));
+  EXPECT_TRUE(std::set<std::string>(packs.begin(), packs.end()).count(contentsOf("shared.dat")));
   EXPECT_EQ(entriesOf("."), std::set<std::string>{"shared.dat"});  // no temporary file left
 }
 
@@ -113,7 +122,7 @@ TEST(ConcurrentWriters, TwoGamesSavingOneLevelsMovieLeaveOneWholeMovie) {
   const std::string path = MovieFileName("pack", "7");
   const std::vector<int> statuses = readWhileTheyWrite(children, path, {movies.begin(), movies.end()}, reads);
   EXPECT_EQ(statuses, std::vector<int>(2, 0));
-  EXPECT_TRUE(std::set<std::string>(movies.begin(), movies.end()).count(readBytes(path)));
+  EXPECT_TRUE(std::set<std::string>(movies.begin(), movies.end()).count(contentsOf(path)));
   EXPECT_EQ(entriesOf("pack"), std::set<std::string>{"ZEVA0007.MOV"});
 }
 
@@ -137,14 +146,14 @@ TEST(KilledWriters, NeverLeaveAMixedFileAndTheirTemporaryFilesGoAtTheNextWrite) 
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the writer failed before it was killed";
-    EXPECT_TRUE(whole.count(readBytes("pack.dat"))) << "after kill " << kill;
+    EXPECT_TRUE(whole.count(contentsOf("pack.dat"))) << "after kill " << kill;
     leftBehind = static_cast<int>(entriesOf(".").size()) - 1;
   }
   // Whatever temporary files the kills left (the last kill's at least, or none
   // when it came between two writes), the next write removes them all.
   ASSERT_TRUE(writeFileAtomically("pack.dat", versions[0]).isOk());
   EXPECT_EQ(entriesOf("."), std::set<std::string>{"pack.dat"}) << leftBehind << " left before";
-  EXPECT_EQ(readBytes("pack.dat"), versions[0]);
+  EXPECT_EQ(contentsOf("pack.dat"), versions[0]);
 }
 
 }  // namespace
