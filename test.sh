@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole suite: the normal build's tests, then the
 # core and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then (with clang) each fuzz target for KRATOVAN_FUZZ_SECONDS seconds (default
-# 20, 0 skips them; see the README's Fuzzing section). Exits non-zero on any failure.
+# then each fuzz target for KRATOVAN_FUZZ_SECONDS seconds (default 20, 0 skips
+# them and the clang toolchain they need; see the README's Fuzzing section).
+# Every build folder is configured on every run. Exits non-zero on any failure.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
-kratovan_install_deps clang libclang-rt-dev
+kratovan_install_deps
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 jobs=$(kratovan_jobs)
 
@@ -16,11 +17,8 @@ ctest --test-dir "$KRATOVAN_BUILD" --output-on-failure -j "$jobs"
 
 echo "== sanitizer build (core, address + undefined)"
 asan=$KRATOVAN_ROOT/build-asan
-if [ ! -f "$asan/CMakeCache.txt" ]; then
-  cmake -S "$KRATOVAN_ROOT" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DKRATOVAN_CORE_ONLY=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-fi
-cmake --build "$asan" -j "$jobs"
+kratovan_configure_and_build "$asan" -DCMAKE_BUILD_TYPE=Debug -DKRATOVAN_CORE_ONLY=ON \
+  -DKRATOVAN_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$asan" --output-on-failure -j "$jobs"
 

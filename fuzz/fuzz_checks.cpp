@@ -11,12 +11,14 @@
 
 #include "game/rules.h"
 #include "game/undo.h"
+#include "io/input_file.h"
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
-#include "io/pack_stream.h"
+#include "levels/pack_listing.h"
 #include "levels/pack_writer.h"
 #include "levels/text_collection.h"
+#include "movies/movie_codec.h"
 #include "movies/movie_file.h"
 #include "navigation/push_planner.h"
 #include "navigation/push_trace.h"
@@ -118,14 +120,23 @@ std::string checkLoadedLevel(const std::string& path, const std::string& number)
 
 std::string checkChooserHeader(const std::string& path) {
   // The chooser reads the count and at most 30 characters of the title.
-  auto opened = PackStream::open(path);
-  if (!opened.isOk()) return "the chooser cannot open the pack file";
-  PackStream& stream = *opened.value();
-  stream.readByte();
-  stream.readByte();
-  const std::string title = stream.readText(30);
-  if (!stream.status().isOk()) return {};
-  if (title.size() > 30 || holdsStopOrReturn(title)) return "the chooser's title is longer than 30 or holds CR or 26";
+  const auto header = readListedPackHeader(path);
+  if (!header.isOk()) return "the chooser cannot read the header of a pack file: " + header.message();
+  if (header.value().levelCount < 0 || header.value().levelCount > kMaxPackLevels) {
+    return "the chooser's level count is outside 0..255";
+  }
+  const std::string& title = header.value().title;
+  if (title.size() > kListedTitleLength || holdsStopOrReturn(title)) {
+    return "the chooser's title is longer than 30 or holds CR or 26";
+  }
+  return {};
+}
+
+// The bytes written to a file read back whole through the tool's input reader.
+std::string checkInputReader(const std::string& path, std::string_view bytes) {
+  const auto read = readInputFile(path, kMaxInputSize, InputKind::kAnyStream);
+  if (!read.isOk()) return "a small input file cannot be read: " + read.message();
+  if (read.value() != bytes) return "the input reader returns other bytes than the file holds";
   return {};
 }
 
@@ -141,11 +152,18 @@ std::string checkPackReader(std::string_view bytes) {
   writeFile(path, bytes);
   if (std::string failure = checkChooserHeader(path); !failure.empty()) return failure;
   const auto header = readPackHeaderFile(path);
+  if (bytes.size() > kMaxPackFileSize) {
+    if (header.isOk() || header.code() != StatusCode::kCorrupt) {
+      return "a file larger than any pack was not refused as damaged";
+    }
+    return {};
+  }
   if (!header.isOk()) return "the header of an existing file cannot be read: " + header.message();
   if (header.value().levelCount < 0 || header.value().levelCount > kMaxPackLevels) {
     return "level count outside 0..255";
   }
   if (holdsStopOrReturn(header.value().title)) return "pack title holds CR or 26";
+  if (header.value().title.size() > kMaxPackTitleRead) return "pack title longer than what is read of it";
   // Every level beyond the records the file holds reads the same (code 26
   // throughout), so the first two of those stand for the rest.
   const int held = bytes.size() < static_cast<std::size_t>(kPackHeaderSize)
@@ -200,6 +218,9 @@ std::string checkMovieLoader(std::string_view bytes) {
 }
 
 std::string checkTextCollection(std::string_view bytes) {
+  const std::string source = scratchFolder() + "/collection.sok";
+  writeFile(source, bytes);
+  if (std::string failure = checkInputReader(source, bytes); !failure.empty()) return failure;
   for (const bool skipBad : {false, true}) {
     ImportOptions options;
     options.fallbackTitle = "fuzz";

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The fuzz stage of test.sh: builds the libFuzzer targets (core only, clang) in
-# build-fuzz/ and runs each for KRATOVAN_FUZZ_SECONDS seconds (default 20; 0
-# skips), several at a time. A crash, a leak or a hang fails the run and leaves
-# the input in build-fuzz/artifacts/.
+# The fuzz stage of test.sh: installs the clang toolchain when missing, builds
+# the libFuzzer targets (core only, clang) in build-fuzz/ and runs each for
+# KRATOVAN_FUZZ_SECONDS seconds (default 20; 0 skips all of it), several at a
+# time. A crash, a leak or a hang fails the run and leaves the input in
+# build-fuzz/artifacts/.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 jobs=$(kratovan_jobs)
@@ -22,6 +23,9 @@ run_fuzz_target() {
 }
 
 fuzz_seconds=${KRATOVAN_FUZZ_SECONDS:-20}
+if [ "$fuzz_seconds" != 0 ]; then
+  kratovan_install_deps clang libclang-rt-dev || echo "warning: the fuzzing toolchain could not be installed" >&2
+fi
 if [ "$fuzz_seconds" = 0 ]; then
   echo "== fuzzing skipped (KRATOVAN_FUZZ_SECONDS=0)"
 elif ! command -v clang++ >/dev/null 2>&1; then
@@ -29,11 +33,8 @@ elif ! command -v clang++ >/dev/null 2>&1; then
 else
   echo "== fuzz build (core, libFuzzer + address + undefined)"
   fuzz=$KRATOVAN_ROOT/build-fuzz
-  if [ ! -f "$fuzz/CMakeCache.txt" ]; then
-    cmake -S "$KRATOVAN_ROOT" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRATOVAN_CORE_ONLY=ON \
-      -DKRATOVAN_FUZZ=ON -DKRATOVAN_BUILD_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++
-  fi
-  cmake --build "$fuzz" -j "$jobs"
+  kratovan_configure_and_build "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRATOVAN_CORE_ONLY=ON \
+    -DKRATOVAN_FUZZ=ON -DKRATOVAN_BUILD_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++
   mkdir -p "$fuzz/artifacts" "$fuzz/logs"
   rm -f "$fuzz"/logs/*.rc
   levels=$KRATOVAN_ROOT/levels

@@ -1,8 +1,8 @@
 # Shared set-up of play.sh and test.sh (sourced, not run): installs missing build
 # dependencies from Debian's packages, then configures and builds into build/.
-# Defines kratovan_install_deps and kratovan_build. The player's working
-# directory is prepared by the launcher (scripts/kratovan.in), which the build
-# configures as build/launcher/kratovan.
+# Defines kratovan_install_deps, kratovan_configure_and_build and
+# kratovan_build. The player's working directory is prepared by the launcher
+# (scripts/kratovan.in), which the build configures as build/launcher/kratovan.
 
 KRATOVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KRATOVAN_BUILD=${KRATOVAN_BUILD:-$KRATOVAN_ROOT/build}
@@ -38,10 +38,19 @@ kratovan_install_deps() {
     { echo "error: could not install: ${missing[*]}" >&2; return 1; }
 }
 
-# Configures (once) and builds the game, the tool, the tests and the benchmarks.
+# Configures build folder $1 with the options "${@:2}" and builds it. It is
+# configured on every run (quick when nothing changed), so that changed options
+# reach a folder that exists already.
+kratovan_configure_and_build() {
+  local folder=$1
+  shift
+  mkdir -p "$folder"
+  cmake -S "$KRATOVAN_ROOT" -B "$folder" "$@" >"$folder/configure.log" 2>&1 ||
+    { cat "$folder/configure.log" >&2; return 1; }
+  cmake --build "$folder" -j "$(kratovan_jobs)" || return 1
+}
+
+# Configures and builds the game, the tool, the tests and the benchmarks in build/.
 kratovan_build() {
-  if [ ! -f "$KRATOVAN_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$KRATOVAN_ROOT" -B "$KRATOVAN_BUILD" -DCMAKE_BUILD_TYPE=Release "$@" || return 1
-  fi
-  cmake --build "$KRATOVAN_BUILD" -j "$(kratovan_jobs)" || return 1
+  kratovan_configure_and_build "$KRATOVAN_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
 }

@@ -2,13 +2,13 @@
 // text collections into packs, exports packs as text, describes packs, checks
 // solutions through the rules of play, converts between LURD and movies, and
 // lists and exports the player's records (records_command.h).
-// Exit codes: 0 success, 1 a refused or unsolved input, 2 bad usage or a file
-// that cannot be read or written. Errors are one line on standard error.
+// Exit codes: 0 success, 1 a refused or unsolved input (StatusCode::kRefused), 2
+// bad usage or a file that cannot be read or written (every other code). Errors
+// are one line on standard error.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "io/atomic_file.h"
+#include "io/input_file.h"
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
-#include "io/atomic_file.h"
 #include "levels/pack_writer.h"
 #include "levels/text_collection.h"
+#include "movies/movie_codec.h"
 #include "records_command.h"
 
 namespace kratovan {
@@ -30,7 +32,6 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
-constexpr std::uintmax_t kMaxInputSize = 64u << 20;
 
 const char* const kUsage =
     "usage: kratovan-tool import COLLECTION -o PACK.dat [--title TEXT] [--author TEXT] [--skip-bad]\n"
@@ -54,6 +55,15 @@ int fail(const Failure& failure) {
 }
 
 Failure usageError(const std::string& message) { return {kExitUsage, message + " (see kratovan-tool help)"}; }
+
+// The exit code of a failure of the core: 1 for content that was refused, 2 for
+// a file that cannot be opened, read or written (a damaged pack included).
+int exitCodeOf(StatusCode code) { return code == StatusCode::kRefused ? kExitRefused : kExitUsage; }
+
+// The failure of status, its message after prefix.
+Failure failureOf(const Status& status, const std::string& prefix = "") {
+  return {exitCodeOf(status.code()), prefix + status.message()};
+}
 
 // The arguments of a command: positional ones, options with a value, flags.
 struct Arguments {
@@ -86,16 +96,17 @@ std::optional<Failure> parseArguments(int argc, char** argv, Arguments& args) {
   return std::nullopt;
 }
 
-// The whole file, or a failure naming it.
+// The whole input (a file, a pipe, /dev/stdin) up to kMaxInputSize, or a failure
+// naming it; the cap is counted while reading, so an endless input is refused.
 std::optional<Failure> readWholeFile(const std::string& path, std::string& bytes) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return Failure{kExitUsage, "\"" + path + "\": is a folder"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Failure{kExitUsage, "cannot open file \"" + path + "\""};
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxInputSize) return Failure{kExitUsage, "\"" + path + "\": larger than 64 MiB"};
-  bytes.assign(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return Failure{kExitUsage, "cannot read file \"" + path + "\""};
+  auto read = readInputFile(path, kMaxInputSize, InputKind::kAnyStream);
+  if (!read.isOk()) {
+    // The tool's own wording: "cannot open file ...", "cannot read file ...".
+    Failure failure = failureOf(read.status());
+    failure.message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(failure.message[0])));
+    return failure;
+  }
+  bytes = std::move(read.value());
   return std::nullopt;
 }
 
@@ -118,7 +129,9 @@ int importCommand(const Arguments& args) {
   options.author = args.author;
   options.skipBad = args.skipBad;
   const auto imported = importTextCollection(text, options);
-  if (!imported.isOk()) return fail({kExitRefused, source + ": " + imported.message() + "; nothing written"});
+  if (!imported.isOk()) {
+    return fail({exitCodeOf(imported.code()), source + ": " + imported.message() + "; nothing written"});
+  }
   for (const std::string& warning : imported.value().warnings) {
     std::cerr << "kratovan-tool: warning: " << source << ": " << warning << "\n";
   }
@@ -126,13 +139,13 @@ int importCommand(const Arguments& args) {
     std::cerr << "kratovan-tool: skipped: " << source << ": " << skipped << "\n";
   }
   const Status written = writePackFile(*args.output, imported.value().pack);
-  if (!written.isOk()) return fail({kExitUsage, *args.output + ": " + written.message()});
+  if (!written.isOk()) return fail(failureOf(written));
   return kExitOk;
 }
 
 std::optional<Failure> readPack(const std::string& path, PackContents& pack) {
   auto read = readPackContents(path);
-  if (!read.isOk()) return Failure{kExitUsage, read.message()};
+  if (!read.isOk()) return failureOf(read.status());
   pack = std::move(read.value());
   return std::nullopt;
 }
@@ -142,7 +155,7 @@ int exportCommand(const Arguments& args) {
   PackContents pack;
   if (auto failure = readPack(args.positional[0], pack)) return fail(*failure);
   const auto text = exportTextCollection(pack);
-  if (!text.isOk()) return fail({kExitRefused, args.positional[0] + ": " + text.message()});
+  if (!text.isOk()) return fail(failureOf(text.status(), args.positional[0] + ": "));
   std::cout << text.value();
   return kExitOk;
 }
@@ -181,14 +194,14 @@ int infoCommand(const Arguments& args) {
 // Loads level levelText of the pack into state, ready to play.
 std::optional<Failure> loadPackLevel(const std::string& path, const std::string& levelText, GameState& state) {
   const auto header = readPackHeaderFile(path);
-  if (!header.isOk()) return Failure{kExitUsage, header.message()};
+  if (!header.isOk()) return failureOf(header.status());
   const auto number = parseLevelNumber(levelText);
   const int count = header.value().levelCount;
   if (!number.isOk() || number.value() < 1 || number.value() > count) {
     return usageError("level \"" + levelText + "\" is not in \"" + path + "\" (levels 1.." + std::to_string(count) + ")");
   }
   const auto loaded = loadLevel(state, path, std::to_string(number.value()));
-  if (!loaded.isOk()) return Failure{kExitUsage, loaded.message()};
+  if (!loaded.isOk()) return failureOf(loaded.status());
   state.gameActive = true;
   state.titleShown = false;
   return std::nullopt;
@@ -211,7 +224,7 @@ bool looksLikeLurdText(const std::string& text) {
 
 std::optional<Failure> movesOfMovie(const std::string& name, const std::string& bytes, std::vector<LurdMove>& moves) {
   const auto codes = moveCodesOfMovie(bytes);
-  if (!codes.isOk()) return Failure{kExitRefused, name + ": " + codes.message()};
+  if (!codes.isOk()) return failureOf(codes.status(), name + ": ");
   moves = movesOfMoveCodes(codes.value());
   return std::nullopt;
 }
@@ -229,7 +242,7 @@ std::optional<Failure> readSolution(const std::string& solution, std::vector<Lur
     return Failure{kExitUsage, "cannot open file \"" + solution + "\", and it is no LURD text"};
   }
   auto parsed = parseLurd(text);
-  if (!parsed.isOk()) return Failure{kExitRefused, name + ": " + parsed.message()};
+  if (!parsed.isOk()) return failureOf(parsed.status(), name + ": ");
   moves = std::move(parsed.value());
   return std::nullopt;
 }
@@ -259,7 +272,7 @@ int verifyCommand(const Arguments& args) {
   if (auto failure = replaySolution(args, state, replay)) return fail(*failure);
   if (!replay.isOk()) {
     std::cout << replay.message() << "\n";
-    return kExitRefused;
+    return exitCodeOf(replay.code());
   }
   std::cout << (replay.value().solved ? "solved " : "not solved ") << countsOf(replay.value()) << "\n";
   return replay.value().solved ? kExitOk : kExitRefused;
@@ -272,12 +285,12 @@ int movieCommand(const Arguments& args) {
   GameState state;
   Result<ReplayResult> replay = ReplayResult{};
   if (auto failure = replaySolution(args, state, replay)) return fail(*failure);
-  if (!replay.isOk()) return fail({kExitRefused, replay.message() + "; no movie written"});
+  if (!replay.isOk()) return fail({exitCodeOf(replay.code()), replay.message() + "; no movie written"});
   if (!replay.value().solved) {
     return fail({kExitRefused, "not solved " + countsOf(replay.value()) + "; no movie written"});
   }
-  const Status written = writeFileAtomically(*args.output, movieBytesOf(state));
-  if (!written.isOk()) return fail({kExitUsage, written.message()});
+  const Status written = writeFileAtomically(*args.output, encodeMovie(state.moveHistory, state.stepCount));
+  if (!written.isOk()) return fail(failureOf(written));
   std::cout << "solved " << countsOf(replay.value()) << "\n";
   return kExitOk;
 }
@@ -288,9 +301,9 @@ int lurdCommand(const Arguments& args) {
   std::string bytes;
   if (auto failure = readWholeFile(path, bytes)) return fail(*failure);
   const auto codes = moveCodesOfMovie(bytes);
-  if (!codes.isOk()) return fail({kExitRefused, path + ": " + codes.message()});
+  if (!codes.isOk()) return fail(failureOf(codes.status(), path + ": "));
   const auto text = lurdOfMoveCodes(codes.value());
-  if (!text.isOk()) return fail({kExitRefused, path + ": " + text.message()});
+  if (!text.isOk()) return fail(failureOf(text.status(), path + ": "));
   std::cout << text.value() << "\n";
   return kExitOk;
 }

@@ -8,11 +8,34 @@
 
 #include "ui/tsokoban.h"
 
+namespace {
+
+// How often a quit that has begun closes what is still open.
+constexpr int kQuitRepeatMs = 50;
+
+// Quits n milliseconds after start, whatever dialog is open then: a modal
+// dialog is closed first (its loop returns as if it was cancelled), then every
+// window, and the message loops are told to end. A dialog that the interrupted
+// handler opens afterwards is closed the same way at the next repeat, so the
+// process always ends.
+void quitAfter(QApplication& app, int milliseconds) {
+  auto* timer = new QTimer(&app);
+  timer->setInterval(milliseconds);
+  QObject::connect(timer, &QTimer::timeout, &app, [timer] {
+    timer->setInterval(kQuitRepeatMs);
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+  });
+  timer->start();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("KRATOVAN 98");
-  if (const int quitAfter = qEnvironmentVariableIntValue("KRATOVAN_QUIT_AFTER_MS"); quitAfter > 0) {
-    QTimer::singleShot(quitAfter, &app, &QApplication::closeAllWindows);
+  if (const int milliseconds = qEnvironmentVariableIntValue("KRATOVAN_QUIT_AFTER_MS"); milliseconds > 0) {
+    quitAfter(app, milliseconds);
   }
   kratovan::Tsokoban sokoban;
   if (!sokoban.started()) return 1;

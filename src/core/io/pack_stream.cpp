@@ -1,7 +1,8 @@
 #include "io/pack_stream.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "io/input_file.h"
 
 namespace kratovan {
 namespace {
@@ -9,16 +10,15 @@ namespace {
 constexpr int kStopByte = 26;
 constexpr int kCarriageReturn = 13;
 
-std::string describeErrno(const std::string& what, const std::string& path, int error) {
-  return what + " \"" + path + "\": " + std::strerror(error);
-}
-
 }  // namespace
 
 Result<std::unique_ptr<PackStream>> PackStream::open(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return Result<std::unique_ptr<PackStream>>::error(describeErrno("Cannot open file", path, errno));
-  return std::unique_ptr<PackStream>(new PackStream(file, path));
+  auto opened = openRegularFile(path);
+  if (!opened.isOk()) return opened.status();
+  std::FILE* file = ::fdopen(opened.value().fd.get(), "rb");
+  if (!file) return Status::fromErrno(errno, "Cannot open file \"" + path + "\"");
+  opened.value().fd.release();  // the stream owns it now
+  return std::unique_ptr<PackStream>(new PackStream(file, path, opened.value().size));
 }
 
 PackStream::~PackStream() { std::fclose(file_); }
@@ -28,7 +28,7 @@ int PackStream::peek() {
   if (atStop_) return kStopByte;
   const int c = std::getc(file_);
   if (c == EOF) {
-    if (std::ferror(file_)) status_ = Status::error(describeErrno("Cannot read file", path_, errno));
+    if (std::ferror(file_)) status_ = Status::fromErrno(errno, "Cannot read file \"" + path_ + "\"");
     atStop_ = true;
     return kStopByte;
   }

@@ -28,16 +28,29 @@ void readCells(PackStream& stream, Board& board) {
   }
 }
 
+// Opens a pack file, refusing one larger than any pack can be.
+Result<std::unique_ptr<PackStream>> openPackFile(const std::string& path) {
+  auto opened = PackStream::open(path);
+  if (!opened.isOk()) return opened.status();
+  if (opened.value()->fileSize() > kMaxPackFileSize) {
+    return Status::corrupt("The pack file \"" + path + "\" is damaged: it holds " +
+                           std::to_string(opened.value()->fileSize()) + " bytes, more than a pack of " +
+                           std::to_string(kMaxPackLevels) + " levels (" + std::to_string(kMaxPackFileSize) + ")");
+  }
+  return opened;
+}
+
 }  // namespace
 
 Result<PackHeader> readPackHeaderFile(const std::string& path) {
-  auto opened = PackStream::open(path);
+  auto opened = openPackFile(path);
   if (!opened.isOk()) return opened.status();
   PackStream& stream = *opened.value();
   PackHeader header;
   stream.readByte();
   header.levelCount = stream.readByte();
-  header.title = stream.readTextUnlimited();
+  header.title = stream.readText(kMaxPackTitleRead);
+  header.fileSize = stream.fileSize();
   if (!stream.status().isOk()) return stream.status();
   return header;
 }
@@ -56,14 +69,14 @@ Result<long long> parseLevelNumber(const std::string& text) {
   if (first != last && *first == '+') ++first;
   const auto [end, error] = std::from_chars(first, last, value);
   if (error != std::errc() || end != last || first == last) {
-    return Result<long long>::error("\"" + text + "\" is not a valid level number");
+    return Status::invalidArgument("\"" + text + "\" is not a valid level number");
   }
   return value;
 }
 
 Result<LevelCaptions> loadLevel(GameState& state, const std::string& path,
                                 const std::string& levelNumberText) {
-  auto opened = PackStream::open(path);
+  auto opened = openPackFile(path);
   if (!opened.isOk()) return opened.status();
   const auto number = parseLevelNumber(levelNumberText);
   if (!number.isOk()) return number.status();

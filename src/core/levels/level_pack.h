@@ -4,6 +4,8 @@
 // only reads packs; I/O errors come back as values naming the file.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "game/game_state.h"
@@ -14,6 +16,13 @@ namespace kratovan {
 constexpr int kPackHeaderSize = 32;
 constexpr int kLevelRecordSize = 308;
 constexpr int kMaxPackLevels = 255;
+// The largest pack file: the header and 255 level records. A larger file is
+// damaged, and the readers refuse it before reading.
+constexpr std::uint64_t kMaxPackFileSize = kPackHeaderSize + std::uint64_t{kMaxPackLevels} * kLevelRecordSize;
+// The most of a pack title that is read and shown (in the window's caption):
+// the format holds 29 characters, and a title without its CR would otherwise
+// run on through the whole file.
+constexpr std::size_t kMaxPackTitleRead = 256;
 // Record layout (offsets within a level record).
 constexpr int kRecordAuthorMarker = 3;
 constexpr int kRecordAuthorText = 6;
@@ -29,10 +38,12 @@ inline const char* const kDefaultTitle = "--";
 
 struct PackHeader {
   int levelCount = 0;
-  std::string title;  // 8-bit text, up to the first CR, however long
+  std::string title;  // 8-bit text, up to the first CR, at most kMaxPackTitleRead bytes
+  std::uint64_t fileSize = 0;  // the file's size in bytes when it was read
 };
 
-// Reads the header of the pack file at path.
+// Reads the header of the pack file at path. A file that is not a regular file,
+// or larger than kMaxPackFileSize, is an error naming it.
 Result<PackHeader> readPackHeaderFile(const std::string& path);
 
 // The pack's name: the file name up to, not including, its first '.'.
@@ -52,7 +63,8 @@ struct LevelCaptions {
 
 // Loads level levelNumberText of the pack file at path into board, playerX and
 // playerY. A level beyond the file reads as code 26 throughout. On an error what
-// was read before it stays in state.
+// was read before it stays in state; a file larger than kMaxPackFileSize is
+// refused before anything is read.
 Result<LevelCaptions> loadLevel(GameState& state, const std::string& path,
                                 const std::string& levelNumberText);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/play_view.h"
+#include "io/byte_order_mark.h"
 #include "game/rules.h"
 
 namespace kratovan {
@@ -33,7 +34,7 @@ class LurdReader {
   Result<std::vector<LurdMove>> read() {
     std::vector<LurdMove> moves;
     if (Status status = readSequence(moves, 0); !status.isOk()) return status;
-    if (pos_ < text_.size()) return Status::error("unmatched ')' " + describeAt(pos_));
+    if (pos_ < text_.size()) return Status::refused("unmatched ')' " + describeAt(pos_));
     return moves;
   }
 
@@ -59,9 +60,9 @@ class LurdReader {
     for (; pos_ < text_.size() && (isDigit(text_[pos_]) || isSpace(text_[pos_])); ++pos_) {
       if (isDigit(text_[pos_])) count = std::min<long long>(count * 10 + (text_[pos_] - '0'), kMaxLurdMoves + 1LL);
     }
-    if (count == 0) return Status::error("count 0 " + describeAt(start));
+    if (count == 0) return Status::refused("count 0 " + describeAt(start));
     if (pos_ >= text_.size() || text_[pos_] == ')') {
-      return Status::error("count without a move after it " + describeAt(start));
+      return Status::refused("count without a move after it " + describeAt(start));
     }
     return count;
   }
@@ -73,16 +74,16 @@ class LurdReader {
     const std::size_t start = pos_;
     const char c = text_[pos_];
     if (c == '(') {
-      if (depth >= kMaxGroupDepth) return Status::error("groups nested too deeply " + describeAt(start));
+      if (depth >= kMaxGroupDepth) return Status::refused("groups nested too deeply " + describeAt(start));
       ++pos_;
       if (Status status = readSequence(item, depth + 1); !status.isOk()) return status;
-      if (pos_ >= text_.size()) return Status::error("unmatched '(' " + describeAt(start));
+      if (pos_ >= text_.size()) return Status::refused("unmatched '(' " + describeAt(start));
       ++pos_;
     } else if (keyOfLetter(c) != 0) {
       item.push_back({keyOfLetter(c), c >= 'A' && c <= 'Z'});
       ++pos_;
     } else {
-      return Status::error("unknown character " + describeCharacter(c) + " " + describeAt(start));
+      return Status::refused("unknown character " + describeCharacter(c) + " " + describeAt(start));
     }
     return append(out, item, count.value(), start);
   }
@@ -97,7 +98,7 @@ class LurdReader {
                        std::size_t start) {
     const long long total = static_cast<long long>(out.size()) + count * static_cast<long long>(item.size());
     if (total > kMaxLurdMoves) {
-      return Status::error("more than " + std::to_string(kMaxLurdMoves) + " moves " + describeAt(start));
+      return Status::refused("more than " + std::to_string(kMaxLurdMoves) + " moves " + describeAt(start));
     }
     for (long long i = 0; i < count; ++i) out.insert(out.end(), item.begin(), item.end());
     return Status::ok();
@@ -134,7 +135,7 @@ char letterOfKey(int key, bool upper) {
 
 }  // namespace
 
-Result<std::vector<LurdMove>> parseLurd(std::string_view text) { return LurdReader(text).read(); }
+Result<std::vector<LurdMove>> parseLurd(std::string_view text) { return LurdReader(skipByteOrderMark(text)).read(); }
 
 Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& moves, bool strict) {
   SilentView view;
@@ -143,15 +144,15 @@ Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& 
     const std::string number = "invalid move " + std::to_string(i + 1) + ": ";
     bool pushes = false;
     const std::string refusal = refusalOf(state, moves[i].key, pushes);
-    if (!refusal.empty()) return Result<ReplayResult>::error(number + refusal);
+    if (!refusal.empty()) return Status::refused(number + refusal);
     const char letter = letterOfKey(moves[i].key, moves[i].upper);
     if (strict && pushes != moves[i].upper) {
-      return Result<ReplayResult>::error(number + "'" + letter + "' " +
+      return Status::refused(number + "'" + letter + "' " +
                                          (pushes ? "walks but the move pushes a box" : "pushes but the move only walks"));
     }
     const int before = state.stepCount;
     moveKeeper(state, moves[i].key, view);
-    if (state.stepCount == before) return Result<ReplayResult>::error(number + "the move was refused");
+    if (state.stepCount == before) return Status::refused(number + "the move was refused");
     if (view.completed) {
       result.unusedMoves = static_cast<int>(moves.size() - i - 1);
       break;
@@ -168,7 +169,7 @@ Result<std::string> lurdOfMoveCodes(const std::vector<std::uint16_t>& codes) {
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const int key = keyOfMoveCode(codes[i]);
     if (key == 0) {
-      return Result<std::string>::error("move " + std::to_string(i + 1) + " has code " +
+      return Status::refused("move " + std::to_string(i + 1) + " has code " +
                                         std::to_string(codes[i]) + ", which is no move");
     }
     text += letterOfKey(key, codes[i] > 4);
@@ -176,33 +177,10 @@ Result<std::string> lurdOfMoveCodes(const std::vector<std::uint16_t>& codes) {
   return text;
 }
 
-Result<std::vector<std::uint16_t>> moveCodesOfMovie(std::string_view bytes) {
-  constexpr char kEndOfMovie = 26;
-  std::vector<std::uint16_t> codes;
-  for (std::size_t i = 0; i < bytes.size() && bytes[i] != kEndOfMovie; ++i) {
-    if (bytes[i] < '1' || bytes[i] > '8') {
-      return Result<std::vector<std::uint16_t>>::error("byte " + std::to_string(i + 1) +
-                                                        " is no move code (\"1\" to \"8\")");
-    }
-    if (codes.size() == static_cast<std::size_t>(MoveHistory::kCapacity)) {
-      return Result<std::vector<std::uint16_t>>::error("more than " + std::to_string(MoveHistory::kCapacity) +
-                                                        " moves");
-    }
-    codes.push_back(static_cast<std::uint16_t>(bytes[i] - '0'));
-  }
-  return codes;
-}
-
 std::vector<LurdMove> movesOfMoveCodes(const std::vector<std::uint16_t>& codes) {
   std::vector<LurdMove> moves;
   for (std::uint16_t code : codes) moves.push_back({keyOfMoveCode(code), code > 4});
   return moves;
-}
-
-std::string movieBytesOf(const GameState& state) {
-  std::string bytes;
-  for (int k = 1; k <= state.stepCount; ++k) bytes += static_cast<char>('0' + state.moveHistory.at(k));
-  return bytes;
 }
 
 }  // namespace kratovan

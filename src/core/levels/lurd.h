@@ -25,7 +25,8 @@ struct LurdMove {
 // The longest solution accepted: what the move history can hold.
 constexpr int kMaxLurdMoves = MoveHistory::kCapacity;
 
-// Expands a LURD text into moves. An error naming the position (1..) for an
+// Expands a LURD text into moves (a leading UTF-8 byte-order mark is skipped;
+// positions count from after it). An error naming the position (1..) for an
 // unknown character, a count without a move after it, a count of 0, an
 // unmatched parenthesis, groups nested deeper than 100, or more moves than
 // kMaxLurdMoves.
@@ -49,16 +50,8 @@ Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& 
 // An error naming the position of a code outside 1..8.
 Result<std::string> lurdOfMoveCodes(const std::vector<std::uint16_t>& codes);
 
-// The move codes of a movie file's bytes ("1".."8" each), read up to the end
-// or a byte 26. An error naming the position of any other byte, or for more
-// than MoveHistory::kCapacity moves.
-Result<std::vector<std::uint16_t>> moveCodesOfMovie(std::string_view bytes);
-
 // The moves of move codes 1..8 (upper case for the push codes 5..8); a code
 // outside 1..8 gives a move with key 0, which replayMoves refuses.
 std::vector<LurdMove> movesOfMoveCodes(const std::vector<std::uint16_t>& codes);
-
-// The movie file bytes of the history entries 1..stepCount.
-std::string movieBytesOf(const GameState& state);
 
 }  // namespace kratovan

@@ -1,26 +1,35 @@
 #include "levels/pack_contents.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "levels/level_pack.h"
 
 namespace kratovan {
 
+namespace {
+
+// An error unless the file holds a whole header and every record it counts.
+Status checkPackSize(const std::string& path, const PackHeader& header) {
+  const std::uint64_t size = header.fileSize;
+  if (size < static_cast<std::uint64_t>(kPackHeaderSize)) {
+    return Status::corrupt("The pack file \"" + path + "\" is damaged: it holds " + std::to_string(size) +
+                           (size == 1 ? " byte" : " bytes") + ", less than the " + std::to_string(kPackHeaderSize) +
+                           "-byte header");
+  }
+  const std::uint64_t needed = kPackHeaderSize + std::uint64_t(header.levelCount) * kLevelRecordSize;
+  if (size < needed) {
+    const std::uint64_t held = (size - kPackHeaderSize) / kLevelRecordSize;
+    return Status::corrupt("\"" + path + "\": the header counts " + std::to_string(header.levelCount) +
+                           " levels but the file holds " + std::to_string(held));
+  }
+  return Status::ok();
+}
+
+}  // namespace
+
 Result<PackContents> readPackContents(const std::string& path) {
   const auto header = readPackHeaderFile(path);
   if (!header.isOk()) return header.status();
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return Result<PackContents>::error("Cannot read file \"" + path + "\": " + error.message());
+  if (Status size = checkPackSize(path, header.value()); !size.isOk()) return size;
   const int count = header.value().levelCount;
-  const auto needed = static_cast<std::uintmax_t>(kPackHeaderSize) +
-                      static_cast<std::uintmax_t>(count) * kLevelRecordSize;
-  if (size < needed) {
-    const auto held = size < kPackHeaderSize ? 0 : (size - kPackHeaderSize) / kLevelRecordSize;
-    return Result<PackContents>::error("\"" + path + "\": the header counts " + std::to_string(count) +
-                                       " levels but the file holds " + std::to_string(held));
-  }
   PackContents pack;
   pack.title = header.value().title;
   for (int n = 1; n <= count; ++n) {

@@ -20,17 +20,17 @@ std::string fixedText(const std::string& text, std::size_t size) {
 Status checkText(const std::string& text, const std::string& what) {
   const std::string reason = unstorableTextReason(text);
   if (reason.empty()) return Status::ok();
-  return Status::error(what + " \"" + text + "\" " + reason);
+  return Status::invalidArgument(what + " \"" + text + "\" " + reason);
 }
 
 Status checkLevel(const PackLevel& level, int number) {
   const std::string name = "level " + std::to_string(number);
   if (!onBoard(level.keeperX, level.keeperY)) {
-    return Status::error(name + ": keeper position (" + std::to_string(level.keeperX) + ", " +
+    return Status::invalidArgument(name + ": keeper position (" + std::to_string(level.keeperX) + ", " +
                          std::to_string(level.keeperY) + ") is outside 1..15");
   }
   for (std::uint8_t cell : level.board) {
-    if (cell == kStopByte) return Status::error(name + ": cell code 26 cannot be stored");
+    if (cell == kStopByte) return Status::invalidArgument(name + ": cell code 26 cannot be stored");
   }
   Status author = checkText(level.author, name + ": author");
   if (!author.isOk()) return author;
@@ -74,11 +74,11 @@ std::string storedText(const std::string& text, int size) {
 
 Result<std::string> packBytes(const PackContents& pack) {
   if (pack.levels.size() > static_cast<std::size_t>(kMaxPackLevels)) {
-    return Result<std::string>::error("a pack holds at most 255 levels, not " +
+    return Status::invalidArgument("a pack holds at most 255 levels, not " +
                                       std::to_string(pack.levels.size()));
   }
   if (pack.title.size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
-    return Result<std::string>::error("pack title \"" + pack.title + "\" is longer than " +
+    return Status::invalidArgument("pack title \"" + pack.title + "\" is longer than " +
                                       std::to_string(kMaxPackTitleSize) + " characters");
   }
   if (Status title = checkText(pack.title, "pack title"); !title.isOk()) return title;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "io/byte_order_mark.h"
 #include "levels/level_pack.h"
 #include "levels/pack_writer.h"
 
@@ -154,6 +155,7 @@ std::string joined(const std::vector<std::string>& parts) {
 }  // namespace
 
 TextCollection parseTextCollection(std::string_view text) {
+  text = skipByteOrderMark(text);
   TextCollection collection;
   bool inBoard = false;
   bool titleFromKey = false;  // the last level's title came from a "Title:" line
@@ -216,7 +218,7 @@ Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& au
   if (const std::string why = unstorableTextReason(author); !why.empty()) scan.reasons.push_back("author " + why);
   if (const std::string why = unstorableTextReason(title); !why.empty()) scan.reasons.push_back("title " + why);
   if (!scan.reasons.empty()) {
-    return Result<PlacedLevel>::error(describeTextLevel(level) + ": " + joined(scan.reasons));
+    return Status::refused(describeTextLevel(level) + ": " + joined(scan.reasons));
   }
   PlacedLevel placed;
   placed.level.author = storedText(author, kAuthorTextSize);
@@ -247,12 +249,12 @@ Result<std::string> chosenPackTitle(const TextCollection& collection, const Impo
                                     std::vector<std::string>& warnings) {
   std::string title = options.packTitle.value_or(collection.title.value_or(options.fallbackTitle));
   if (const std::string why = unstorableTextReason(title); !why.empty()) {
-    return Result<std::string>::error("pack title \"" + title + "\" " + why);
+    return Status::refused("pack title \"" + title + "\" " + why);
   }
   if (title.size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
     if (options.packTitle) {
-      return Result<std::string>::error("pack title \"" + title + "\" is longer than " +
-                                        std::to_string(kMaxPackTitleSize) + " characters");
+      return Status::refused("pack title \"" + title + "\" is longer than " +
+                             std::to_string(kMaxPackTitleSize) + " characters");
     }
     title.resize(kMaxPackTitleSize);
     warnings.push_back("pack title cut to " + std::to_string(kMaxPackTitleSize) + " characters: \"" +
@@ -265,7 +267,7 @@ Result<std::string> chosenPackTitle(const TextCollection& collection, const Impo
 
 Result<ImportResult> importTextCollection(std::string_view text, const ImportOptions& options) {
   const TextCollection collection = parseTextCollection(text);
-  if (collection.levels.empty()) return Result<ImportResult>::error("no levels found");
+  if (collection.levels.empty()) return Status::refused("no levels found");
   ImportResult result;
   auto title = chosenPackTitle(collection, options, result.warnings);
   if (!title.isOk()) return title.status();
@@ -291,9 +293,9 @@ Result<ImportResult> importTextCollection(std::string_view text, const ImportOpt
   if (!refused.empty() && !options.skipBad) {
     std::string message = refused.front();
     if (refused.size() > 1) message += " (and " + std::to_string(refused.size() - 1) + " more levels refused)";
-    return Result<ImportResult>::error(message);
+    return Status::refused(message);
   }
-  if (result.pack.levels.empty()) return Result<ImportResult>::error("no level can be stored");
+  if (result.pack.levels.empty()) return Status::refused("no level can be stored");
   result.skipped = std::move(refused);
   return result;
 }
@@ -319,17 +321,17 @@ bool isOneLine(const std::string& text) { return text.find_first_of("\r\n") == s
 Result<std::string> levelText(const PackLevel& level, int number) {
   const std::string name = "level " + std::to_string(number);
   if (!onBoard(level.keeperX, level.keeperY) || !isFreeCell(cellAt(level.board, level.keeperX, level.keeperY))) {
-    return Result<std::string>::error(name + ": the keeper is not on a free cell of the board");
+    return Status::refused(name + ": the keeper is not on a free cell of the board");
   }
   if (!isOneLine(level.title) || !isOneLine(level.author)) {
-    return Result<std::string>::error(name + ": its author or title holds a line end");
+    return Status::refused(name + ": its author or title holds a line end");
   }
   int left = level.keeperX, right = level.keeperX, top = level.keeperY, bottom = level.keeperY;
   for (int x = 1; x <= kBoardSide; ++x) {
     for (int y = 1; y <= kBoardSide; ++y) {
       const std::uint8_t cell = cellAt(level.board, x, y);
       if (!isExpressible(cell)) {
-        return Result<std::string>::error(name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
+        return Status::refused(name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
                                           ") holds code " + std::to_string(cell) +
                                           ", which the text format cannot express");
       }
@@ -346,7 +348,7 @@ Result<std::string> levelText(const PackLevel& level, int number) {
     }
     row.erase(row.find_last_not_of(' ') + 1);
     if (row.find('#') == std::string::npos) {
-      return Result<std::string>::error(name + ": row " + std::to_string(y) +
+      return Status::refused(name + ": row " + std::to_string(y) +
                                         " holds no wall, so its text would not read back as one level");
     }
     text += row + "\n";
@@ -360,7 +362,7 @@ Result<std::string> solutionSections(const std::vector<TextSolution>& solutions,
   std::string text;
   for (const TextSolution& solution : solutions) {
     if (solution.name.empty() || solution.lurd.empty() || !isOneLine(solution.name) || !isOneLine(solution.lurd)) {
-      return Result<std::string>::error("level " + std::to_string(number) +
+      return Status::refused("level " + std::to_string(number) +
                                         ": a solution's name or moves are empty or hold a line end");
     }
     text += solution.name + "\n" + solution.lurd + "\n\n";
@@ -374,7 +376,7 @@ Result<std::string> exportTextCollection(const PackContents& pack) { return expo
 
 Result<std::string> exportTextCollection(const PackContents& pack,
                                          const std::vector<std::vector<TextSolution>>& solutions) {
-  if (!isOneLine(pack.title)) return Result<std::string>::error("the pack title holds a line end");
+  if (!isOneLine(pack.title)) return Status::refused("the pack title holds a line end");
   std::string text = "Title: " + pack.title + "\n\n";
   for (std::size_t i = 0; i < pack.levels.size(); ++i) {
     auto level = levelText(pack.levels[i], static_cast<int>(i + 1));

@@ -14,6 +14,7 @@
 //   first board they are the collection's title and default author. A plain
 //   text line directly above a board is that level's title unless a "Title:"
 //   line names another.
+// - A UTF-8 byte-order mark at the start of the text is skipped.
 // - Lines end with LF, CR LF or a lone CR. A tab in a board row is refused:
 //   tab stops differ between editors, and a guessed width would move walls.
 #pragma once

@@ -4,8 +4,9 @@
 #include <string>
 #include <system_error>
 
-#include "io/pack_stream.h"
 #include "io/atomic_file.h"
+#include "io/input_file.h"
+#include "movies/movie_codec.h"
 
 namespace kratovan {
 
@@ -25,9 +26,8 @@ bool SaveMovie(GameState& state) {
   state.moviePlaying = false;
   std::error_code error;
   fs::create_directory(movieFolderName(state.packName), error);
-  std::string text;
-  for (int k = 1; k <= state.stepCount; ++k) text += std::to_string(state.moveHistory.at(k));
-  return writeFileAtomically(MovieFileName(state.packName, state.levelNumber), text).isOk();
+  const std::string bytes = encodeMovie(state.moveHistory, state.stepCount);
+  return writeFileAtomically(MovieFileName(state.packName, state.levelNumber), bytes).isOk();
 }
 
 std::string StoredMovieSize(const GameState& state) {
@@ -42,18 +42,19 @@ Result<MovieLoad> loadMovie(GameState& state, const std::string& levelNumberText
   const std::string path = MovieFileName(state.packName, levelNumberText);
   std::error_code error;
   if (fs::is_directory(path, error)) return MovieLoad::NotFound;
-  auto opened = PackStream::open(path);
-  if (!opened.isOk()) return MovieLoad::NotFound;
-  PackStream& stream = *opened.value();
-  constexpr std::uint8_t kEndOfMovie = 26;  // also what the stream reads at the end
-  int length = 0;
-  while (length < MoveHistory::kCapacity) {
-    const std::uint8_t byte = stream.readByte();
-    if (byte == kEndOfMovie) break;
-    length += 1;
-    state.moveHistory.set(length, static_cast<std::uint16_t>(byte - '0'));
+  auto opened = openRegularFile(path);
+  if (!opened.isOk()) {
+    // A file that cannot be opened is no movie; one that is not a file at all
+    // (a named pipe, a device) is refused, so that reading cannot hang.
+    if (opened.code() == StatusCode::kNotRegularFile) return opened.status();
+    return MovieLoad::NotFound;
   }
-  if (!stream.status().isOk()) return stream.status();
+  // Only what the history can hold is read; the rest of a longer file is left.
+  const auto bytes = readUpTo(opened.value().fd.get(), MoveHistory::kCapacity, path);
+  if (!bytes.isOk()) return bytes.status();
+  const DecodedMovie movie = decodeMovie(bytes.value());
+  int length = 0;
+  for (std::uint16_t entry : movie.entries) state.moveHistory.set(++length, entry);
   state.stepCount = 0;
   state.pushCount = 0;
   state.movieLength = length;

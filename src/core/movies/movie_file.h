@@ -35,7 +35,9 @@ enum class MovieLoad { NotFound, Loaded };
 // Loads the movie of level levelNumberText into the history: entry k := byte k − 48,
 // up to the end of the file or a byte 26, at most MoveHistory::kCapacity entries.
 // Sets stepCount, pushCount and moviePos to 0 and movieLength to the entries read.
-// NotFound leaves the history and movieLength alone; a read error is an error.
+// NotFound (no file, or one that cannot be opened) leaves the history and
+// movieLength alone; a read error, or a path that names a named pipe or a device
+// instead of a file, is an error.
 Result<MovieLoad> loadMovie(GameState& state, const std::string& levelNumberText);
 
 }  // namespace kratovan

@@ -131,7 +131,7 @@ bool fewerPushes(const SolutionRecord& a, const SolutionRecord& b) {
 
 Status checkKey(const LevelKey& key) {
   if (key.collection.empty() || key.level < 1 || key.boardHash.empty()) {
-    return Status::error("A level record needs a collection, a level number from 1 and a board hash");
+    return Status::invalidArgument("A level record needs a collection, a level number from 1 and a board hash");
   }
   return Status::ok();
 }
@@ -143,7 +143,7 @@ Status checkSolution(const SolutionRecord& solution) {
                                     [](char c) { return c >= 'A' && c <= 'Z'; });
   if (solution.lurd.empty() || !isPlainLurd(solution.lurd) ||
       static_cast<long long>(solution.lurd.size()) != solution.moves || pushes != solution.pushes) {
-    return Status::error("A recorded solution needs plain LURD letters matching its " +
+    return Status::invalidArgument("A recorded solution needs plain LURD letters matching its " +
                          std::to_string(solution.moves) + " moves and " + std::to_string(solution.pushes) +
                          " pushes");
   }
@@ -197,7 +197,7 @@ Status checkFileKind(const std::string& path, bool& exists) {
     if (errno == ENOENT) return Status::ok();
     return recordsFileError(path, std::string("cannot be used (") + std::strerror(errno) + ")");
   }
-  if (!S_ISREG(info.st_mode)) return recordsFileError(path, "is not a regular file");
+  if (!S_ISREG(info.st_mode)) return recordsFileError(path, "is not a regular file", StatusCode::kNotRegularFile);
   return Status::ok();
 }
 
@@ -207,7 +207,8 @@ Status checkIntegrity(const SqliteConnection& connection) {
   if (!verdict.isOk()) return verdict.status();
   const std::string first = verdict.value().value_or("no answer");
   if (first == "ok") return Status::ok();
-  return recordsFileError(connection.path(), "is damaged (integrity check: " + first + ")");
+  return recordsFileError(connection.path(), "is damaged (integrity check: " + first + ")",
+                          StatusCode::kCorrupt);
 }
 
 }  // namespace
@@ -241,7 +242,7 @@ Status RecordsDatabase::prepareSchema() {
     auto tables = singleValue<long long>(connection_.prepare("SELECT COUNT(*) FROM sqlite_schema"),
                                          [](const SqliteStatement& row) { return std::optional(row.integer(0)); });
     if (!tables.isOk()) return tables.status();
-    if (tables.value().value_or(0) != 0) return recordsFileError(path(), "holds other data than records");
+    if (tables.value().value_or(0) != 0) return recordsFileError(path(), "holds other data than records", StatusCode::kCorrupt);
     return connection_.execute(kCreateSchema);
   });
 }
@@ -307,7 +308,7 @@ Result<int> RecordsDatabase::solvedCount(const std::vector<LevelKey>& levels) {
 
 Status RecordsDatabase::saveAttempt(const LevelKey& key, const std::string& lurd) {
   if (Status valid = checkKey(key); !valid.isOk()) return valid;
-  if (!isPlainLurd(lurd)) return Status::error("An attempt is kept as plain LURD letters");
+  if (!isPlainLurd(lurd)) return Status::invalidArgument("An attempt is kept as plain LURD letters");
   auto statement = connection_.prepare(lurd.empty() ? kForgetAttempt : kSaveAttempt);
   if (!statement.isOk()) return statement.status();
   bindKey(statement.value(), key);
@@ -326,7 +327,7 @@ Result<std::optional<std::string>> RecordsDatabase::attempt(const LevelKey& key)
 
 Status RecordsDatabase::setLastPlayed(const std::string& collection, int level) {
   if (collection.empty() || level < 1) {
-    return Status::error("The last level played needs a collection and a level from 1");
+    return Status::invalidArgument("The last level played needs a collection and a level from 1");
   }
   auto statement = connection_.prepare(kSetLastPlayed);
   if (!statement.isOk()) return statement.status();

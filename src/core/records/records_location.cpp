@@ -19,7 +19,7 @@ Result<std::string> playerDirectory(const EnvironmentLookup& environment) {
   if (auto home = nonEmpty(environment, "KRATOVAN_HOME")) return *home;
   if (auto data = nonEmpty(environment, "XDG_DATA_HOME")) return *data + "/kratovan";
   if (auto home = nonEmpty(environment, "HOME")) return *home + "/.local/share/kratovan";
-  return Result<std::string>::error("Cannot find the game's working directory: neither KRATOVAN_HOME, "
+  return Status::notFound("Cannot find the game's working directory: neither KRATOVAN_HOME, "
                                     "XDG_DATA_HOME nor HOME is set");
 }
 

@@ -23,7 +23,7 @@ Status sqliteFailure(sqlite3* db, int code, const std::string& path) {
       return recordsFileError(path, "is in use by another program (" + detail + ")");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-      return recordsFileError(path, "is damaged (" + detail + ")");
+      return recordsFileError(path, "is damaged (" + detail + ")", StatusCode::kCorrupt);
     case SQLITE_FULL:
       return recordsFileError(path, "cannot be written: the disk is full");
     default:
@@ -36,8 +36,8 @@ Status sqliteFailure(sqlite3* db, int code, const std::string& path) {
 
 }  // namespace
 
-Status recordsFileError(const std::string& path, const std::string& problem) {
-  return Status::error("Records file \"" + path + "\" " + problem);
+Status recordsFileError(const std::string& path, const std::string& problem, StatusCode code) {
+  return Status::error(code, "Records file \"" + path + "\" " + problem);
 }
 
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }

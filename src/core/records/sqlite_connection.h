@@ -93,6 +93,7 @@ class SqliteConnection {
 };
 
 // Messages about the records file at path, shared by the checks around SQLite.
-Status recordsFileError(const std::string& path, const std::string& problem);
+Status recordsFileError(const std::string& path, const std::string& problem,
+                        StatusCode code = StatusCode::kIoError);
 
 }  // namespace kratovan

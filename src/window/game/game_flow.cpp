@@ -138,7 +138,7 @@ void Tsokoban::readPackHeader() {
   const QSize screen = screenSize();
   Levelpac->move((screen.width() - Levelpac->width()) / 2, (screen.height() - Levelpac->height()) / 2);
   Levelpac->exec();
-  const std::string file = QFile::encodeName(Levelpac->selectedPackFile).toStdString();
+  const std::string file = Levelpac->selectedPackPath();
   const auto header = readPackHeaderFile(file);
   if (!header.isOk()) throw ReadError(header.message());
   state.levelCount = header.value().levelCount;

@@ -1,8 +1,8 @@
 #include "levels/level_pack_chooser.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <QUrl>
 
-#include "io/pack_stream.h"
+#include "levels/pack_listing.h"
 #include "ui/design_fonts.h"
 #include "ui/text_encoding.h"
 
@@ -24,24 +24,6 @@ QLabel* makeLabel(QWidget* parent, QRect bounds, bool centred) {
   label->setGeometry(bounds);
   if (centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;
-}
-
-struct HeaderEntry {
-  int levelCount = 0;
-  QString title;
-};
-
-// The chooser reads only the count and at most 30 characters of the title.
-Result<HeaderEntry> readListedHeader(const QString& fileName) {
-  auto opened = PackStream::open(QFile::encodeName(fileName).toStdString());
-  if (!opened.isOk()) return opened.status();
-  PackStream& stream = *opened.value();
-  stream.readByte();
-  HeaderEntry entry;
-  entry.levelCount = stream.readByte();
-  entry.title = fromWindows1252(stream.readText(TLevelpac::kTitleLength));
-  if (!stream.status().isOk()) return stream.status();
-  return entry;
 }
 
 }  // namespace
@@ -121,24 +103,23 @@ void TLevelpac::form1Click() {
   if (Liste->count() > 0) return;
   packListCount = 0;
   packFileNames.clear();
+  packFilePaths.clear();
   packTitles.clear();
   packLevelCounts.clear();
-  const QStringList names = QDir::current().entryList(
-      {"*.dat"},
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
-      QDir::Name);
-  for (const QString& name : names) {
+  for (const std::string& name : listPackFileNames(".")) {
     if (packListCount == kMaxPacks) break;
-    const auto header = readListedHeader(name);
+    const auto header = readListedPackHeader(name);
     if (!header.isOk()) {
-      listingError = QString::fromStdString(header.message());
+      listingError = QString::fromLocal8Bit(header.message());
       break;
     }
+    const QString title = fromWindows1252(header.value().title);
     packListCount += 1;
-    packFileNames.push_back(name);
-    packTitles.push_back(header.value().title);
+    packFileNames.push_back(QFile::decodeName(QByteArray::fromStdString(name)));
+    packFilePaths.push_back(name);
+    packTitles.push_back(title);
     packLevelCounts.push_back(header.value().levelCount);
-    Liste->addItem(header.value().title);
+    Liste->addItem(title);
   }
 }
 
@@ -157,8 +138,15 @@ void TLevelpac::ListeClick() {
 void TLevelpac::weiterClick() {
   if (selectedPackIndex >= 1 && selectedPackIndex <= packListCount) {
     selectedPackFile = packFileNames[static_cast<std::size_t>(selectedPackIndex - 1)];
+    selectedPackBytes = packFilePaths[static_cast<std::size_t>(selectedPackIndex - 1)];
   }
   accept();
+}
+
+std::string TLevelpac::selectedPackPath() const {
+  // A name set some other way than by Ok is taken in the file system's encoding.
+  if (QFile::decodeName(QByteArray::fromStdString(selectedPackBytes)) == selectedPackFile) return selectedPackBytes;
+  return QFile::encodeName(selectedPackFile).toStdString();
 }
 
 void TLevelpac::Button1Click() { QDesktopServices::openUrl(QUrl(makerAddress())); }

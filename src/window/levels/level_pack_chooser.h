@@ -1,11 +1,13 @@
 // TLevelpac: the modal level pack chooser. Lists the *.dat files of the working
 // directory by their titles (once filled, the list stays for the run), shows the
 // selected pack's level count and hands the chosen file name to the main window
-// in selectedPackFile. Reads only the pack headers.
+// in selectedPackFile (as bytes: selectedPackPath). The listing and the header
+// reads are the core's (levels/pack_listing.h).
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -34,13 +36,19 @@ class TLevelpac : public QDialog {
   // The maker's web page, a setting ("chooser/makerAddress") with our default.
   static QString makerAddress();
 
+  // The chosen file's name as bytes, to open it by: a name that is not valid in
+  // the locale's encoding shows with replacement characters in selectedPackFile.
+  std::string selectedPackPath() const;
+
   // Tables, one entry per listed pack, in listing order (file name order).
-  std::vector<QString> packFileNames;
+  std::vector<QString> packFileNames;   // as shown (invalid bytes replaced)
+  std::vector<std::string> packFilePaths;  // the names as bytes
   std::vector<QString> packTitles;
   std::vector<int> packLevelCounts;
   int packListCount = 0;
   int selectedPackIndex = 0;  // 1-based; 0 before any selection
   QString selectedPackFile;   // the chosen file; empty before the first choice
+  std::string selectedPackBytes;  // selectedPackFile as bytes, when chosen with Ok
   // The error of the last filling, if a pack could not be read (shown by the caller).
   QString listingError;
 

@@ -42,7 +42,9 @@ void Tsokoban::MovieClick(QObject* sender) {
 void Tsokoban::LoadClick(QObject*) {
   state.moviePlaying = false;
   const auto loaded = loadMovie(state, levelnummer->text().toStdString());
-  const bool found = !loaded.isOk() || loaded.value() == MovieLoad::Loaded;
+  // A read error after the file was opened leaves the buttons on, as the file
+  // was there; a named pipe or a device in the movie's place is no movie.
+  const bool found = loaded.isOk() ? loaded.value() == MovieLoad::Loaded : loaded.code() != StatusCode::kNotRegularFile;
   setMovieButtonsEnabled(found);
   if (!loaded.isOk()) throw ReadError(loaded.message());
   StartClick();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "io/input_file.h"
 #include "ui/nearest_scaler.h"
 
 namespace kratovan {
@@ -27,18 +28,24 @@ constexpr int kSheetMinHeight = 7 * kSheetPitch + kSpriteSide;  // 407
 
 std::string quoted(const char* path) { return std::string("\"") + path + "\""; }
 
-// Reads a picture file into a 32-bit RGB image.
+// Reads a picture file into a 32-bit RGB image. The bytes are read by the core's
+// reader, which opens only regular files of a bounded size: a named pipe in a
+// picture's place cannot stop the game from starting.
 Status loadPicture(const char* path, QImage& picture) {
+  const auto bytes = readInputFile(path, kMaxInputSize, InputKind::kRegularFile);
+  if (!bytes.isOk()) return bytes.status();
   QImage loaded;
-  if (!loaded.load(QString::fromUtf8(path)) || loaded.isNull())
-    return Status::error("Cannot load the picture " + quoted(path));
+  const auto* data = reinterpret_cast<const uchar*>(bytes.value().data());
+  if (!loaded.loadFromData(data, static_cast<int>(bytes.value().size())) || loaded.isNull()) {
+    return Status::corrupt("Cannot load the picture " + quoted(path));
+  }
   picture = loaded.convertToFormat(QImage::Format_RGB32);
   return Status::ok();
 }
 
 Status requireSize(const char* path, const QImage& picture, int width, int height) {
   if (picture.width() >= width && picture.height() >= height) return Status::ok();
-  return Status::error("The picture " + quoted(path) + " is smaller than " + std::to_string(width) +
+  return Status::corrupt("The picture " + quoted(path) + " is smaller than " + std::to_string(width) +
                        " x " + std::to_string(height) + " pixels");
 }
 

@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "io/input_file.h"
+
 namespace kratovan {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
@@ -18,13 +20,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 bool HelpWindow::showContext(const QString& fileName, int context) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    QMessageBox::warning(parentWidget(), "KRATOVAN 98",
-                         "The help file \"" + fileName + "\" cannot be opened: " + file.errorString());
+  // Read by the core's reader: only a regular file of a bounded size, so that a
+  // named pipe in its place cannot hang the game.
+  const auto text = readInputFile(QFile::encodeName(fileName).toStdString(), kMaxInputSize, InputKind::kRegularFile);
+  if (!text.isOk()) {
+    QMessageBox::warning(parentWidget(), "KRATOVAN 98", QString::fromLocal8Bit(text.message()));
     return false;
   }
-  browser->setHtml(QString::fromUtf8(file.readAll()));
+  browser->setHtml(QString::fromUtf8(text.value()));
   browser->scrollToAnchor("context-" + QString::number(context));
   show();
   raise();

@@ -1,10 +1,13 @@
 #include "ui/sound_player.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include "io/input_file.h"
 
 namespace kratovan {
 namespace {
@@ -15,7 +18,12 @@ class QtSoundPlayer : public SoundPlayer {
 
   bool open() override {
     opened_ = false;
-    if (!QFileInfo(fileName_).isReadable() || QMediaDevices::audioOutputs().isEmpty()) return false;
+    // Only a regular file is handed to Qt Multimedia: a named pipe in a sound's
+    // place would keep its loader waiting. Sound errors are swallowed.
+    if (!QFileInfo(fileName_).isReadable() || !isRegularFile(QFile::encodeName(fileName_).toStdString()) ||
+        QMediaDevices::audioOutputs().isEmpty()) {
+      return false;
+    }
     if (!effect_) effect_ = std::make_unique<QSoundEffect>();
     effect_->stop();
     effect_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));

@@ -119,6 +119,9 @@ void Tsokoban::zwinkernTimer() {
 }
 
 void Tsokoban::showError(const QString& message) {
+  // Once the window closes (a quit while the chooser was open cancels the
+  // choice) an error of the interrupted handler is no news to the player.
+  if (closing_) return;
   QMessageBox::critical(this, QApplication::applicationName(), message);
 }
 

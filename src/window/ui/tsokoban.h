@@ -107,7 +107,7 @@ class Tsokoban : public QWidget, public PlayView {
   void ExitClick();
   void UndoButtonClick();
   void undoMove();
-  // Shows an error of a reader in the application's error box.
+  // Shows an error of a reader in the application's error box; nothing once the window closes.
   void showError(const QString& message);
 
   // --- mouse input and autopilot (window/navigation/mouse_input.cpp, autopilot.cpp)

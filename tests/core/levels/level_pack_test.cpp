@@ -1,5 +1,5 @@
 // The level pack reader: the byte-level reading rules, the header, level records,
-// texts and markers, file names, and what a damaged or short file gives.
+// texts and markers, file names, and what a damaged, short or huge file gives.
 #include "levels/level_pack.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "io/pack_stream.h"
 #include "support/board_text.h"
 #include "support/pack_bytes.h"
+#include "support/special_files.h"
 #include "support/temp_dir.h"
 
 namespace kratovan {
@@ -63,7 +64,7 @@ TEST(ReadPackHeader, CountAndTitleUpToCarriageReturn) {
   EXPECT_EQ(header.value().title, "My Pack");
 }
 
-TEST(ReadPackHeader, TitleWithoutCarriageReturnRunsOnWithoutLimit) {
+TEST(ReadPackHeader, TitleWithoutCarriageReturnRunsOn) {
   TempWorkDir dir;
   const std::string longTitle(100, 'T');
   writeBytes("long.dat", std::string("\0\3", 2) + longTitle + "\n" + "more" + std::string(1, 26) + "x");
@@ -75,6 +76,48 @@ TEST(ReadPackHeader, TitleWithoutCarriageReturnRunsOnWithoutLimit) {
   ASSERT_TRUE(shortHeader.isOk());
   EXPECT_EQ(shortHeader.value().levelCount, 26);  // the end of the file reads as 26
   EXPECT_EQ(shortHeader.value().title, "");
+}
+
+TEST(ReadPackHeader, TitleIsReadUpToItsCap) {
+  // A title without its CR is shown in the window's caption: only the first
+  // kMaxPackTitleRead bytes are read, whatever follows.
+  TempWorkDir dir;
+  writeBytes("runon.dat", std::string("\0\3", 2) + std::string(5000, 'T'));
+  const auto header = readPackHeaderFile("runon.dat");
+  ASSERT_TRUE(header.isOk());
+  EXPECT_EQ(header.value().title, std::string(kMaxPackTitleRead, 'T'));
+  EXPECT_EQ(header.value().fileSize, 5002u);
+}
+
+TEST(PackFile, AFileLargerThan255LevelsIsDamaged) {
+  TempWorkDir dir;
+  const struct {
+    off_t size;
+    bool damaged;
+  } cases[] = {
+      {static_cast<off_t>(kMaxPackFileSize), false},
+      {static_cast<off_t>(kMaxPackFileSize) + 1, true},
+      {20'000'000, true},             // a 20 MB file without a CR
+      {off_t{3} << 30, true},         // a 3 GB sparse file
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    test::makeSparseFile("big.dat", c.size);
+    const test::HangGuard guard(10);
+    const auto header = readPackHeaderFile("big.dat");
+    GameState state;
+    const auto level = loadLevel(state, "big.dat", "255");
+    if (!c.damaged) {
+      ASSERT_TRUE(header.isOk());
+      EXPECT_EQ(header.value().title.size(), kMaxPackTitleRead);  // zeros, no CR
+      EXPECT_TRUE(level.isOk());
+      continue;
+    }
+    EXPECT_EQ(header.code(), StatusCode::kCorrupt);
+    EXPECT_EQ(header.message(), "The pack file \"big.dat\" is damaged: it holds " + std::to_string(c.size) +
+                                    " bytes, more than a pack of 255 levels (78572)");
+    EXPECT_EQ(level.code(), StatusCode::kCorrupt);
+  }
 }
 
 TEST(PackName, UpToTheFirstDot) {

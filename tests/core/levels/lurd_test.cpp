@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "movies/movie_codec.h"
 #include "support/board_text.h"
 
 namespace kratovan {
@@ -38,6 +39,13 @@ TEST(ParseLurd, CountsGroupsAndWhiteSpace) {
     ASSERT_TRUE(moves.isOk()) << text << ": " << moves.message();
     EXPECT_EQ(lettersOf(moves.value()), expanded) << text;
   }
+}
+
+TEST(ParseLurd, AByteOrderMarkIsSkipped) {
+  const auto moves = parseLurd("\xEF\xBB\xBF" "rR");
+  ASSERT_TRUE(moves.isOk()) << moves.message();
+  EXPECT_EQ(lettersOf(moves.value()), "rR");
+  EXPECT_EQ(parseLurd("r\xEF\xBB\xBF").message(), "unknown character byte 239 at character 2");
 }
 
 TEST(ParseLurd, ErrorsNameWhatAndWhere) {
@@ -135,8 +143,9 @@ TEST(MovieCodes, ToLurdAndBack) {
 
   GameState state;
   ASSERT_TRUE(replay("rdrrul", false, &state).isOk());
-  EXPECT_EQ(movieBytesOf(state), "723318");
-  EXPECT_EQ(lurdOfMoveCodes(moveCodesOfMovie(movieBytesOf(state)).value()).value(), "RdrruL");
+  EXPECT_EQ(encodeMovie(state.moveHistory, state.stepCount), "723318");
+  const std::string bytes = encodeMovie(state.moveHistory, state.stepCount);
+  EXPECT_EQ(lurdOfMoveCodes(moveCodesOfMovie(bytes).value()).value(), "RdrruL");
   GameState movie = stateFromRows(kRoom);
   const auto fromMovie = replayMoves(movie, movesOfMoveCodes({7, 7}), true);
   ASSERT_TRUE(fromMovie.isOk());

@@ -165,5 +165,24 @@ TEST(PackContents, ShortFileIsAnErrorNamingTheFile) {
   EXPECT_EQ(whole.value().levels[0].title, "First");
 }
 
+TEST(PackContents, DamagedFilesSayWhatIsWrong) {
+  TempWorkDir dir;
+  const struct {
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"", "The pack file \"p.dat\" is damaged: it holds 0 bytes, less than the 32-byte header"},
+      {std::string(1, '\0'), "The pack file \"p.dat\" is damaged: it holds 1 byte, less than the 32-byte header"},
+      {test::packHeaderBytes(2, "Two") + std::string(400, '\0'),
+       "\"p.dat\": the header counts 2 levels but the file holds 1"},
+  };
+  for (const auto& c : cases) {
+    writeBytes("p.dat", c.bytes);
+    const auto read = readPackContents("p.dat");
+    EXPECT_EQ(read.code(), StatusCode::kCorrupt) << c.message;
+    EXPECT_EQ(read.message(), c.message);
+  }
+}
+
 }  // namespace
 }  // namespace kratovan

@@ -70,6 +70,22 @@ TEST(ParseTextCollection, SeparatorsAndLineEnds) {
   EXPECT_EQ(crlf.levels.at(0).title, "B");
 }
 
+TEST(ParseTextCollection, AByteOrderMarkHidesNothing) {
+  const std::string bom = "\xEF\xBB\xBF";
+  // The first board row stays a row: a 7 x 4 level is read with its 4 rows.
+  const TextCollection rows = parseTextCollection(bom + "#######\n#@ $ .#\n#  $ .#\n#######\n");
+  ASSERT_EQ(rows.levels.size(), 1u);
+  EXPECT_EQ(rows.levels[0].rows.size(), 4u);
+  EXPECT_EQ(rows.levels[0].rows[0], "#######");
+  EXPECT_FALSE(rows.levels[0].title);
+  // A "Title:" line is seen, and a comment stays a comment.
+  const TextCollection titled = parseTextCollection(bom + "Title: Hidden\n#####\n#@$.#\n#####\n");
+  EXPECT_EQ(titled.title, "Hidden");
+  const TextCollection commented = parseTextCollection(bom + "; a comment\n#####\n#@$.#\n#####\n");
+  ASSERT_EQ(commented.levels.size(), 1u);
+  EXPECT_FALSE(commented.levels[0].title);
+}
+
 TEST(ParseTextCollection, TitleLineGivesWayToATitleKey) {
   const TextCollection collection = parseTextCollection("Above\n###\n#@#\n###\ntitle: Key\nTitle: Later\n");
   ASSERT_EQ(collection.levels.size(), 1u);

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # kratovan-tool from the command line: exit codes, output lines, one-line
-# errors naming the file, and no output file left behind by a failed command.
+# errors naming the file, and no output file left behind by a failed command;
+# hostile inputs (endless devices and pipes, damaged and huge packs, byte-order
+# marks, named pipes), outputs it may not replace, planted links, concurrent
+# imports of one output, a full disk and stale temporary files.
 # Usage: tool_cli_test.sh TOOL SOURCE_DIR
 set -u
 tool=$(realpath "$1")
@@ -66,10 +69,90 @@ expect 2 "" "unknown command" -- frobnicate
 expect 2 "" "unknown option" -- info --bogus good.dat
 expect 2 "" "no command" --
 
+# Endless or huge inputs are refused after 64 MiB, whatever their kind.
+expect 2 "" "cannot read file \"/dev/zero\": it is larger than 64 MiB" -- import /dev/zero -o z.dat
+expect 2 "" "cannot read file \"/dev/zero\": it is larger than 64 MiB" -- lurd /dev/zero
+expect 2 "" "cannot read file \"/dev/zero\": it is larger than 64 MiB" -- verify good.dat 1 /dev/zero
+expect 2 "" "cannot read file \"/dev/urandom\": it is larger than 64 MiB" -- import /dev/urandom -o z.dat
+expect 2 "" "cannot read file \"/dev/stdin\": it is larger than 64 MiB" -- import /dev/stdin -o z.dat \
+  < <(head -c 70000000 /dev/zero)
+[ -e z.dat ] && { echo "FAIL: a refused input left z.dat"; failures=$((failures + 1)); }
+expect 0 "" "" -- import /dev/stdin -o piped.dat --title "Good Pack" < <(cat good.sok)
+cmp -s piped.dat good.dat || { echo "FAIL: a collection read from a pipe differs"; failures=$((failures + 1)); }
+expect 2 "" "cannot open file \".\": it is a folder, not a regular file" -- import . -o z.dat
+
+# A byte-order mark hides neither a board row nor a Title: line.
+printf '\xef\xbb\xbfTitle: Marked\n#######\n#@ $ .#\n#  $ .#\n#######\n' > bom.sok
+expect 0 "" "" -- import bom.sok -o bom.dat
+expect 0 "^title: Marked$" "" -- info bom.dat
+expect 0 "^    1  7x4 " "" -- info bom.dat
+printf '\xef\xbb\xbfr' > bom.sol
+expect 0 "^solved moves=1 pushes=1$" "" -- verify good.dat 1 bom.sol
+
+# Damaged, huge and special pack files.
+printf '\0' > one.dat
+expect 2 "" "The pack file \"one.dat\" is damaged: it holds 1 byte, less than the 32-byte header" -- info one.dat
+truncate -s 20000000 huge.dat
+expect 2 "" "The pack file \"huge.dat\" is damaged: it holds 20000000 bytes, more than a pack of 255 levels" -- info huge.dat
+truncate -s 3G sparse.dat
+expect 2 "" "\"sparse.dat\" is damaged" -- export sparse.dat
+mkfifo pipe.dat
+expect 2 "" "Cannot open file \"pipe.dat\": it is a named pipe, not a regular file" -- info pipe.dat
+expect 2 "" "Cannot open file \"pipe.dat\": it is a named pipe" -- verify pipe.dat 1 r
+
+# Outputs: a planted link is never followed, permission bits stay, a read-only
+# output is refused, and a folder at the old temporary name is no obstacle.
+printf 'precious' > victim.txt
+ln -s victim.txt planted.dat.tmp
+expect 0 "" "" -- import good.sok -o planted.dat
+{ [ "$(cat victim.txt)" = precious ] && [ -f planted.dat ] && [ ! -L planted.dat ]; } ||
+  { echo "FAIL: the import wrote through a planted link"; failures=$((failures + 1)); }
+cp good.dat private.dat && chmod 600 private.dat
+expect 0 "" "" -- import good.sok -o private.dat --title Again
+[ "$(stat -c %a private.dat)" = 600 ] || { echo "FAIL: mode $(stat -c %a private.dat), not 600"; failures=$((failures + 1)); }
+chmod 444 private.dat && cp -p private.dat kept.dat
+expect 2 "" "Cannot write file \"private.dat\": it is read-only, so it is not replaced" -- import good.sok -o private.dat
+expect 2 "" "Cannot write file \"private.dat\": it is read-only" -- movie good.dat 1 r -o private.dat
+cmp -s private.dat kept.dat || { echo "FAIL: a read-only output was replaced"; failures=$((failures + 1)); }
+mkdir spot.dat.tmp
+expect 0 "" "" -- import good.sok -o spot.dat
+
+# A full disk: one sentence naming the output once, with the write's reason.
+cat good.sok good.sok good.sok > six.sok
+(trap '' XFSZ; ulimit -f 1; "$tool" import six.sok -o full.dat 2>full.err)
+[ $? -eq 2 ] && [ "$(cat full.err)" = 'kratovan-tool: Cannot write file "full.dat": File too large' ] && [ ! -e full.dat ] ||
+  { echo "FAIL: full disk: $(cat full.err)"; failures=$((failures + 1)); }
+
+# A temporary file left by a killed writer goes when its output is written next.
+sleep 0 &
+wait $!
+ended=$!
+printf 'half a pack' > ".again.dat.$ended.AbCdEf.tmp"
+expect 0 "" "" -- import good.sok -o again.dat
+[ -e ".again.dat.$ended.AbCdEf.tmp" ] && { echo "FAIL: a stale temporary file stayed"; failures=$((failures + 1)); }
+
+# Two imports of one output at once: the pack is one of them, whole, and both succeed.
+"$tool" import "$levels/microban01.sok" -o ref1.dat 2>/dev/null
+"$tool" import "$levels/gri.sok" -o ref2.dat 2>/dev/null
+mixed=0 failed=0
+for round in $(seq 20); do
+  "$tool" import "$levels/microban01.sok" -o shared.dat 2>/dev/null &
+  first=$!
+  "$tool" import "$levels/gri.sok" -o shared.dat 2>/dev/null &
+  second=$!
+  wait "$first" || failed=$((failed + 1))
+  wait "$second" || failed=$((failed + 1))
+  cmp -s shared.dat ref1.dat || cmp -s shared.dat ref2.dat || mixed=$((mixed + 1))
+done
+[ "$mixed" -eq 0 ] && [ "$failed" -eq 0 ] ||
+  { echo "FAIL: concurrent imports: $mixed mixed packs, $failed failed imports"; failures=$((failures + 1)); }
+rm -rf planted.dat.tmp spot.dat.tmp
+
 # The bundled solutions, checked end to end on one level of each collection.
 "$tool" import "$levels/gri.sok" -o gri.dat --title Gri 2>/dev/null
 expect 0 "^solved moves=" "" -- verify gri.dat 1 "$levels/gri/0003.sol"
 ls ./*.tmp >/dev/null 2>&1 && { echo "FAIL: temporary files left"; failures=$((failures + 1)); }
+[ -z "$(find . -name '*.tmp')" ] || { echo "FAIL: temporary files left: $(find . -name '*.tmp')"; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ] && echo "all kratovan-tool checks passed"
 exit $((failures > 0))

@@ -1,14 +1,20 @@
 // The level pack chooser with real clicks: listing order, titles cut to 30
 // characters, the level count label, Ok only after a selection, the second
-// showing, an empty folder, a pack that cannot be read.
+// showing, an empty folder, a pack that cannot be read, a named pipe called
+// fifo.dat, and a file name that is not valid in the locale's encoding.
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+#include <unistd.h>
 
+#include <sys/stat.h>
+
+#include "cool_button.h"
 #include "levels/level_pack_chooser.h"
+#include "support/hang_guard.h"
 #include "support/pack_bytes.h"
 #include "support/window_fixture.h"
 
@@ -103,6 +109,73 @@ class LevelPackChooserTest : public QObject {
     chooser.show();
     QCOMPARE(listed(chooser), QStringList({"Alpha"}));
     QVERIFY(shown.contains("b.dat"));
+  }
+
+  void aNamedPipeIsReportedLikeAnUnreadablePackWithoutWaiting() {
+    TempWorkDir dir;
+    writeBytes("a.dat", packHeaderBytes(3, "Alpha"));
+    QCOMPARE(::mkfifo("fifo.dat", 0644), 0);
+    writeBytes("z.dat", packHeaderBytes(3, "Zulu"));
+    QString shown;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+      shown = box->text();
+      box->accept();
+    });
+    const HangGuard guard(20);
+    TLevelpac chooser;
+    chooser.show();
+    QCOMPARE(listed(chooser), QStringList({"Alpha"}));
+    QCOMPARE(shown, QString("Cannot open file \"fifo.dat\": it is a named pipe, not a regular file"));
+  }
+
+  void aNameInvalidInTheLocaleIsListedAndChosenByItsBytes() {
+    TempWorkDir dir;
+    const std::string name = "caf\xE9\xFF.dat";
+    writeBytes(name, packHeaderBytes(4, "Caf\xE9"));
+    writeBytes("plain.dat", packHeaderBytes(2, "Plain"));
+    TLevelpac chooser;
+    chooser.show();
+    QCOMPARE(listed(chooser), QStringList({QString::fromUtf8("Caf\u00E9"), "Plain"}));
+    clickRow(chooser, 0);
+    QCOMPARE(chooser.Level->text(), QString("Number of levels: 4"));
+    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    QCOMPARE(chooser.selectedPackPath(), name);
+    QVERIFY(chooser.selectedPackFile.startsWith("caf"));
+    QVERIFY(chooser.selectedPackFile.contains(QChar::ReplacementCharacter));
+  }
+
+  void thePackChosenByItsBytesOpensInTheWindow() {
+    WindowFixture fixture;
+    const std::string name = "caf\xE9\xFF.dat";
+    writeBytes(name, packHeaderBytes(1, "Caf\xE9") + levelRecordBytes(2, 2, "abc", "Me", "abc", "One", Board{}));
+    Tsokoban& w = fixture.open();
+    choosepack(0);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QCOMPARE(w.state.packName, std::string("caf\xE9\xFF"));
+    QCOMPARE(w.windowTitle(), QString::fromUtf8("KRATOVAN plus - Caf\u00E9"));
+    QCOMPARE(w.autorname->text(), QString("Me"));
+  }
+
+  void aPackLargerThan255LevelsIsShownAsDamaged() {
+    WindowFixture fixture;
+    // 20 MB without a CR: once the whole file became the window's title.
+    writeBytes("huge.dat", std::string("\0\1", 2));
+    QVERIFY(::truncate("huge.dat", 20'000'000) == 0);
+    Tsokoban& w = fixture.open();
+    QString shown;
+    whenModal<TLevelpac>([&](TLevelpac* chooser) {
+      whenModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+      });
+      choosepack(0);
+      (void)chooser;
+    });
+    QTest::keyClick(&w, Qt::Key_Space);
+    QCOMPARE(shown, QString("The pack file \"huge.dat\" is damaged: it holds 20000000 bytes, more than a pack of "
+                            "255 levels (78572)"));
+    QVERIFY(w.state.titleShown);
+    QCOMPARE(w.windowTitle(), QString("KRATOVAN plus"));
   }
 
   void atMost200PacksAreListed() {

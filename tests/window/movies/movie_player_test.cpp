@@ -6,6 +6,10 @@
 #include "cool_button.h"
 #include "image_button.h"
 #include "speed_button.h"
+#include <QMessageBox>
+#include <sys/stat.h>
+
+#include "support/hang_guard.h"
 #include "support/pack_bytes.h"
 #include "support/window_fixture.h"
 
@@ -55,6 +59,26 @@ class MoviePlayerTest : public QObject {
     QCOMPARE(w.state.movieLength, 10);
     QVERIFY(w.mplay->isEnabled());
     QCOMPARE(w.titel2->x(), w.layout.sidePictureLeft[1]);
+  }
+
+  void aNamedPipeAsTheMovieIsReportedWithoutWaiting() {
+    fixture = std::make_unique<WindowFixture>();
+    writeTextPack("test.dat", "Movies", kLevels);
+    QDir().mkpath("test");
+    QCOMPARE(::mkfifo("test/ZEVA0001.MOV", 0644), 0);
+    Tsokoban& w = fixture->open();
+    choosepack(0);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QString shown;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+      shown = box->text();
+      box->accept();
+    });
+    const HangGuard guard(20);
+    QTest::mouseClick(w.movie, Qt::LeftButton);
+    QCOMPARE(shown, QString("Cannot open file \"test/ZEVA0001.MOV\": it is a named pipe, not a regular file"));
+    QVERIFY(w.state.movieMode);
+    QVERIFY(!w.mplay->isEnabled());  // there is no movie to play
   }
 
   void levelWithoutMovieKeepsButtonsDisabledAndRestarts() {

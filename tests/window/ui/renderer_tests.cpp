@@ -9,10 +9,12 @@
 #include <random>
 #include <set>
 #include <utility>
+#include <sys/stat.h>
 
 #include "support/board_text.h"
 #include "support/synthetic_art.h"
 #include "support/temp_dir.h"
+#include "support/hang_guard.h"
 #include "ui/board_renderer.h"
 
 namespace kratovan {
@@ -47,7 +49,7 @@ struct Scene {
   Status status = Status::ok();
 
   explicit Scene(const test::ArtFiles& files = test::ArtFiles(), QSize size = QSize(kSide, kSide)) {
-    if (!test::writeArtFiles(files)) status = Status::error("art files not written");
+    if (!test::writeArtFiles(files)) status = Status::ioError("art files not written");
     else status = graphics.loadGraphics();
     view.resize(size);
   }
@@ -194,6 +196,8 @@ class RendererTest : public QObject {
     QTest::newRow("title 639 wide") << "titel.bmp" << "639x20" << "files/titel.bmp";
     QTest::newRow("title 19 high") << "titel.bmp" << "640x19" << "files/titel.bmp";
     QTest::newRow("title 640 x 20 loads") << "titel.bmp" << "640x20" << "";
+    QTest::newRow("title a named pipe") << "titel.bmp" << "fifo" << "files/titel.bmp";
+    QTest::newRow("sheet a folder") << "playal8n.bmp" << "folder" << "files/playal8n.bmp";
   }
   void loadFailureNamesTheFile() {
     QFETCH(QString, broken);
@@ -209,12 +213,15 @@ class RendererTest : public QObject {
       QFile::remove(path);
       if (how == "garbage") test::writeBytes(path.toStdString(), "BM this is no bitmap");
       else if (how == "empty") test::writeBytes(path.toStdString(), "");
+      else if (how == "fifo") QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0644), 0);
+      else if (how == "folder") QVERIFY(QDir().mkdir(path));
       else if (how != "missing") {
         const QStringList wh = how.split('x');
         QVERIFY(test::solidPicture(QSize(wh[0].toInt(), wh[1].toInt()), qRgb(9, 9, 9)).save(path, "BMP"));
       }
     }
     Graphics graphics;
+    const test::HangGuard guard(20);
     const Status status = graphics.loadGraphics();
     if (named.isEmpty()) {
       QVERIFY2(status.isOk(), status.message().c_str());
