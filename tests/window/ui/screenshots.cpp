@@ -1,11 +1,18 @@
-// kratovan_screenshots OUTPUT_DIR: draws the title screen and a game screen (a
-// bundled level with a box selected and its push targets marked) on the
-// offscreen platform and saves them as PNG pictures, for the README and for a
-// look at the artwork. The movie panel is saved too. run from the build: tests/window/ui/kratovan_screenshots docs/screenshots
+// kratovan_screenshots OUTPUT_DIR [WIDTHxHEIGHT]: draws the title screen, a game
+// screen (a bundled level with a box selected and its push targets marked) and
+// the movie panel (a short movie partly played) on the offscreen platform, for a
+// screen of the given size (default 1280x720), and saves them as title.png,
+// game.png and movie.png. The screen is the offscreen platform's own, configured
+// before the application starts, so the window lays itself out as it would on
+// such a monitor. Run from the build:
+//   tests/window/ui/kratovan_screenshots docs/screenshots
+// scripts/screenshots.sh writes the four usual screen sizes.
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -39,26 +46,54 @@ void chooseFirstPack() {
   });
 }
 
+// Writes an offscreen platform configuration with one screen of the given size
+// and selects it; must run before the application is created.
+bool configureScreen(QSize size, const QString& folder) {
+  const QString path = folder + "/screen.json";
+  QFile config(path);
+  if (!config.open(QIODevice::WriteOnly)) return false;
+  config.write(QString(R"({"screens": [{"name": "shot", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                       R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .toUtf8());
+  config.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+  return true;
+}
+
+QSize parseSize(const char* text) {
+  const QRegularExpressionMatch match = QRegularExpression("^(\\d+)x(\\d+)$").match(QString::fromLocal8Bit(text));
+  if (!match.hasMatch()) return {};
+  return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: kratovan_screenshots OUTPUT_DIR\n");
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: kratovan_screenshots OUTPUT_DIR [WIDTHxHEIGHT]\n");
     return 2;
   }
+  const QSize screen = argc == 3 ? parseSize(argv[2]) : QSize(1280, 720);
+  if (screen.isEmpty()) {
+    std::fprintf(stderr, "kratovan_screenshots: the size must read WIDTHxHEIGHT, such as 800x600\n");
+    return 2;
+  }
+  QTemporaryDir work;
+  if (!work.isValid() || !configureScreen(screen, work.path())) {
+    std::fprintf(stderr, "kratovan_screenshots: cannot prepare a temporary folder\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
   const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(output);
-  const QString work = QDir::temp().filePath("kratovan-screenshots");
-  QDir(work).removeRecursively();
-  copyDirectory(KRATOVAN_GAMEDIR, work);
-  QDir::setCurrent(work);
+  const QString game = work.path() + "/game";
+  copyDirectory(KRATOVAN_GAMEDIR, game);
+  QDir::setCurrent(game);
 
   Tsokoban window;
   if (!window.started()) return 1;
-  const QSize screen(1280, 720);
-  window.layoutWindowFor(screen);
   window.show();
   for (int i = 0; i < 200; ++i) window.startanimTimer();
   window.grab().save(output + "/title.png");
@@ -90,6 +125,6 @@ int main(int argc, char** argv) {
   window.mforward2Click(window.mforward);
   window.mforward2Click(window.mforward);
   window.grab().save(output + "/movie.png");
-  QDir(work).removeRecursively();
+  QDir::setCurrent(QDir::rootPath());
   return 0;
 }
