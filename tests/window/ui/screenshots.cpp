@@ -7,8 +7,15 @@
 // such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
 // scripts/screenshots.sh writes the four usual screen sizes.
+//
+// kratovan_screenshots --compare EXPECTED_DIR ACTUAL_DIR: compares every PNG
+// picture below EXPECTED_DIR with the one of the same path below ACTUAL_DIR,
+// pixel by pixel; prints one line a picture and exits 1 unless all are equal
+// (scripts/compare_screenshots.sh).
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,12 +23,13 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "cool_button.h"
+#include "game/game_state.h"
 #include "image_button.h"
-#include "speed_button.h"
+#include "levels/level_pack.h"
 #include "levels/level_pack_chooser.h"
+#include "main_window/tsokoban.h"
 #include "movies/movie_file.h"
-#include "ui/tsokoban.h"
+#include "ui/image_view.h"
 
 using namespace kratovan;
 
@@ -62,17 +70,72 @@ bool configureScreen(QSize size, const QString& folder) {
   return true;
 }
 
+// The first box of the level in column order (columns left to right, each top
+// to bottom), read from the pack as the game loads it.
+BoardCell firstBox(const std::string& pack, const std::string& level) {
+  GameState state;
+  if (!loadLevel(state, pack, level).isOk()) return {};
+  for (int x = 1; x <= kBoardSide; ++x) {
+    for (int y = 1; y <= kBoardSide; ++y) {
+      if (isBoxCell(cellAt(state.board, x, y))) return {x, y};
+    }
+  }
+  return {};
+}
+
 QSize parseSize(const char* text) {
   const QRegularExpressionMatch match = QRegularExpression("^(\\d+)x(\\d+)$").match(QString::fromLocal8Bit(text));
   if (!match.hasMatch()) return {};
   return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
+// The number of pixels that differ, or -1 when the sizes differ or a picture is
+// missing.
+long long differingPixels(const QString& expectedPath, const QString& actualPath) {
+  const QImage expected = QImage(expectedPath).convertToFormat(QImage::Format_RGB32);
+  const QImage actual = QImage(actualPath).convertToFormat(QImage::Format_RGB32);
+  if (expected.isNull() || actual.isNull() || expected.size() != actual.size()) return -1;
+  long long differing = 0;
+  for (int y = 0; y < expected.height(); ++y) {
+    const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+    const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+    for (int x = 0; x < expected.width(); ++x) differing += e[x] != a[x] ? 1 : 0;
+  }
+  return differing;
+}
+
+int compareFolders(const QString& expectedDir, const QString& actualDir) {
+  int pictures = 0;
+  int failures = 0;
+  QDirIterator it(expectedDir, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+  QStringList paths;
+  while (it.hasNext()) paths << QDir(expectedDir).relativeFilePath(it.next());
+  paths.sort();
+  for (const QString& path : paths) {
+    ++pictures;
+    const long long differing = differingPixels(expectedDir + "/" + path, actualDir + "/" + path);
+    if (differing == 0) {
+      std::printf("identical  %s\n", qPrintable(path));
+      continue;
+    }
+    ++failures;
+    if (differing < 0) std::printf("DIFFERENT  %s: missing or of another size\n", qPrintable(path));
+    else std::printf("DIFFERENT  %s: %lld pixels\n", qPrintable(path), differing);
+  }
+  std::printf("%d pictures compared, %d different\n", pictures, failures);
+  return pictures > 0 && failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && QString(argv[1]) == "--compare") {
+    return compareFolders(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+  }
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: kratovan_screenshots OUTPUT_DIR [WIDTHxHEIGHT]\n");
+    std::fprintf(stderr,
+                 "usage: kratovan_screenshots OUTPUT_DIR [WIDTHxHEIGHT]\n"
+                 "       kratovan_screenshots --compare EXPECTED_DIR ACTUAL_DIR\n");
     return 2;
   }
   const QSize screen = argc == 3 ? parseSize(argv[2]) : QSize(1280, 720);
@@ -99,31 +162,28 @@ int main(int argc, char** argv) {
   window.grab().save(output + "/title.png");
 
   chooseFirstPack();
-  quint16 enter = KeyEnter;
-  window.FormKeyDown(&window, enter);
-  window.levelnummer->setText("13");
-  window.levelnummer2->setText("13");
+  window.FormKeyDown(KeyEnter);
+  // Level 13 of the first pack, with its first box selected so that its push
+  // targets show.
+  window.plusplusClick();
+  window.plusClick();
+  window.plusClick();
   window.StartClick();
-  // Select the first box on the board so that its push targets show.
-  for (int x = 1; x <= kBoardSide; ++x) {
-    for (int y = 1; y <= kBoardSide; ++y) {
-      if (!isBoxCell(cellAt(window.state.board, x, y))) continue;
-      const int cell = window.layout.boardSize / kBoardSide;
-      window.FormMouseDown(window.zeichenflaeche, Qt::LeftButton, (x - 1) * cell + cell / 2,
-                           (y - 1) * cell + cell / 2);
-      x = y = kBoardSide + 1;
-    }
-  }
+  const std::string pack = "1microban";
+  auto* board = window.findChild<ImageView*>("zeichenflaeche");
+  const BoardCell box = firstBox(pack + ".dat", "13");
+  const int cell = board->width() / kBoardSide;
+  window.FormMouseDown(board, Qt::LeftButton, (box.x - 1) * cell + cell / 2, (box.y - 1) * cell + cell / 2);
   window.grab().save(output + "/game.png");
 
   // The movie panel, with a short movie of the level loaded and partly played.
-  QDir().mkpath(QString::fromStdString(window.state.packName));
-  QFile movie(QString::fromStdString(MovieFileName(window.state.packName, "13")));
+  QDir().mkpath(QString::fromStdString(pack));
+  QFile movie(QString::fromStdString(MovieFileName(pack, "13")));
   if (movie.open(QIODevice::WriteOnly)) movie.write("3377");
   movie.close();
-  window.MovieClick(window.movie);
-  window.mforward2Click(window.mforward);
-  window.mforward2Click(window.mforward);
+  window.MovieClick(window.findChild<TImageButton*>("movie"));
+  window.mforward2Click();
+  window.mforward2Click();
   window.grab().save(output + "/movie.png");
   QDir::setCurrent(QDir::rootPath());
   return 0;
