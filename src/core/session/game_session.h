@@ -39,6 +39,10 @@ enum class Panel { Game, Movie };
 
 enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToStart };
 
+// The clock's text for a number of seconds, "hh:mm:ss"; hours are not limited to
+// two digits.
+std::string clockText(int seconds);
+
 class GameSession : private AutopilotDriver {
  public:
   // The state of a window just created: the title screen, facing down, no level.

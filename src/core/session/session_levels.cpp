@@ -11,11 +11,11 @@ namespace {
 
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
+}  // namespace
+
 std::string clockText(int seconds) {
   return twoDigits(seconds / 3600) + ":" + twoDigits((seconds % 3600) / 60) + ":" + twoDigits(seconds % 60);
 }
-
-}  // namespace
 
 void GameSession::startLevel() { report(startShownLevel()); }
 

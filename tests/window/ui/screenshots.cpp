@@ -29,6 +29,7 @@
 #include "levels/level_pack_chooser.h"
 #include "main_window/tsokoban.h"
 #include "movies/movie_file.h"
+#include "support/offscreen_screen.h"
 #include "ui/image_view.h"
 
 using namespace kratovan;
@@ -52,22 +53,6 @@ void chooseFirstPack() {
     chooser->ListeClick();
     chooser->weiterClick();
   });
-}
-
-// Writes an offscreen platform configuration with one screen of the given size
-// and selects it; must run before the application is created.
-bool configureScreen(QSize size, const QString& folder) {
-  const QString path = folder + "/screen.json";
-  QFile config(path);
-  if (!config.open(QIODevice::WriteOnly)) return false;
-  config.write(QString(R"({"screens": [{"name": "shot", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                       R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(size.width())
-                   .arg(size.height())
-                   .toUtf8());
-  config.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
-  return true;
 }
 
 // The first box of the level in column order (columns left to right, each top
@@ -144,7 +129,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QTemporaryDir work;
-  if (!work.isValid() || !configureScreen(screen, work.path())) {
+  if (!work.isValid() || !test::useOffscreenScreen(screen, work.path())) {
     std::fprintf(stderr, "kratovan_screenshots: cannot prepare a temporary folder\n");
     return 1;
   }
