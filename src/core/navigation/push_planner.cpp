@@ -283,7 +283,7 @@ void planPushes(PushPlanner& planner, const Board& board, int bx, int by, int kx
     entry.cost = walkDistance(planner.keeperMap, sx, sy) + 1;
   }
 
-  boxLeaves(cellAt(planner.boardCopy, bx, by));  // the box is lifted while its ways are searched
+  cellAt(planner.boardCopy, bx, by) = planner.savedCell == CellBoxOnGoal ? CellGoal : CellFloor;
   prepareScratch(planner);
   relaxEntries(planner, bx, by);
   pruneCorners(planner);
