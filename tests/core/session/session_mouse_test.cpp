@@ -13,24 +13,7 @@ namespace {
 
 using test::SessionFixture;
 using test::TextLevel;
-
-struct Mark {
-  int x, y;
-  char c;
-};
-
-// A 15 x 15 level: floor everywhere, walls on the outer ring when ring is set,
-// then the marks.
-std::vector<std::string> levelRows(bool ring, std::initializer_list<Mark> marks) {
-  std::vector<std::string> rows(kBoardSide, std::string(kBoardSide, ' '));
-  if (ring) {
-    for (int i = 0; i < kBoardSide; ++i) {
-      rows[0][i] = rows[kBoardSide - 1][i] = rows[i][0] = rows[i][kBoardSide - 1] = '#';
-    }
-  }
-  for (const Mark& m : marks) rows[m.y - 1][m.x - 1] = m.c;
-  return rows;
-}
+using test::fullBoardRows;
 
 enum LevelNumber { OpenRoom = 1, TwoBoxes, GoalAbove, Corridor };
 
@@ -40,10 +23,10 @@ enum LevelNumber { OpenRoom = 1, TwoBoxes, GoalAbove, Corridor };
 // entries on that way).
 std::vector<TextLevel> packLevels() {
   return {
-      {levelRows(true, {{5, 5, '$'}, {5, 7, '@'}, {14, 14, '.'}}), "T", "Open room"},
-      {levelRows(true, {{4, 4, '$'}, {10, 10, '$'}, {7, 7, '@'}, {14, 14, '.'}}), "T", "Two boxes"},
+      {fullBoardRows(true, {{5, 5, '$'}, {5, 7, '@'}, {14, 14, '.'}}), "T", "Open room"},
+      {fullBoardRows(true, {{4, 4, '$'}, {10, 10, '$'}, {7, 7, '@'}, {14, 14, '.'}}), "T", "Two boxes"},
       // One push up puts the box on the goal.
-      {levelRows(true, {{5, 5, '$'}, {5, 4, '.'}, {5, 7, '@'}}), "T", "Goal above"},
+      {fullBoardRows(true, {{5, 5, '$'}, {5, 4, '.'}, {5, 7, '@'}}), "T", "Goal above"},
       // The box can only go right: the keeper's own cell is no target.
       {{"#######", "#@ $ .#", "#######"}, "T", "Corridor"},
   };

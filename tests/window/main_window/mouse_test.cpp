@@ -18,32 +18,14 @@ using namespace kratovan::test;
 
 namespace {
 
-struct Mark {
-  int x, y;
-  char c;
-};
-
-// A 15 x 15 level: floor everywhere, walls on the outer ring when ring is set,
-// then the marks.
-std::vector<std::string> levelRows(bool ring, std::initializer_list<Mark> marks) {
-  std::vector<std::string> rows(kBoardSide, std::string(kBoardSide, ' '));
-  if (ring) {
-    for (int i = 0; i < kBoardSide; ++i) {
-      rows[0][i] = rows[kBoardSide - 1][i] = rows[i][0] = rows[i][kBoardSide - 1] = '#';
-    }
-  }
-  for (const Mark& m : marks) rows[m.y - 1][m.x - 1] = m.c;
-  return rows;
-}
-
 enum LevelNumber { OpenRoom = 1, OpenField };
 
 std::vector<TextLevel> packLevels() {
   return {
       // The box at (5, 5), the keeper at (5, 7), a goal far away in the corner.
-      {levelRows(true, {{5, 5, '$'}, {5, 7, '@'}, {14, 14, '.'}}), "T", "Open room"},
+      {fullBoardRows(true, {{5, 5, '$'}, {5, 7, '@'}, {14, 14, '.'}}), "T", "Open room"},
       // No walls at all: every edge cell can be walked to.
-      {levelRows(false, {{8, 8, '@'}, {3, 3, '$'}, {8, 1, '.'}}), "T", "Open field"},
+      {fullBoardRows(false, {{8, 8, '@'}, {3, 3, '$'}, {8, 1, '.'}}), "T", "Open field"},
   };
 }
 
