@@ -12,14 +12,9 @@ namespace {
 
 using test::readBytes;
 using test::SessionFixture;
-using test::TextLevel;
 using Calls = std::vector<std::string>;
 
-const std::vector<TextLevel> kLevels = {
-    {{"#####", "#@$.#", "#####"}, "Tester", "One"},
-    {{"######", "#@$ .#", "######"}, "Tester", "Two"},
-    {{"######", "# @$.#", "######"}, "Tester", "Room"},
-};
+const auto& kLevels = test::kFlowLevels;
 
 TEST(SessionCompletion, SolvingAsksAndYesSavesTheMovie) {
   SessionFixture f;
@@ -54,15 +49,15 @@ TEST(SessionCompletion, TheStoredMovieLengthIsToldAndNoKeepsIt) {
 TEST(SessionCompletion, OnlyAYesOfTheSameQuestionSaves) {
   SessionFixture f;
   f.openPack(kLevels);
-  f.startLevel(3);
+  f.startLevel(4);
   f.view.saveAnswer = true;
   f.key(KeyRight);
-  ASSERT_EQ(readBytes("test/ZEVA0003.MOV"), "7");
+  ASSERT_EQ(readBytes("test/ZEVA0004.MOV"), "7");
   f.session.startLevel();
   f.view.saveAnswer = false;  // an earlier yes does not carry over
   for (int key : {KeyLeft, KeyRight, KeyRight}) f.key(key);
-  EXPECT_EQ(f.view.count("save-question=3/3/1"), 1);
-  EXPECT_EQ(readBytes("test/ZEVA0003.MOV"), "7");
+  EXPECT_EQ(f.view.count("save-question=4/3/1"), 1);
+  EXPECT_EQ(readBytes("test/ZEVA0004.MOV"), "7");
 }
 
 TEST(SessionCompletion, TheClockRunsWhileTheQuestionIsOpen) {

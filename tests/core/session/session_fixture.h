@@ -14,6 +14,16 @@
 
 namespace kratovan::test {
 
+// Small levels for the flow: 1, one push right solves it; 2, two pushes; 3, no
+// goal at all (the first move solves it); 4, the push is a step away, so that
+// the level can be solved in more than one way.
+inline const std::vector<TextLevel> kFlowLevels = {
+    {{"#####", "#@$.#", "#####"}, "Tester", "One"},
+    {{"######", "#@$ .#", "######"}, "Tester", "Two"},
+    {{"#####", "#@  #", "#####"}, "Tester", "Three"},
+    {{"######", "# @$.#", "######"}, "Tester", "Four"},
+};
+
 struct SessionFixture {
   TempWorkDir dir;
   RecordingSessionView view;

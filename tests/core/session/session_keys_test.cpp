@@ -9,17 +9,9 @@ namespace kratovan {
 namespace {
 
 using test::SessionFixture;
-using test::TextLevel;
 using Calls = std::vector<std::string>;
 
-// Level 1: one push right solves it. Level 2: two pushes. Level 3: no goal at all.
-const std::vector<TextLevel> kLevels = {
-    {{"#####", "#@$.#", "#####"}, "Tester", "One"},
-    {{"######", "#@$ .#", "######"}, "Tester", "Two"},
-    {{"#####", "#@  #", "#####"}, "Tester", "Three"},
-    {{"#####", "#@$.#", "#####"}, "", "Four"},
-    {{"#####", "#@$.#", "#####"}, "", "Five"},
-};
+const auto& kLevels = test::kFlowLevels;
 
 TEST(SessionKeys, FirstKeyOnTheTitleOpensThePackAndActsOnce) {
   SessionFixture f;
