@@ -20,9 +20,6 @@
 
 namespace kratovan {
 
-struct PushPlanner;
-struct WalkMap;
-
 // Where a key comes from: the player's keyboard, or the autopilot and the movie
 // player, whose keys pass the lock of a running sequence and of the movie panel.
 enum class KeySource { Player, Synthesized };
@@ -80,9 +77,12 @@ class GameSession : private AutopilotDriver {
   void pressBoard(MouseButton button, std::optional<BoardCell> cell);
 
   // --- the movie panel
+  // Shows the other panel (to: the panel asked for); opening the movie panel
+  // loads the movie of the level shown.
   void switchPanel(Panel to);
   // Loads the stored movie of the level shown and restarts that level.
   void loadMovie();
+  // A press of one of the seven movie buttons.
   void pressMovieButton(MovieButton button);
   // One beat of the movie timer.
   void tickMovie();
@@ -125,6 +125,8 @@ class GameSession : private AutopilotDriver {
 
   SessionView& view_;
   GameState state_;
+  // The navigation records are large (the planner's scratch above all): kept
+  // apart, so that a session is small enough for a test's stack.
   std::unique_ptr<WalkMap> walkMap_;
   std::unique_ptr<PushPlanner> pushPlanner_;
   int levelShown_ = 1;
