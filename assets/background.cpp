@@ -15,7 +15,7 @@ QColor floorPixel(int x, int y) {
   const int ty = y / kTile;
   const int ix = x % kTile;
   const int iy = y % kTile;
-  QColor c = shade(palette::floorBase, (noise01(tx, ty, 5) - 0.5) * 0.08);
+  QColor c = shade(shades::floorBase, (noise01(tx, ty, 5) - 0.5) * 0.08);
   c = shade(c, (noise01(x, y, 7) - 0.5) * 0.06);
   // Soft blotches a few pixels across, from a coarse noise grid.
   const double blotch = noise01(x / 4, y / 4, 9) + noise01(x / 9, y / 9, 13);

@@ -52,7 +52,7 @@ QImage iconPicture(int size) {
   QLinearGradient navy(0, 0, 0, 256);
   navy.setColorAt(0, QColor(0, 0, 120));
   navy.setColorAt(1, QColor(0, 0, 50));
-  p.setPen(QPen(palette::azure, size >= 48 ? 8 : 256.0 / size));
+  p.setPen(QPen(palette::kAzure, size >= 48 ? 8 : 256.0 / size));
   p.setBrush(navy);
   p.drawRoundedRect(QRectF(6, 6, 244, 244), 44, 44);
   // The glowing goal the crate stands on.

@@ -1,4 +1,4 @@
-// Paint kit of the artwork program: the palette, deterministic noise, block
+// Paint kit of the artwork program: its own shades, deterministic noise, block
 // letters and the conversion of a painted sprite into the image and mask pair
 // that the game draws by AND of the mask and XOR of the image.
 #pragma once
@@ -10,19 +10,17 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/palette.h"  // the design's colours, shared with the window
+
 namespace kratovan::art {
 
-namespace palette {
-inline const QColor panelNavy(0, 0, 64);
-inline const QColor azure(49, 148, 255);
-inline const QColor aqua(0, 255, 255);
-inline const QColor teal(0, 128, 128);
-inline const QColor yellow(255, 255, 0);
+// The artwork's own colours, besides the design's (kratovan::palette).
+namespace shades {
 inline const QColor floorBase(36, 40, 62);
 inline const QColor shadowNear(16, 18, 31);  // cast shadow right under an object
 inline const QColor shadowFar(27, 30, 48);   // its fading outer edge
 inline const QColor outline(20, 14, 10);
-}  // namespace palette
+}  // namespace shades
 
 // A value in [0, 1) fixed by (x, y, seed): the same on every run.
 double noise01(int x, int y, int seed);
@@ -43,7 +41,7 @@ struct MaskedSprite {
 
 // Pixels at least half opaque become the sprite, their colour laid over edge;
 // the rest show the ground.
-MaskedSprite maskSprite(const QImage& painted, const QColor& edge = palette::outline);
+MaskedSprite maskSprite(const QImage& painted, const QColor& edge = shades::outline);
 // Draws a sprite into target at topLeft exactly as the game does: AND of the
 // mask, then XOR of the image, clipped to target.
 void blitMasked(QImage& target, QPoint topLeft, const MaskedSprite& sprite);

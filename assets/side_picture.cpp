@@ -59,8 +59,8 @@ void paintName(QImage& image) {
   const int left = (kWidth - 5 * kScale) / 2 - 2;
   for (int i = 0; i < name.size(); ++i) {
     const double t = static_cast<double>(i) / (name.size() - 1);
-    const QColor base = t < 0.5 ? mix(QColor(0, 230, 240), palette::azure, t * 2)
-                                : mix(palette::azure, QColor(150, 100, 255), (t - 0.5) * 2);
+    const QColor base = t < 0.5 ? mix(QColor(0, 230, 240), palette::kAzure, t * 2)
+                                : mix(palette::kAzure, QColor(150, 100, 255), (t - 0.5) * 2);
     drawBlockLetters(p, QString(name[i]), QPoint(left, top + i * (letterHeight + kGap)), kScale, 8,
                      QColor(0, 0, 90), [&](int, int row) { return shade(base, 0.12 - row * 0.04); });
   }

@@ -15,11 +15,11 @@ const QRectF kCell(kCellLeft, kCellTop, kCellSize, kCellSize);
 void castShadow(QPainter& p, const QPainterPath& footprint, QPointF nearOffset, QPointF farOffset) {
   p.setPen(Qt::NoPen);
   const QPointF middle = (nearOffset + farOffset) / 2;
-  p.setBrush(palette::shadowFar);
+  p.setBrush(shades::shadowFar);
   p.drawPath(footprint.translated(farOffset + QPointF(1, 1)));
-  p.setBrush(mix(palette::shadowNear, palette::shadowFar, 0.5));
+  p.setBrush(mix(shades::shadowNear, shades::shadowFar, 0.5));
   p.drawPath(footprint.translated(middle));
-  p.setBrush(palette::shadowNear);
+  p.setBrush(shades::shadowNear);
   p.drawPath(footprint.translated(nearOffset));
 }
 
@@ -101,7 +101,7 @@ void paintCrate(QPainter& p, const CrateColours& c) {
   castShadow(p, body, QPointF(3, 2), QPointF(5, 3));
 
   // The outline, then the front face with its planks.
-  p.setBrush(palette::outline);
+  p.setBrush(shades::outline);
   p.drawRoundedRect(top.united(front).adjusted(-1, -1, 1, 1), 4, 4);
   p.setBrush(c.front);
   p.drawRoundedRect(front.adjusted(0, -3, 0, 0), 3, 3);

@@ -45,15 +45,15 @@ void paintBand(QImage& image) {
   band.setColorAt(1, QColor(0, 0, 40));
   p.fillRect(QRect(0, 0, kWidth, kBand), band);
   p.fillRect(QRect(0, 0, kWidth, 1), QColor(20, 60, 160));
-  p.fillRect(QRect(0, kBand - 1, kWidth, 1), palette::azure);
+  p.fillRect(QRect(0, kBand - 1, kWidth, 1), palette::kAzure);
   const QString caption = "KRATOVAN PLUS";
   const int captionWidth = blockTextWidth(caption, 2);
   const int captionLeft = (kWidth - captionWidth) / 2;
   drawBlockText(p, caption, QPoint(captionLeft + 1, 4), 2, QColor(120, 60, 0));
-  drawBlockText(p, caption, QPoint(captionLeft, 3), 2, palette::yellow);
+  drawBlockText(p, caption, QPoint(captionLeft, 3), 2, palette::kYellow);
   for (int x = 8; x + 12 < kWidth; x += 24) {
     if (x + 12 > captionLeft - 10 && x < captionLeft + captionWidth + 10) continue;
-    drawBevelBlock(p, QRect(x, 4, 12, 12), (x / 24) % 2 == 0 ? QColor(196, 134, 68) : palette::teal);
+    drawBevelBlock(p, QRect(x, 4, 12, 12), (x / 24) % 2 == 0 ? QColor(196, 134, 68) : palette::kTeal);
   }
 }
 
@@ -73,7 +73,7 @@ void paintName(QImage& image) {
   constexpr int kPlusScale = 5;
   const QPoint at(left + blockTextWidth(name, kScale) - blockTextWidth(plus, kPlusScale) - 3, 148);
   drawBlockText(p, plus, at + QPoint(2, 2), kPlusScale, QColor(0, 60, 70));
-  drawBlockText(p, plus, at, kPlusScale, palette::aqua);
+  drawBlockText(p, plus, at, kPlusScale, palette::kAqua);
 }
 
 // A little room of the game drawn with the board's own sprites.
@@ -114,7 +114,7 @@ void paintPrompt(QImage& image) {
   const QString prompt = "PRESS A KEY OR CLICK TO START";
   const QPoint at((kWidth - blockTextWidth(prompt, 2)) / 2, 420);
   drawBlockText(p, prompt, at + QPoint(1, 1), 2, QColor(55, 57, 157));
-  drawBlockText(p, prompt, at, 2, palette::azure);
+  drawBlockText(p, prompt, at, 2, palette::kAzure);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/tsokoban.h"
+#include "main_window/tsokoban.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // and its first column at column 1. Cells not covered stay CellFloor.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,25 @@ inline TextBoard boardFromRows(const std::vector<std::string>& rows) {
     }
   }
   return result;
+}
+
+// One mark on a board drawn by fullBoardRows: the letter c on cell (x, y).
+struct BoardMark {
+  int x, y;
+  char c;
+};
+
+// The rows of a whole 15 x 15 board: floor everywhere, walls on the outer ring
+// when ring is set, then the marks.
+inline std::vector<std::string> fullBoardRows(bool ring, std::initializer_list<BoardMark> marks) {
+  std::vector<std::string> rows(kBoardSide, std::string(kBoardSide, ' '));
+  if (ring) {
+    for (int i = 0; i < kBoardSide; ++i) {
+      rows[0][i] = rows[kBoardSide - 1][i] = rows[i][0] = rows[i][kBoardSide - 1] = '#';
+    }
+  }
+  for (const BoardMark& m : marks) rows[m.y - 1][m.x - 1] = m.c;
+  return rows;
 }
 
 // A game state on that board, with the level running.

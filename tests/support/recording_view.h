@@ -1,13 +1,24 @@
-// Test helper: a PlayView that records every call as a line of text, so that
-// tests can check what the rules asked of the window and in which order.
+// Test helpers: views that record every call as a line of text, so that tests can
+// check what the rules and the game session asked of the window and in which
+// order. RecordingView serves the rules; RecordingSessionView serves a whole
+// session, keeps what a window would show now and answers the session's
+// questions (the pack chosen, the save answer) as the test sets them up.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/play_view.h"
+#include "session/session_view.h"
 
 namespace kratovan::test {
+
+inline std::string counterName(Counter which) {
+  static const char* const kNames[] = {"steps", "pushes", "msteps", "mpushes"};
+  return kNames[static_cast<int>(which)];
+}
 
 class RecordingView : public PlayView {
  public:
@@ -15,11 +26,117 @@ class RecordingView : public PlayView {
 
   void redrawBoard(bool eyesOpen) override { calls.push_back(eyesOpen ? "redraw" : "redraw-closed"); }
   void setCounterCaption(Counter which, const std::string& text) override {
-    static const char* const kNames[] = {"steps", "pushes", "msteps", "mpushes"};
-    calls.push_back(std::string(kNames[static_cast<int>(which)]) + "=" + text);
+    calls.push_back(counterName(which) + "=" + text);
   }
-  void completeLevel() override { calls.push_back("complete"); }
   void playUndoSound() override { calls.push_back("undo-sound"); }
+};
+
+class RecordingSessionView : public SessionView {
+ public:
+  std::vector<std::string> calls;
+  // What a window would show now: "steps", "pushes", "msteps", "mpushes",
+  // "time", "level", "author", "title", "pack"; absent until first written.
+  std::map<std::string, std::string> shown;
+  bool clockRunning = false;
+  bool movieTimerRunning = false;
+  int movieTimerInterval = 0;
+  bool movieButtonsEnabled = false;
+  bool moviePanel = false;
+  bool gamePanelVisible = false;
+
+  // The chooser's answer: the file chosen, empty for none.
+  std::string packFile;
+  // The save question's answer, and what runs while it is asked.
+  bool saveAnswer = false;
+  std::function<void()> whileAsked;
+  // What runs inside each autopilot pause, with the number of pauses so far.
+  std::function<void(int)> whilePaused;
+  int pauses = 0;
+
+  // The calls since the last clear.
+  std::vector<std::string> take() {
+    std::vector<std::string> taken;
+    taken.swap(calls);
+    return taken;
+  }
+  int count(const std::string& call) const {
+    int n = 0;
+    for (const std::string& c : calls) n += c == call ? 1 : 0;
+    return n;
+  }
+
+  void redrawBoard(bool eyesOpen) override { calls.push_back(eyesOpen ? "redraw" : "redraw-closed"); }
+  void setCounterCaption(Counter which, const std::string& text) override {
+    calls.push_back(counterName(which) + "=" + text);
+    shown[counterName(which)] = text;
+  }
+  void playUndoSound() override { calls.push_back("undo-sound"); }
+
+  void endTitleAnimation() override { calls.push_back("end-title-animation"); }
+  std::string choosePackFile() override {
+    calls.push_back("choose-pack");
+    return packFile;
+  }
+  void showPackTitle(const std::string& title) override { record("pack", title); }
+  void showPackScreen(bool toggleGamePanel) override {
+    calls.push_back(toggleGamePanel ? "pack-screen toggle" : "pack-screen");
+    if (toggleGamePanel) gamePanelVisible = !gamePanelVisible;
+  }
+  void levelStarting() override { calls.push_back("level-starting"); }
+  void levelStarted() override { calls.push_back("level-started"); }
+  void showLevelNumber(int number) override { record("level", std::to_string(number)); }
+  void showLevelCaptions(const std::string& author, const std::string& title) override {
+    calls.push_back("captions=" + author + "/" + title);
+    shown["author"] = author;
+    shown["title"] = title;
+  }
+  void startClock() override {
+    calls.push_back("start-clock");
+    clockRunning = true;
+  }
+  void stopClock() override {
+    calls.push_back("stop-clock");
+    clockRunning = false;
+  }
+  void showTime(const std::string& text) override { record("time", text); }
+  void switchPanels(bool movieMode) override {
+    calls.push_back(movieMode ? "panels=movie" : "panels=game");
+    moviePanel = movieMode;
+    gamePanelVisible = !movieMode;
+    movieButtonsEnabled = false;
+  }
+  void enableMovieButtons(bool enabled) override {
+    calls.push_back(enabled ? "movie-buttons=on" : "movie-buttons=off");
+    movieButtonsEnabled = enabled;
+  }
+  void startMovieTimer(int intervalMs) override {
+    calls.push_back("movie-timer=" + std::to_string(intervalMs));
+    movieTimerRunning = true;
+    movieTimerInterval = intervalMs;
+  }
+  void stopMovieTimer() override {
+    calls.push_back("stop-movie-timer");
+    movieTimerRunning = false;
+  }
+  void playDoneSound() override { calls.push_back("done-sound"); }
+  bool askToSaveMovie(const std::string& level, const std::string& steps,
+                      const std::string& storedSteps) override {
+    calls.push_back("save-question=" + level + "/" + steps + "/" + storedSteps);
+    if (whileAsked) whileAsked();
+    return saveAnswer;
+  }
+  void showError(const std::string& message) override { calls.push_back("error=" + message); }
+  void autopilotPause() override {
+    calls.push_back("pause");
+    ++pauses;
+    if (whilePaused) whilePaused(pauses);
+  }
+
+ private:
+  void record(const std::string& what, const std::string& text) {
+    calls.push_back(what + "=" + text);
+    shown[what] = text;
+  }
 };
 
 }  // namespace kratovan::test

@@ -1,11 +1,16 @@
 // Test helper: a fresh temporary folder that becomes the working directory for
 // the test's lifetime (the game's paths are relative to it), removed afterwards.
+// A folder that cannot be made throws, which fails the test that asked for it.
 #pragma once
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace kratovan::test {
 
@@ -13,7 +18,10 @@ class TempWorkDir {
  public:
   TempWorkDir() : previous_(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kratovan-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("cannot make a temporary folder " + pattern + ": " + std::strerror(errno));
+    }
+    path_ = pattern;
     std::filesystem::current_path(path_);
   }
   ~TempWorkDir() {

@@ -1,25 +1,29 @@
 // Test helpers for the main window: a working directory prepared like the
 // player's (files/ copied from the build's game directory, packs written by the
-// test), a fake sound player that records its calls, and a way to answer the
-// modal pack chooser and save dialog from a timer.
+// test), a fake sound player that records its calls, the window's controls found
+// by their names, and answers to the modal pack chooser and save dialog given
+// from a timer, with waits that time out and fail the test.
 #pragma once
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
-#include <QStyleHints>
 #include <QStringList>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "levels/level_pack_chooser.h"
+#include "main_window/tsokoban.h"
 #include "movies/save_solution_dialog.h"
 #include "support/temp_dir.h"
 #include "ui/sound_player.h"
-#include "ui/tsokoban.h"
 
 namespace kratovan::test {
 
@@ -51,56 +55,131 @@ inline void copyGameFiles() {
   }
 }
 
-// Runs action once a modal dialog of type Dialog is up (polls until it is).
+// The control of the given name below parent; a missing one ends the test run.
+template <typename Control>
+Control* control(const QObject& parent, const char* name) {
+  auto* found = parent.findChild<Control*>(name);
+  if (!found) qFatal("no control named %s", name);
+  return found;
+}
+
+// How long a test waits for a modal dialog to come up, and for it to close
+// after its answer.
+constexpr int kModalTimeoutMs = 5000;
+
+// One wait for a modal dialog of type Dialog: polls every 5 ms and runs the
+// action on it once it is up. A dialog that does not come up in time, or is still
+// up that long after the action, fails the test and is closed, so that no test
+// waits forever; a wait destroyed before its dialog came up fails it too.
 template <typename Dialog>
-void whenModal(std::function<void(Dialog*)> action) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [action, poll] {
-    if (auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-      action(modal);
-    } else {
-      QTimer::singleShot(5, *poll);
+class ModalWait : public QObject {
+ public:
+  ModalWait(QObject* owner, std::function<void(Dialog*)> action) : QObject(owner), action_(std::move(action)) {
+    elapsed_.start();
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start(5);
+  }
+  ~ModalWait() override {
+    if (!answered_ && QTest::currentTestFunction()) {
+      QTest::qFail("a modal dialog the test waited for never came up", __FILE__, __LINE__);
     }
-  };
-  QTimer::singleShot(0, *poll);
+  }
+
+ private:
+  void poll() {
+    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+      timer_.stop();
+      answered_ = true;
+      const QPointer<Dialog> shown(dialog);
+      action_(dialog);
+      QTimer::singleShot(kModalTimeoutMs, this, [this, shown] {
+        if (shown && shown->isVisible()) {
+          QTest::qFail("a modal dialog stayed open after its answer", __FILE__, __LINE__);
+          static_cast<QDialog*>(shown.data())->reject();
+        }
+        deleteLater();
+      });
+    } else if (elapsed_.elapsed() > kModalTimeoutMs) {
+      timer_.stop();
+      answered_ = true;
+      QTest::qFail("no modal dialog came up in time", __FILE__, __LINE__);
+      deleteLater();
+    }
+  }
+
+  std::function<void(Dialog*)> action_;
+  QTimer timer_;
+  QElapsedTimer elapsed_;
+  bool answered_ = false;
+};
+
+// Runs action once a modal dialog of type Dialog is up; the wait belongs to owner
+// (destroyed with it), by default to the application.
+template <typename Dialog>
+void whenModal(std::function<void(Dialog*)> action, QObject* owner = nullptr) {
+  new ModalWait<Dialog>(owner ? owner : qApp, std::move(action));
 }
 
 // Answers the pack chooser: clicks entry row (0-based), then Ok.
-inline void choosepack(int row) {
-  whenModal<TLevelpac>([row](TLevelpac* chooser) {
-    QListWidget* list = chooser->Liste;
-    const QRect item = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    QTest::mouseClick(chooser->weiter, Qt::LeftButton);
-  });
+inline void choosepack(int row, QObject* owner = nullptr) {
+  whenModal<TLevelpac>(
+      [row](TLevelpac* chooser) {
+        QListWidget* list = chooser->Liste;
+        const QRect item = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTest::mouseClick(chooser->weiter, Qt::LeftButton);
+      },
+      owner);
 }
 
 // Answers the save dialog with Yes or No, first handing it to inspect.
-inline void answerSaveDialog(bool yes, std::function<void(Tmoviesafe*)> inspect = {}) {
-  whenModal<Tmoviesafe>([yes, inspect](Tmoviesafe* dialog) {
-    if (inspect) inspect(dialog);
-    QTest::mouseClick(yes ? dialog->UJa : dialog->UNein, Qt::LeftButton);
-  });
+inline void answerSaveDialog(bool yes, std::function<void(Tmoviesafe*)> inspect = {}, QObject* owner = nullptr) {
+  whenModal<Tmoviesafe>(
+      [yes, inspect](Tmoviesafe* dialog) {
+        if (inspect) inspect(dialog);
+        QTest::mouseClick(control<QPushButton>(*dialog, yes ? "UJa" : "UNein"), Qt::LeftButton);
+      },
+      owner);
 }
 
-// A window in a fresh working directory with the game's files.
+// A window in a fresh working directory with the game's files; the waits for
+// its dialogs end with it.
 struct WindowFixture {
   TempWorkDir dir;
   QStringList sounds;
+  FakeSoundPlayer* soundPlayer = nullptr;
   std::unique_ptr<Tsokoban> window;
+  std::unique_ptr<QObject> waits = std::make_unique<QObject>();
 
   WindowFixture() {
     copyGameFiles();
     // Clicks of consecutive tests on the same spot must not pair into a double click.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(1);
   }
+  ~WindowFixture() {
+    waits.reset();
+    window.reset();
+  }
 
   Tsokoban& open() {
-    window = std::make_unique<Tsokoban>(std::make_unique<FakeSoundPlayer>(&sounds));
+    auto player = std::make_unique<FakeSoundPlayer>(&sounds);
+    soundPlayer = player.get();
+    window = std::make_unique<Tsokoban>(std::move(player));
     window->show();
     return *window;
   }
-  FakeSoundPlayer& soundPlayer() { return static_cast<FakeSoundPlayer&>(*window->soundplayer); }
+  template <typename Control>
+  Control* find(const char* name) const {
+    return control<Control>(*window, name);
+  }
+  void choose(int row) { choosepack(row, waits.get()); }
+  void answer(bool yes, std::function<void(Tmoviesafe*)> inspect = {}) {
+    answerSaveDialog(yes, std::move(inspect), waits.get());
+  }
+  template <typename Dialog>
+  void when(std::function<void(Dialog*)> action) {
+    whenModal<Dialog>(std::move(action), waits.get());
+  }
 };
 
 }  // namespace kratovan::test

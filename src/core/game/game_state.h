@@ -1,6 +1,6 @@
 // GameState: the one record of a running game (board, keeper, move history,
-// counters, flags and the open pack). The main window owns the only instance;
-// the rules, undo, the readers and the tests work on it. No Qt, no I/O here.
+// counters, flags and the open pack). The game session owns the only instance of
+// the game; the rules, undo, the readers and the tests work on it. No Qt, no I/O.
 #pragma once
 
 #include <array>
@@ -46,6 +46,17 @@ constexpr int cellIndex(int x, int y) { return (x - 1) * kBoardSide + (y - 1); }
 constexpr bool isFreeCell(std::uint8_t code) { return code == CellFloor || code == CellGoal; }
 constexpr bool isBoxCell(std::uint8_t code) { return code == CellBox || code == CellBoxOnGoal; }
 
+// A box leaving a cell: box to floor, box on goal to goal; other codes stay.
+constexpr void boxLeaves(std::uint8_t& cell) {
+  if (cell == CellBox) cell = CellFloor;
+  else if (cell == CellBoxOnGoal) cell = CellGoal;
+}
+// A box arriving on a cell: floor to box, goal to box on goal; other codes stay.
+constexpr void boxArrives(std::uint8_t& cell) {
+  if (cell == CellFloor) cell = CellBox;
+  else if (cell == CellGoal) cell = CellBoxOnGoal;
+}
+
 // Cell (x, y) of a board; the caller guarantees onBoard(x, y).
 inline std::uint8_t& cellAt(Board& board, int x, int y) { return board[cellIndex(x, y)]; }
 inline std::uint8_t cellAt(const Board& board, int x, int y) { return board[cellIndex(x, y)]; }
@@ -84,8 +95,6 @@ struct GameState {
   bool movieMode = false;
   bool moviePlaying = false;
   bool titleShown = true;
-  bool soundOpened = false;
-  bool eyesClosed = false;
 
   std::int32_t moviePos = 0;
   std::int32_t movieLength = 0;
@@ -95,9 +104,6 @@ struct GameState {
   std::int32_t levelCount = 0;
   std::string packName;   // pack file name up to its first '.', also the movie folder
   std::string packTitle;  // 8-bit text as stored in the pack (shown as Windows-1252)
-
-  std::uint8_t saveAnswer = 0;  // 1 = the player chose to save the solution
-  std::int32_t introOffset = 640;
 };
 
 }  // namespace kratovan

@@ -5,85 +5,75 @@
 namespace kratovan {
 namespace {
 
-struct KeyInfo {
-  int key, dx, dy, facing, walkCode;
-};
-
-// The direction table that ties keys, steps, facing and move codes together.
-constexpr KeyInfo kKeys[] = {
+constexpr Direction kDirections[] = {
     {KeyUp, 0, -1, 1, 1},
     {KeyDown, 0, 1, 3, 2},
     {KeyRight, 1, 0, 4, 3},
     {KeyLeft, -1, 0, 2, 4},
 };
 
-const KeyInfo* infoOfKey(int key) {
-  for (const KeyInfo& info : kKeys) {
-    if (info.key == key) return &info;
+// What the key would do on the board as it stands; sets nothing.
+MoveOutcome judgeMove(const GameState& state, const Direction& d) {
+  const int tx = state.playerX + d.dx;
+  const int ty = state.playerY + d.dy;
+  if (!onBoard(tx, ty)) return MoveOutcome::OffBoard;
+  const std::uint8_t target = cellAt(state.board, tx, ty);
+  if (target == CellWall) return MoveOutcome::Wall;
+  if (!MoveHistory::inRange(state.stepCount + 1)) return MoveOutcome::HistoryFull;
+  if (isFreeCell(target)) return MoveOutcome::Walked;
+  if (!isBoxCell(target)) return MoveOutcome::Obstacle;
+  if (!onBoard(tx + d.dx, ty + d.dy)) return MoveOutcome::BoxOffBoard;
+  if (!isFreeCell(cellAt(state.board, tx + d.dx, ty + d.dy))) return MoveOutcome::BoxBlocked;
+  return MoveOutcome::Pushed;
+}
+
+// The keeper steps one cell, pushing the box ahead for a push; the move is
+// recorded first.
+void makeMove(GameState& state, const Direction& d, bool isPush, PlayView& view) {
+  if (isPush) {
+    boxLeaves(cellAt(state.board, state.playerX + d.dx, state.playerY + d.dy));
+    boxArrives(cellAt(state.board, state.playerX + 2 * d.dx, state.playerY + 2 * d.dy));
   }
-  return nullptr;
-}
-
-void leaveCell(std::uint8_t& cell) {
-  if (cell == CellBox) cell = CellFloor;
-  else if (cell == CellBoxOnGoal) cell = CellGoal;
-}
-
-void arriveOnCell(std::uint8_t& cell) {
-  if (cell == CellFloor) cell = CellBox;
-  else if (cell == CellGoal) cell = CellBoxOnGoal;
-}
-
-// The keeper steps one cell; the move is recorded first.
-void makeMove(GameState& state, bool isPush, int key, PlayView& view) {
-  recordMove(state, isPush, key);
-  stepPosition(state, key, 1, state.playerX, state.playerY);
+  recordMove(state, isPush, d.key);
+  stepPosition(state, d.key, 1, state.playerX, state.playerY);
   view.redrawBoard(true);
 }
 
 }  // namespace
 
-int facingOfKey(int key) {
-  const KeyInfo* info = infoOfKey(key);
-  return info ? info->facing : 0;
+const Direction* directionOfKey(int key) {
+  for (const Direction& d : kDirections) {
+    if (d.key == key) return &d;
+  }
+  return nullptr;
 }
 
-int walkCodeOfKey(int key) {
-  const KeyInfo* info = infoOfKey(key);
-  return info ? info->walkCode : 0;
-}
-
-int columnStepOfKey(int key) {
-  const KeyInfo* info = infoOfKey(key);
-  return info ? info->dx : 0;
-}
-
-int rowStepOfKey(int key) {
-  const KeyInfo* info = infoOfKey(key);
-  return info ? info->dy : 0;
+const Direction* directionOfMoveCode(int code) {
+  const int walk = isPushCode(code) ? code - 4 : code;
+  for (const Direction& d : kDirections) {
+    if (d.walkCode == walk) return &d;
+  }
+  return nullptr;
 }
 
 int keyOfMoveCode(int code) {
-  if (code < 1 || code > 8) return 0;
-  const int walk = code > 4 ? code - 4 : code;
-  for (const KeyInfo& info : kKeys) {
-    if (info.walkCode == walk) return info.key;
-  }
-  return 0;
+  const Direction* d = directionOfMoveCode(code);
+  return d ? d->key : 0;
 }
 
 void stepPosition(GameState& state, int key, int distance, int& column, int& row) {
-  const KeyInfo* info = infoOfKey(key);
-  if (!info) return;
-  column += info->dx * distance;
-  row += info->dy * distance;
-  state.facing = info->facing;
+  const Direction* d = directionOfKey(key);
+  if (!d) return;
+  column += d->dx * distance;
+  row += d->dy * distance;
+  state.facing = d->facing;
 }
 
 void recordMove(GameState& state, bool isPush, int key) {
   state.stepCount += 1;
   if (isPush) state.pushCount += 1;
-  const int walk = walkCodeOfKey(key);
+  const Direction* d = directionOfKey(key);
+  const int walk = d ? d->walkCode : 0;
   state.moveHistory.set(state.stepCount, static_cast<std::uint16_t>(isPush ? walk + 4 : walk));
 }
 
@@ -103,32 +93,25 @@ bool isSolved(const Board& board) {
   return true;
 }
 
-void checkSolved(const GameState& state, PlayView& view) {
-  if (isSolved(state.board)) view.completeLevel();
-}
-
-void moveKeeper(GameState& state, int key, PlayView& view) {
-  int tx = state.playerX;
-  int ty = state.playerY;
-  stepPosition(state, key, 1, tx, ty);
-  const bool historyFull = !MoveHistory::inRange(state.stepCount + 1);
-  if (!onBoard(tx, ty) || cellAt(state.board, tx, ty) == CellWall || historyFull) return;
-
-  std::uint8_t& target = cellAt(state.board, tx, ty);
-  if (isFreeCell(target)) {
-    makeMove(state, false, key, view);
-  } else if (isBoxCell(target)) {
-    int bx = state.playerX;
-    int by = state.playerY;
-    stepPosition(state, key, 2, bx, by);
-    if (onBoard(bx, by) && isFreeCell(cellAt(state.board, bx, by))) {
-      leaveCell(target);
-      arriveOnCell(cellAt(state.board, bx, by));
-      makeMove(state, true, key, view);
-    }
+MoveResult moveKeeper(GameState& state, int key, PlayView& view) {
+  const Direction* d = directionOfKey(key);
+  if (!d) return {MoveOutcome::NotAnArrow, false};
+  const MoveOutcome outcome = judgeMove(state, *d);
+  state.facing = d->facing;
+  switch (outcome) {
+    case MoveOutcome::OffBoard:
+    case MoveOutcome::Wall:
+    case MoveOutcome::HistoryFull:
+      return {outcome, false};
+    case MoveOutcome::Walked:
+    case MoveOutcome::Pushed:
+      makeMove(state, *d, outcome == MoveOutcome::Pushed, view);
+      break;
+    default:
+      break;  // a box that cannot move or an obstacle: nothing moves
   }
   writeCounterCaptions(state, view);
-  checkSolved(state, view);
+  return {outcome, isSolved(state.board)};
 }
 
 }  // namespace kratovan

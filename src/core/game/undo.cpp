@@ -5,48 +5,30 @@
 namespace kratovan {
 namespace {
 
-struct Reversal {
-  int dx, dy;  // the direction of the original move
-  int facing;
-};
-
-// Move codes 1..4 (walk up, down, right, left); a push is the walk code + 4.
-constexpr Reversal kReversals[] = {
-    {0, -1, 1},
-    {0, 1, 3},
-    {1, 0, 4},
-    {-1, 0, 2},
-};
-
 void putBoxBack(Board& board, int x, int y) {
-  if (!onBoard(x, y)) return;
-  std::uint8_t& cell = cellAt(board, x, y);
-  if (cell == CellFloor) cell = CellBox;
-  else if (cell == CellGoal) cell = CellBoxOnGoal;
+  if (onBoard(x, y)) boxArrives(cellAt(board, x, y));
 }
 
 void takeBoxOff(Board& board, int x, int y) {
-  if (!onBoard(x, y)) return;
-  std::uint8_t& cell = cellAt(board, x, y);
-  if (cell == CellBox) cell = CellFloor;
-  else if (cell == CellBoxOnGoal) cell = CellGoal;
+  if (onBoard(x, y)) boxLeaves(cellAt(board, x, y));
 }
 
-// Reverses one move code; a code outside 1..8 changes nothing.
+// Reverses one move code by its direction in the rules' table: the keeper steps
+// back and keeps facing the move's direction; a push also brings the box back.
+// A code outside 1..8 changes nothing.
 void reverseMove(GameState& state, int code) {
-  if (code < 1 || code > 8) return;
-  const bool isPush = code > 4;
-  const Reversal& r = kReversals[(isPush ? code - 4 : code) - 1];
+  const Direction* d = directionOfMoveCode(code);
+  if (!d) return;
   const int x = state.playerX;
   const int y = state.playerY;
-  if (isPush) {
+  if (isPushCode(code)) {
     state.pushCount -= 1;
     putBoxBack(state.board, x, y);
-    takeBoxOff(state.board, x + r.dx, y + r.dy);
+    takeBoxOff(state.board, x + d->dx, y + d->dy);
   }
-  state.playerX = x - r.dx;
-  state.playerY = y - r.dy;
-  state.facing = r.facing;
+  state.playerX = x - d->dx;
+  state.playerY = y - d->dy;
+  state.facing = d->facing;
 }
 
 }  // namespace

@@ -108,24 +108,20 @@ class LurdReader {
   std::size_t pos_ = 0;
 };
 
-// Why moveKeeper would refuse key now, or empty when it accepts it; pushes
-// tells whether the move would push a box.
-std::string refusalOf(const GameState& state, int key, bool& pushes) {
-  const int tx = state.playerX + columnStepOfKey(key);
-  const int ty = state.playerY + rowStepOfKey(key);
-  pushes = false;
-  if (facingOfKey(key) == 0) return "no direction";
-  if (!onBoard(tx, ty)) return "the keeper would leave the board";
-  const std::uint8_t target = cellAt(state.board, tx, ty);
-  if (target == CellWall) return "a wall is in the way";
-  if (isFreeCell(target)) return {};
-  if (!isBoxCell(target)) return "an obstacle is in the way";
-  pushes = true;
-  const int bx = tx + columnStepOfKey(key);
-  const int by = ty + rowStepOfKey(key);
-  if (!onBoard(bx, by)) return "the box would leave the board";
-  if (!isFreeCell(cellAt(state.board, bx, by))) return "the box is blocked";
-  return {};
+// Why moveKeeper refused a move.
+const char* refusalOf(MoveOutcome outcome) {
+  switch (outcome) {
+    case MoveOutcome::NotAnArrow: return "no direction";
+    case MoveOutcome::OffBoard: return "the keeper would leave the board";
+    case MoveOutcome::Wall: return "a wall is in the way";
+    case MoveOutcome::Obstacle: return "an obstacle is in the way";
+    case MoveOutcome::BoxOffBoard: return "the box would leave the board";
+    case MoveOutcome::BoxBlocked: return "the box is blocked";
+    case MoveOutcome::HistoryFull: return "the move history is full";
+    case MoveOutcome::Walked:
+    case MoveOutcome::Pushed: break;
+  }
+  return "the move was refused";
 }
 
 char letterOfKey(int key, bool upper) {
@@ -142,23 +138,20 @@ Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& 
   ReplayResult result;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const std::string number = "invalid move " + std::to_string(i + 1) + ": ";
-    bool pushes = false;
-    const std::string refusal = refusalOf(state, moves[i].key, pushes);
-    if (!refusal.empty()) return Status::refused(number + refusal);
-    const char letter = letterOfKey(moves[i].key, moves[i].upper);
-    if (strict && pushes != moves[i].upper) {
+    const MoveResult move = moveKeeper(state, moves[i].key, view);
+    if (!isAccepted(move.outcome)) return Status::refused(number + refusalOf(move.outcome));
+    const bool pushed = move.outcome == MoveOutcome::Pushed;
+    if (strict && pushed != moves[i].upper) {
+      const char letter = letterOfKey(moves[i].key, moves[i].upper);
       return Status::refused(number + "'" + letter + "' " +
-                                         (pushes ? "walks but the move pushes a box" : "pushes but the move only walks"));
+                             (pushed ? "walks but the move pushes a box" : "pushes but the move only walks"));
     }
-    const int before = state.stepCount;
-    moveKeeper(state, moves[i].key, view);
-    if (state.stepCount == before) return Status::refused(number + "the move was refused");
-    if (view.completed) {
+    if (move.solved) {
+      result.solved = true;
       result.unusedMoves = static_cast<int>(moves.size() - i - 1);
       break;
     }
   }
-  result.solved = view.completed;
   result.moves = state.stepCount;
   result.pushes = state.pushCount;
   return result;

@@ -41,9 +41,10 @@ struct ReplayResult {
 };
 
 // Replays moves on state (a loaded level) through moveKeeper. A move the rules
-// refuse gives the error "invalid move K: <reason>". With strict, a lower-case
-// letter that pushes a box or an upper-case one that only walks is invalid too.
-// Replaying stops at the move that solves the level, as the game does.
+// refuse gives the error "invalid move K: <reason>", the reason being what
+// moveKeeper reports. With strict, a lower-case letter that pushed a box or an
+// upper-case one that only walked is invalid too (the error comes after the
+// move). Replaying stops at the move that solves the level, as the game does.
 Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& moves, bool strict);
 
 // The LURD text of move codes (1..8): lower case for walks, upper case for pushes.

@@ -1,49 +1,54 @@
 #include "movies/save_solution_dialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "ui/design_fonts.h"
+#include "ui/screen.h"
 
 namespace kratovan {
 namespace {
 
-QLabel* makeLine(QWidget* parent, int top) {
+QLabel* makeLine(QWidget* parent, const char* name, int top) {
   auto* label = new QLabel(parent);
+  label->setObjectName(name);
   label->setGeometry(0, top, 315, 16);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;
 }
 
+QPushButton* makeButton(QWidget* parent, const char* name, QRect bounds) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setGeometry(bounds);
+  return button;
+}
+
 }  // namespace
 
-Tmoviesafe::Tmoviesafe(GameState& state, QWidget* parent) : QDialog(parent), state_(state) {
+Tmoviesafe::Tmoviesafe(QWidget* parent) : QDialog(parent) {
+  setObjectName("moviesafe");
   setWindowTitle("Super!");
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(316, 137);
   setFont(systemFont());
-  geschafft = makeLine(this, 7);
-  geschafft2 = makeLine(this, 34);
-  solutionsave1 = makeLine(this, 64);
-  solutionsave2 = makeLine(this, 81);
-  UJa = new QPushButton(this);
-  UJa->setGeometry(4, 106, 69, 25);
-  UNein = new QPushButton(this);
-  UNein->setGeometry(245, 106, 62, 25);
-  setTabOrder(UJa, UNein);
-  connect(UJa, &QPushButton::clicked, this, [this] { UJaClick(); });
-  connect(UNein, &QPushButton::clicked, this, [this] { UNeinClick(); });
+  geschafft_ = makeLine(this, "geschafft", 7);
+  geschafft2_ = makeLine(this, "geschafft2", 34);
+  solutionsave1_ = makeLine(this, "solutionsave1", 64);
+  solutionsave2_ = makeLine(this, "solutionsave2", 81);
+  UJa_ = makeButton(this, "UJa", {4, 106, 69, 25});
+  UNein_ = makeButton(this, "UNein", {245, 106, 62, 25});
+  setTabOrder(UJa_, UNein_);
+  connect(UJa_, &QPushButton::clicked, this, [this] { UJaClick(); });
+  connect(UNein_, &QPushButton::clicked, this, [this] { UNeinClick(); });
 }
 
-void Tmoviesafe::Dialog(const QString& level, const QString& steps, const QString& old) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize size = screen ? screen->geometry().size() : QSize(800, 600);
-  move((size.width() - width()) / 2, (size.height() - height()) / 2);
-  geschafft->setText("Level " + level + " was solved in " + steps + " Steps!");
-  geschafft2->setText(old == "0" ? QString() : "The old solution contained " + old + " Steps!");
+bool Tmoviesafe::Dialog(const QString& level, const QString& steps, const QString& old) {
+  centreOnScreen(*this);
+  geschafft_->setText("Level " + level + " was solved in " + steps + " Steps!");
+  geschafft2_->setText(old == "0" ? QString() : "The old solution contained " + old + " Steps!");
   exec();
+  return saveAnswer_;
 }
 
 void Tmoviesafe::showEvent(QShowEvent* event) {
@@ -52,20 +57,20 @@ void Tmoviesafe::showEvent(QShowEvent* event) {
 }
 
 void Tmoviesafe::FormActivate() {
-  UJa->setText("Yes");
-  UNein->setText("No");
-  solutionsave1->clear();
-  solutionsave2->setText("Do you want to save the new movie?");
-  UJa->setFocus();
+  UJa_->setText("Yes");
+  UNein_->setText("No");
+  solutionsave1_->clear();
+  solutionsave2_->setText("Do you want to save the new movie?");
+  UJa_->setFocus();
 }
 
 void Tmoviesafe::UJaClick() {
-  state_.saveAnswer = 1;
+  saveAnswer_ = true;
   accept();
 }
 
 void Tmoviesafe::UNeinClick() {
-  state_.saveAnswer = 0;
+  saveAnswer_ = false;
   QDialog::reject();
 }
 

@@ -1,11 +1,11 @@
 // Tmoviesafe: the modal save-solution dialog shown when a level is solved. It
 // tells the step count of the new solution beside that of the stored movie and
-// asks whether to save; the answer lands in GameState::saveAnswer (1 = yes).
+// asks whether to save; only Yes saves: No, Escape and closing the dialog all
+// answer no, so that an earlier yes never carries over. Its controls carry their
+// given names as object names.
 #pragma once
 
 #include <QDialog>
-
-#include "game/game_state.h"
 
 class QLabel;
 class QPushButton;
@@ -16,28 +16,27 @@ class Tmoviesafe : public QDialog {
   Q_OBJECT
 
  public:
-  Tmoviesafe(GameState& state, QWidget* parent = nullptr);
+  explicit Tmoviesafe(QWidget* parent = nullptr);
 
   // Fills the texts, centres the dialog on the screen and shows it modally;
-  // returns when it has been closed.
-  void Dialog(const QString& level, const QString& steps, const QString& old);
+  // returns the answer when it has been closed: true for Yes.
+  bool Dialog(const QString& level, const QString& steps, const QString& old);
   void FormActivate();
   void UJaClick();
   void UNeinClick();
-
-  QLabel* geschafft = nullptr;
-  QLabel* geschafft2 = nullptr;
-  QLabel* solutionsave1 = nullptr;
-  QLabel* solutionsave2 = nullptr;
-  QPushButton* UJa = nullptr;
-  QPushButton* UNein = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void reject() override;
 
  private:
-  GameState& state_;
+  QLabel* geschafft_ = nullptr;
+  QLabel* geschafft2_ = nullptr;
+  QLabel* solutionsave1_ = nullptr;
+  QLabel* solutionsave2_ = nullptr;
+  QPushButton* UJa_ = nullptr;
+  QPushButton* UNein_ = nullptr;
+  bool saveAnswer_ = false;  // the last answer, kept until the next one
 };
 
 }  // namespace kratovan

@@ -64,7 +64,7 @@ void BoardRenderer::redrawBoard(bool eyesOpen) {
         drawSprite(px, py, graphics_.markerSprite);
     }
   }
-  showBoardArea(0, 0, kBitmapSide, kBitmapSide);
+  showBoardArea(0, 0, kBoardBitmapSide, kBoardBitmapSide);
 }
 
 void BoardRenderer::drawCellContent(int px, int py, std::uint8_t code) {
@@ -149,14 +149,14 @@ bool BoardRenderer::preparePicture() {
   return picture.cacheKey() == shownPictureKey_;
 }
 
-void BoardRenderer::zwinkernTimer(GameState& state, const std::function<int()>& randomBit) {
-  if (state.eyesClosed) {
-    state.eyesClosed = false;
+void BoardRenderer::zwinkernTimer(const std::function<int()>& randomBit) {
+  if (eyesClosed_) {
+    eyesClosed_ = false;
     redrawBoard(true);
     return;
   }
   if (randomBit() == 0) {
-    state.eyesClosed = true;
+    eyesClosed_ = true;
     redrawBoard(false);
   }
 }

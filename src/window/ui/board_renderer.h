@@ -1,8 +1,8 @@
 // BoardRenderer: composes the 15 x 15 board from the pre-cut sprites into the
 // 555 x 555 work bitmap (37-pixel cells), copies it to the display bitmap and
 // shows that scaled, nearest pixel, on the board image. Also the keeper's blink.
-// Reads the game state and the planner's marks; changes only pictures and, in the
-// blink, eyesClosed. While the board image's picture is the one it drew last,
+// Reads the game state and the planner's marks; changes only pictures and its
+// own blink flag. While the board image's picture is the one it drew last,
 // a redraw rescales and repaints only the pixels whose source changed, which
 // gives the same picture as rescaling all of it.
 #pragma once
@@ -19,9 +19,6 @@ namespace kratovan {
 
 class BoardRenderer {
  public:
-  static constexpr int kCellPitch = 37;
-  static constexpr int kBitmapSide = 555;
-
   // isPushTarget(x, y): the planner's target test.
   BoardRenderer(Graphics& graphics, ImageView& boardImage, const GameState& state,
                 std::function<bool(int, int)> isPushTarget);
@@ -33,8 +30,11 @@ class BoardRenderer {
   // Copies the rectangle from workBitmap into displayBitmap, then shows the whole
   // displayBitmap scaled over the board image.
   void showBoardArea(int left, int top, int right, int bottom);
-  // One tick of the blink timer; randomBit() gives 0 or 1.
-  void zwinkernTimer(GameState& state, const std::function<int()>& randomBit);
+  // One tick of the blink timer: eyes closed open again; open eyes close when
+  // randomBit() gives 0.
+  void zwinkernTimer(const std::function<int()>& randomBit);
+  // The keeper is drawn blinking.
+  bool eyesClosed() const { return eyesClosed_; }
 
  private:
   void drawCellContent(int px, int py, std::uint8_t code);
@@ -48,6 +48,7 @@ class BoardRenderer {
   const GameState& state_;
   std::function<bool(int, int)> isPushTarget_;
   NearestScaler scaler_;
+  bool eyesClosed_ = false;
   // Cache keys of the display bitmap and the board picture as last shown: while
   // both are unchanged the picture is the scaled display bitmap, and a redraw
   // only rescales the pixels that differ.

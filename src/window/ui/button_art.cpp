@@ -6,13 +6,14 @@
 #include <cmath>
 
 #include "ui/block_font.h"
+#include "ui/palette.h"
 
 namespace kratovan {
 namespace {
 
-const QColor kPanelNavy(0, 0, 64);
-const QColor kAzure(49, 148, 255);
-const QColor kShadow(55, 57, 157);
+using palette::kAzure;
+using palette::kAzureShadow;
+using palette::kPanelNavy;
 constexpr int kPressShift = 2;  // the pressed letters sit this much right and down
 
 // Where the letters of a word go in a picture: the scale of one font pixel and
@@ -66,7 +67,7 @@ QImage navyPicture(QSize size) {
 // The word in colour on panel navy, with the shadow one pixel right and down.
 QImage shadowedWord(const QString& word, QSize size, const WordPlacement& place, const QColor& colour) {
   QImage picture = navyPicture(size);
-  paintWord(picture, word, place.origin + QPoint(1, 1), place.scale, kShadow);
+  paintWord(picture, word, place.origin + QPoint(1, 1), place.scale, kAzureShadow);
   paintWord(picture, word, place.origin, place.scale, colour);
   return picture;
 }

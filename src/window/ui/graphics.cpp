@@ -17,9 +17,6 @@ constexpr const char* kTitleFile = "files/titel.bmp";
 constexpr const char* kBackgroundFile = "files/backgr8.bmp";
 constexpr const char* kSheetFile = "files/playal8n.bmp";
 
-constexpr int kBoardPixels = 555;
-constexpr int kStripWidth = 640;
-constexpr int kStripHeight = 20;
 constexpr int kSpriteSide = 50;
 constexpr int kSheetPitch = 51;
 // The last square read lies in grid column 3 and grid row 7.
@@ -76,13 +73,13 @@ Status Graphics::loadGraphics() {
 Status Graphics::loadAll() {
   if (Status s = loadPicture(kSideFile, sidePicture); !s.isOk()) return s;
   if (Status s = loadPicture(kTitleFile, titlePicture); !s.isOk()) return s;
-  if (Status s = requireSize(kTitleFile, titlePicture, kStripWidth, kStripHeight); !s.isOk()) return s;
-  introStrip = titlePicture.copy(0, 0, kStripWidth, kStripHeight);
-  paintBlack(titlePicture, kStripWidth, kStripHeight);
+  if (Status s = requireSize(kTitleFile, titlePicture, kTitleStripWidth, kTitleStripHeight); !s.isOk()) return s;
+  introStrip = titlePicture.copy(0, 0, kTitleStripWidth, kTitleStripHeight);
+  paintBlack(titlePicture, kTitleStripWidth, kTitleStripHeight);
 
   QImage scratch;
   if (Status s = loadPicture(kBackgroundFile, scratch); !s.isOk()) return s;
-  backgroundBitmap = QImage(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
+  backgroundBitmap = QImage(kBoardBitmapSide, kBoardBitmapSide, QImage::Format_RGB32);
   NearestScaler().scale(scratch, backgroundBitmap);
 
   QImage sheet;

@@ -8,9 +8,18 @@
 #include <QString>
 #include <array>
 
+#include "game/game_state.h"
 #include "io/status.h"
 
 namespace kratovan {
+
+// The board bitmap: 15 x 15 cells of 37 pixels, 555 pixels square.
+constexpr int kCellPitch = 37;
+constexpr int kBoardBitmapSide = kBoardSide * kCellPitch;
+// The strip across the top of the title picture that the start animation
+// slides in.
+constexpr int kTitleStripWidth = 640;
+constexpr int kTitleStripHeight = 20;
 
 // A 50 x 50 image and its mask, drawn by AND of the mask, then XOR of the image.
 struct SpritePair {

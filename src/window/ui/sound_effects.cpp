@@ -1,22 +1,20 @@
-// The undo and done sounds: every failure of the player is ignored and the game
-// goes on unchanged. The undo sound opens the player once and replays the open
-// file; the done sound always opens anew, so the next undo reopens its own file.
-#include "ui/sound_player.h"
-#include "ui/tsokoban.h"
+#include "ui/sound_effects.h"
 
 namespace kratovan {
 
-void Tsokoban::PlayUndoSound() {
-  soundplayer->setFileName("files/undo.wav");
-  if (!state.soundOpened && !soundplayer->open()) return;
-  if (!soundplayer->isPlaying() && !soundplayer->play()) return;
-  state.soundOpened = true;
+SoundEffects::SoundEffects(std::unique_ptr<SoundPlayer> player) : player_(std::move(player)) {}
+
+void SoundEffects::playUndoSound() {
+  player_->setFileName("files/undo.wav");
+  if (!soundOpened_ && !player_->open()) return;
+  if (!player_->isPlaying() && !player_->play()) return;
+  soundOpened_ = true;
 }
 
-void Tsokoban::PlayDoneSound() {
-  soundplayer->setFileName("files/done.wav");
-  if (!soundplayer->open() || !soundplayer->play()) return;
-  state.soundOpened = false;
+void SoundEffects::playDoneSound() {
+  player_->setFileName("files/done.wav");
+  if (!player_->open() || !player_->play()) return;
+  soundOpened_ = false;
 }
 
 }  // namespace kratovan

@@ -33,7 +33,7 @@ TEST_P(DirectionTable, WalkAndPushFollowTheTable) {
       "#######",
   });
   RecordingView view;
-  moveKeeper(state, row.key, view);
+  EXPECT_EQ(moveKeeper(state, row.key, view).outcome, MoveOutcome::Pushed);
   EXPECT_EQ(state.facing, row.facing);
   EXPECT_EQ(state.playerX, 4 + row.dx);
   EXPECT_EQ(state.playerY, 4 + row.dy);
@@ -47,7 +47,7 @@ TEST_P(DirectionTable, WalkAndPushFollowTheTable) {
 
   // Back to the centre is a walk with the opposite code.
   GameState walk = stateFromRows({"   ", " @ ", "   "});
-  moveKeeper(walk, row.key, view);
+  EXPECT_EQ(moveKeeper(walk, row.key, view).outcome, MoveOutcome::Walked);
   EXPECT_EQ(walk.moveHistory.at(1), row.walkCode);
   EXPECT_EQ(walk.pushCount, 0);
 }
@@ -61,9 +61,12 @@ INSTANTIATE_TEST_SUITE_P(AllArrows, DirectionTable,
 TEST(MoveKeeper, AcceptedMoveRunsTheWholeSequenceInOrder) {
   GameState state = stateFromRows({"#####", "#@ .#", "#####"});
   RecordingView view;
-  moveKeeper(state, KeyRight, view);
+  const MoveResult walk = moveKeeper(state, KeyRight, view);
+  EXPECT_EQ(walk.outcome, MoveOutcome::Walked);
+  EXPECT_FALSE(walk.solved);
   EXPECT_EQ(view.calls, (Calls{"redraw", "steps=1", "pushes=0", "msteps=1", "mpushes=0"}));
-  moveKeeper(state, KeyRight, view);  // onto the goal: a goal under the keeper is uncovered
+  // Onto the goal: a goal under the keeper is uncovered.
+  EXPECT_FALSE(moveKeeper(state, KeyRight, view).solved);
   EXPECT_EQ(cellAt(state.board, 4, 2), CellGoal);
   EXPECT_EQ(view.calls.back(), "mpushes=0");
 }
@@ -71,9 +74,9 @@ TEST(MoveKeeper, AcceptedMoveRunsTheWholeSequenceInOrder) {
 TEST(MoveKeeper, WallAndEdgeOnlyChangeFacing) {
   RecordingView view;
   GameState state = stateFromRows({"#@"});
-  moveKeeper(state, KeyLeft, view);   // wall
+  EXPECT_EQ(moveKeeper(state, KeyLeft, view).outcome, MoveOutcome::Wall);
   EXPECT_EQ(state.facing, 2);
-  moveKeeper(state, KeyUp, view);     // board edge
+  EXPECT_EQ(moveKeeper(state, KeyUp, view).outcome, MoveOutcome::OffBoard);
   EXPECT_EQ(state.facing, 1);
   EXPECT_EQ(state.stepCount, 0);
   EXPECT_EQ(state.playerX, 2);
@@ -85,19 +88,23 @@ TEST(MoveKeeper, BlockedPushAndObstacleStillWriteCaptionsAndTestSolved) {
     const char* name;
     std::vector<std::string> rows;
     int key;
+    MoveOutcome outcome;
   };
   const Case cases[] = {
-      {"box against wall", {"#@$#", "  . "}, KeyRight},
-      {"box against box", {" @$$ ", "  .  "}, KeyRight},
-      {"box on the edge", {"             @$", ".              "}, KeyRight},
-      {"obstacle code", {"@7", ". "}, KeyRight},
+      {"box against wall", {"#@$#", "  . "}, KeyRight, MoveOutcome::BoxBlocked},
+      {"box against box", {" @$$ ", "  .  "}, KeyRight, MoveOutcome::BoxBlocked},
+      {"box on the edge", {"             @$", ".              "}, KeyRight, MoveOutcome::BoxOffBoard},
+      {"obstacle code", {"@7", ". "}, KeyRight, MoveOutcome::Obstacle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameState state = stateFromRows(c.rows);
     const GameState before = state;
     RecordingView view;
-    moveKeeper(state, c.key, view);
+    const MoveResult result = moveKeeper(state, c.key, view);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_FALSE(result.solved);
+    EXPECT_EQ(state.facing, 4);
     EXPECT_EQ(state.board, before.board);
     EXPECT_EQ(state.playerX, before.playerX);
     EXPECT_EQ(state.stepCount, 0);
@@ -108,32 +115,48 @@ TEST(MoveKeeper, BlockedPushAndObstacleStillWriteCaptionsAndTestSolved) {
 TEST(MoveKeeper, LevelWithoutEmptyGoalIsSolvedByFirstAcceptedMove) {
   GameState state = stateFromRows({"#@$ ", "*   "});
   RecordingView view;
-  moveKeeper(state, KeyLeft, view);  // refused at the wall: no solved test
+  EXPECT_FALSE(moveKeeper(state, KeyLeft, view).solved);  // refused at the wall: no solved test
   EXPECT_TRUE(view.calls.empty());
-  moveKeeper(state, KeyRight, view);
-  EXPECT_EQ(view.calls.back(), "complete");
+  EXPECT_TRUE(moveKeeper(state, KeyRight, view).solved);
+  EXPECT_EQ(view.calls.back(), "mpushes=1");  // the solved test comes after the captions
+  // A push that no box can make still runs the solved test.
+  GameState blocked = stateFromRows({"@$#"});
+  const MoveResult refused = moveKeeper(blocked, KeyRight, view);
+  EXPECT_EQ(refused.outcome, MoveOutcome::BoxBlocked);
+  EXPECT_TRUE(refused.solved);
 }
 
 TEST(MoveKeeper, PushOffGoalAndOntoGoal) {
   GameState state = stateFromRows({"@*.#"});
   RecordingView view;
-  moveKeeper(state, KeyRight, view);
+  const MoveResult push = moveKeeper(state, KeyRight, view);
   EXPECT_EQ(cellAt(state.board, 2, 1), CellGoal);
   EXPECT_EQ(cellAt(state.board, 3, 1), CellBoxOnGoal);
   EXPECT_EQ(state.moveHistory.at(1), 7);
   // The keeper now stands on the goal it uncovered: not solved.
-  EXPECT_NE(view.calls.back(), "complete");
+  EXPECT_FALSE(push.solved);
 }
 
-TEST(MoveKeeper, HistoryNeverWrittenBeyondItsCapacity) {
-  GameState state = stateFromRows({"@ "});
+TEST(MoveKeeper, TheHistorysLastSlotIsUsedAndNothingBeyondIt) {
+  // A move into the last slot is accepted.
+  GameState state = stateFromRows({"@ $ "});
   RecordingView view;
-  state.stepCount = MoveHistory::kCapacity;
-  moveKeeper(state, KeyRight, view);
+  state.stepCount = MoveHistory::kCapacity - 1;
+  EXPECT_EQ(moveKeeper(state, KeyRight, view).outcome, MoveOutcome::Walked);
   EXPECT_EQ(state.stepCount, MoveHistory::kCapacity);
-  EXPECT_EQ(state.playerX, 1);
+  EXPECT_EQ(state.moveHistory.at(MoveHistory::kCapacity), 3);
+  EXPECT_EQ(state.playerX, 2);
+  // The next one, a push, is refused like a bump: facing changes, nothing else.
+  view.calls.clear();
+  state.facing = 1;
+  EXPECT_EQ(moveKeeper(state, KeyRight, view).outcome, MoveOutcome::HistoryFull);
+  EXPECT_EQ(state.facing, 4);
+  EXPECT_EQ(state.stepCount, MoveHistory::kCapacity);
+  EXPECT_EQ(state.pushCount, 0);
+  EXPECT_EQ(state.playerX, 2);
+  EXPECT_EQ(cellAt(state.board, 3, 1), CellBox);
+  EXPECT_EQ(state.moveHistory.at(MoveHistory::kCapacity), 3);
   EXPECT_TRUE(view.calls.empty());
-  EXPECT_EQ(state.moveHistory.at(MoveHistory::kCapacity + 1), 0);
 }
 
 TEST(MoveKeeper, KeeperOutsideTheBoardNeverReadsOutsideIt) {
@@ -143,9 +166,22 @@ TEST(MoveKeeper, KeeperOutsideTheBoardNeverReadsOutsideIt) {
     state.playerX = position;
     state.playerY = position;
     RecordingView view;
-    for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) moveKeeper(state, key, view);
+    for (int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) {
+      EXPECT_FALSE(isAccepted(moveKeeper(state, key, view).outcome));
+    }
     EXPECT_EQ(state.stepCount, 0);
   }
+}
+
+TEST(MoveKeeper, AKeyWithoutDirectionChangesNothing) {
+  GameState state = stateFromRows({" @ "});
+  const GameState before = state;
+  RecordingView view;
+  EXPECT_EQ(moveKeeper(state, KeyEnter, view).outcome, MoveOutcome::NotAnArrow);
+  EXPECT_EQ(state.facing, before.facing);
+  EXPECT_EQ(state.stepCount, 0);
+  EXPECT_EQ(state.moveHistory.at(1), 0);
+  EXPECT_TRUE(view.calls.empty());
 }
 
 TEST(StepPosition, SetsFacingAlsoWhenOnlyProbing) {

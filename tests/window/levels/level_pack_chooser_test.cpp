@@ -14,6 +14,7 @@
 
 #include "cool_button.h"
 #include "levels/level_pack_chooser.h"
+#include "ui/image_view.h"
 #include "support/hang_guard.h"
 #include "support/pack_bytes.h"
 #include "support/window_fixture.h"
@@ -151,9 +152,8 @@ class LevelPackChooserTest : public QObject {
     Tsokoban& w = fixture.open();
     choosepack(0);
     QTest::keyClick(&w, Qt::Key_Space);
-    QCOMPARE(w.state.packName, std::string("caf\xE9\xFF"));
     QCOMPARE(w.windowTitle(), QString::fromUtf8("KRATOVAN plus - Caf\u00E9"));
-    QCOMPARE(w.autorname->text(), QString("Me"));
+    QCOMPARE(fixture.find<TCoolButton>("autorname")->text(), QString("Me"));
   }
 
   void aPackLargerThan255LevelsIsShownAsDamaged() {
@@ -174,7 +174,7 @@ class LevelPackChooserTest : public QObject {
     QTest::keyClick(&w, Qt::Key_Space);
     QCOMPARE(shown, QString("The pack file \"huge.dat\" is damaged: it holds 20000000 bytes, more than a pack of "
                             "255 levels (78572)"));
-    QVERIFY(w.state.titleShown);
+    QVERIFY(fixture.find<ImageView>("titelflaeche")->isVisible());  // the title screen stays
     QCOMPARE(w.windowTitle(), QString("KRATOVAN plus"));
   }
 

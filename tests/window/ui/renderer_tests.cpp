@@ -578,22 +578,22 @@ class RendererTest : public QObject {
     // A one: nothing happens, not even a redraw of a changed board.
     cellAt(scene.state.board, 5, 5) = CellWall;
     const QImage before = scene.view.picture().copy();
-    scene.renderer.zwinkernTimer(scene.state, bit(1));
+    scene.renderer.zwinkernTimer(bit(1));
     QCOMPARE(draws, 1);
-    QVERIFY(!scene.state.eyesClosed);
+    QVERIFY(!scene.renderer.eyesClosed());
     QCOMPARE(scene.view.picture(), before);
 
     // A zero: the eyes close.
-    scene.renderer.zwinkernTimer(scene.state, bit(0));
+    scene.renderer.zwinkernTimer(bit(0));
     QCOMPARE(draws, 2);
-    QVERIFY(scene.state.eyesClosed);
+    QVERIFY(scene.renderer.eyesClosed());
     QCOMPARE(scene.shown(keeper), art.blink[2].colour);
     QCOMPARE(scene.shown(cellCentre(5, 5)), art.wall.colour);
 
     // Next tick: open again without drawing a number.
-    scene.renderer.zwinkernTimer(scene.state, bit(0));
+    scene.renderer.zwinkernTimer(bit(0));
     QCOMPARE(draws, 2);
-    QVERIFY(!scene.state.eyesClosed);
+    QVERIFY(!scene.renderer.eyesClosed());
     QCOMPARE(scene.shown(keeper), art.keeper[2].colour);
   }
 
@@ -602,8 +602,8 @@ class RendererTest : public QObject {
     Scene scene(filesWithSheet(art));
     QVERIFY(scene.status.isOk());
     scene.setRows({"", "  @"});
-    scene.renderer.zwinkernTimer(scene.state, [] { return 0; });
-    QVERIFY(scene.state.eyesClosed);
+    scene.renderer.zwinkernTimer([] { return 0; });
+    QVERIFY(scene.renderer.eyesClosed());
     QCOMPARE(scene.shown(cellCentre(3, 2)), art.blink[2].colour);
 
     scene.state.playerX = 4;
@@ -611,12 +611,12 @@ class RendererTest : public QObject {
     scene.renderer.redrawBoard(true);
     QCOMPARE(scene.shown(cellCentre(4, 2)), art.keeper[3].colour);
     QCOMPARE(scene.shown(cellCentre(3, 2)), scene.background(cellCentre(3, 2)));
-    QVERIFY(scene.state.eyesClosed);  // only the timer changes the flag
+    QVERIFY(scene.renderer.eyesClosed());  // only the timer changes the flag
 
     bool drew = false;
-    scene.renderer.zwinkernTimer(scene.state, [&drew] { drew = true; return 0; });
+    scene.renderer.zwinkernTimer([&drew] { drew = true; return 0; });
     QVERIFY(!drew);
-    QVERIFY(!scene.state.eyesClosed);
+    QVERIFY(!scene.renderer.eyesClosed());
     QCOMPARE(scene.shown(cellCentre(4, 2)), art.keeper[3].colour);
   }
 };

@@ -1,0 +1,140 @@
+// GameSession: the flow of play, without Qt. It owns the game state, the walk map
+// and push planner, the level number shown, the movie position and the movie
+// timer's beat, and runs the game's handlers: which key acts when, starting and
+// stepping levels, opening packs, completion with the save question, presses on
+// board cells with the autopilot's walks and push sequences, and the movie panel.
+// A front end turns its events into these calls and shows what the session
+// reports through its SessionView. An error a player can cause (a pack or movie
+// that cannot be read) ends the handler it happens in and goes to the view's
+// error box; nothing here throws.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/game_state.h"
+#include "io/status.h"
+#include "navigation/autopilot.h"
+#include "session/session_view.h"
+
+namespace kratovan {
+
+// Where a key comes from: the player's keyboard, or the autopilot and the movie
+// player, whose keys pass the lock of a running sequence and of the movie panel.
+enum class KeySource { Player, Synthesized };
+
+enum class MouseButton { Left, Right, Other };
+
+// A board cell, column x and row y, both 1..15.
+struct BoardCell {
+  int x = 0;
+  int y = 0;
+};
+
+enum class Panel { Game, Movie };
+
+enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToStart };
+
+// The clock's text for a number of seconds, "hh:mm:ss"; hours are not limited to
+// two digits.
+std::string clockText(int seconds);
+
+class GameSession : private AutopilotDriver {
+ public:
+  // The state of a window just created: the title screen, facing down, no level.
+  explicit GameSession(SessionView& view);
+  ~GameSession() override;
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // --- what the front end draws and asks
+  const GameState& state() const { return state_; }
+  // The level number the panels show, the one a start loads.
+  int levelShown() const { return levelShown_; }
+  // Whether a box is selected and (x, y) is one of its push targets.
+  bool isPushTarget(int x, int y) const;
+
+  // --- keys and levels
+  // A key (Windows virtual key code) reaching the game: the title screen opens a
+  // pack first; arrows, Backspace and Enter act unless a sequence or the movie
+  // panel holds the lock; keypad plus and minus always step the level number.
+  void keyDown(int key, KeySource source);
+  // Starts (or restarts) the level shown.
+  void startLevel();
+  // Steps the level number shown by delta, within 1..the pack's level count.
+  void stepLevelNumber(int delta);
+  // Lets the player choose another pack and starts its first level.
+  void choosePack();
+  // Takes back one move of the running level.
+  void undo();
+  // One second of the clock.
+  void tickClock();
+
+  // --- the board
+  // A mouse press; cell is the board cell under a press on the board image, none
+  // for a press anywhere else. On the title screen any press opens a pack.
+  void pressBoard(MouseButton button, std::optional<BoardCell> cell);
+
+  // --- the movie panel
+  // Shows the other panel (to: the panel asked for); opening the movie panel
+  // loads the movie of the level shown.
+  void switchPanel(Panel to);
+  // Loads the stored movie of the level shown and restarts that level.
+  void loadMovie();
+  // A press of one of the seven movie buttons.
+  void pressMovieButton(MovieButton button);
+  // One beat of the movie timer.
+  void tickMovie();
+
+  // The front end is closing: no further move is made, running sequences end.
+  void windowClosing();
+  // True once windowClosing() was called.
+  bool closing() const { return closing_; }
+
+ private:
+  // Shows an error through the view; the handler that met it ends.
+  void report(const Status& status);
+
+  // --- keys (session_keys.cpp)
+  Status handleKey(int key, KeySource source);
+  void moveByKey(int key);
+  void undoMove();
+
+  // --- levels (session_levels.cpp)
+  Status startShownLevel();
+  Status loadShownLevel();
+  Status openLevelPack(bool togglePanel);
+  Status readPackHeader();
+
+  // --- board presses and the autopilot (session_mouse.cpp)
+  Status pressCell(BoardCell cell);
+  Status sendKey(int key) override;
+  void pause() override;
+  bool stopping() const override { return closing_; }
+
+  // --- movies (session_movies.cpp)
+  Status loadShownMovie();
+  Status stepForward();
+  void stepBack();
+  Status backToStart();
+  void play();
+  void stopMovieTimer();
+
+  // --- completion (session_completion.cpp)
+  void completeLevel();
+  void saveMovie();
+
+  SessionView& view_;
+  GameState state_;
+  // The navigation records are large (the planner's scratch above all): kept
+  // apart, so that a session is small enough for a test's stack.
+  std::unique_ptr<WalkMap> walkMap_;
+  std::unique_ptr<PushPlanner> pushPlanner_;
+  int levelShown_ = 1;
+  bool movieTimerRunning_ = false;
+  int movieTimerInterval_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace kratovan

@@ -1,0 +1,51 @@
+// The key handler's rules: on the title screen the first key opens a pack and is
+// then acted on; arrows, Backspace and Enter act while no sequence runs and the
+// game panel is shown, or always for a synthesized key; on the movie panel Enter
+// reloads the movie; keypad plus and minus step the level number in every mode.
+#include "game/rules.h"
+#include "game/undo.h"
+#include "navigation/push_planner.h"
+#include "session/game_session.h"
+
+namespace kratovan {
+namespace {
+
+bool isArrowKey(int key) { return key >= KeyLeft && key <= KeyDown; }
+
+}  // namespace
+
+void GameSession::keyDown(int key, KeySource source) { report(handleKey(key, source)); }
+
+Status GameSession::handleKey(int key, KeySource source) {
+  if (closing_) return Status::ok();  // no move is made once the window is closing
+  if (state_.titleShown) {
+    if (Status status = openLevelPack(true); !status.isOk()) return status;
+  }
+  if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
+    pushPlanner_->boxSelected = false;
+    if (isArrowKey(key)) {
+      if (state_.gameActive) moveByKey(key);
+    } else if (key == KeyBackspace) {
+      if (state_.gameActive) undo();
+    } else if (key == KeyEnter) {
+      if (Status status = startShownLevel(); !status.isOk()) return status;
+    }
+  } else if (!state_.autopilotBusy && key == KeyEnter) {
+    if (Status status = loadShownMovie(); !status.isOk()) return status;
+  }
+  if (key == KeyPadPlus) stepLevelNumber(1);
+  if (key == KeyPadMinus) stepLevelNumber(-1);
+  return Status::ok();
+}
+
+void GameSession::moveByKey(int key) {
+  if (moveKeeper(state_, key, view_).solved) completeLevel();
+}
+
+void GameSession::undo() {
+  if (!state_.autopilotBusy) undoMove();
+}
+
+void GameSession::undoMove() { kratovan::undoMove(state_, pushPlanner_->boxSelected, view_); }
+
+}  // namespace kratovan

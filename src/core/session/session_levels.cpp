@@ -1,0 +1,104 @@
+// Levels and packs: starting the level shown, stepping the level number,
+// opening a pack from the title screen or the pack buttons, and the clock.
+#include <string>
+
+#include "levels/level_pack.h"
+#include "navigation/push_planner.h"
+#include "session/game_session.h"
+
+namespace kratovan {
+namespace {
+
+std::string twoDigits(int value) {
+  std::string text = std::to_string(value);
+  if (value < 10) text.insert(text.begin(), '0');
+  return text;
+}
+
+}  // namespace
+
+std::string clockText(int seconds) {
+  return twoDigits(seconds / 3600) + ":" + twoDigits((seconds % 3600) / 60) + ":" + twoDigits(seconds % 60);
+}
+
+void GameSession::startLevel() { report(startShownLevel()); }
+
+// A load error ends the start after the level number was taken: the counters,
+// the clock and gameActive keep their former values.
+Status GameSession::startShownLevel() {
+  if (state_.autopilotBusy) return Status::ok();
+  view_.levelStarting();
+  state_.levelNumber = std::to_string(levelShown_);
+  if (Status status = loadShownLevel(); !status.isOk()) return status;
+  pushPlanner_->boxSelected = false;
+  view_.redrawBoard(true);
+  state_.elapsedSeconds = 0;
+  view_.showTime(clockText(0));
+  view_.startClock();
+  state_.stepCount = 0;
+  state_.pushCount = 0;
+  state_.moviePos = 0;
+  for (Counter counter : {Counter::Steps, Counter::Pushes, Counter::MovieSteps, Counter::MoviePushes}) {
+    view_.setCounterCaption(counter, "0");
+  }
+  view_.levelStarted();
+  state_.gameActive = true;
+  return Status::ok();
+}
+
+Status GameSession::loadShownLevel() {
+  const auto captions = loadLevel(state_, state_.packName + ".dat", std::to_string(levelShown_));
+  if (!captions.isOk()) return captions.status();
+  view_.showLevelCaptions(captions.value().author, captions.value().title);
+  return Status::ok();
+}
+
+void GameSession::stepLevelNumber(int delta) {
+  int n = levelShown_ + delta;
+  if (n > state_.levelCount) n = state_.levelCount;  // the upper bound is tested first
+  else if (n < 1) n = 1;
+  levelShown_ = n;
+  view_.showLevelNumber(n);
+}
+
+void GameSession::choosePack() {
+  if (state_.autopilotBusy) return;
+  state_.moviePlaying = false;
+  Status status = openLevelPack(false);
+  if (status.isOk()) {
+    levelShown_ = 1;
+    view_.showLevelNumber(1);
+    status = startShownLevel();
+  }
+  if (status.isOk() && state_.movieMode) status = loadShownMovie();
+  report(status);
+}
+
+// A header that cannot be read ends the opening before the caption: the title
+// screen stays, so that the next key or press opens the chooser again.
+Status GameSession::openLevelPack(bool togglePanel) {
+  view_.endTitleAnimation();
+  if (Status status = readPackHeader(); !status.isOk()) return status;
+  view_.showPackTitle(state_.packTitle);
+  state_.titleShown = false;
+  view_.showPackScreen(togglePanel);
+  return startShownLevel();
+}
+
+Status GameSession::readPackHeader() {
+  const std::string file = view_.choosePackFile();
+  const auto header = readPackHeaderFile(file);
+  if (!header.isOk()) return header.status();
+  state_.levelCount = header.value().levelCount;
+  state_.packTitle = header.value().title;
+  state_.packName = packNameOf(file);
+  return Status::ok();
+}
+
+void GameSession::tickClock() {
+  if (!state_.gameActive) return;
+  state_.elapsedSeconds += 1;
+  view_.showTime(clockText(state_.elapsedSeconds));
+}
+
+}  // namespace kratovan

@@ -1,0 +1,118 @@
+// The movie panel: switching panels, loading the stored movie of the level shown
+// and replaying it. Every forward step is the arrow key of the next movie entry,
+// handed to the key handling as a synthesized key, every backward step one undo,
+// so replayed moves are made, counted, drawn and tested for completion like the
+// player's own.
+#include "game/rules.h"
+#include "movies/movie_file.h"
+#include "session/game_session.h"
+#include "session/movie_timer.h"
+
+namespace kratovan {
+
+void GameSession::switchPanel(Panel to) {
+  if (state_.autopilotBusy) return;
+  if (to == Panel::Movie) {
+    state_.gameActive = false;
+  } else {
+    state_.moviePlaying = false;
+    // Back in the middle of a movie the player goes on from there; after its end
+    // the game stays stopped.
+    state_.gameActive = !(state_.moviePos >= 1 && state_.moviePos >= state_.movieLength);
+  }
+  state_.movieMode = !state_.movieMode;
+  view_.switchPanels(state_.movieMode);
+  if (to == Panel::Movie) report(loadShownMovie());
+}
+
+void GameSession::loadMovie() { report(loadShownMovie()); }
+
+// A movie that cannot be read after it was opened leaves the buttons enabled and
+// the level not restarted; a named pipe or a device in the movie's place is no
+// movie, so its buttons stay off.
+Status GameSession::loadShownMovie() {
+  state_.moviePlaying = false;
+  const auto loaded = kratovan::loadMovie(state_, std::to_string(levelShown_));
+  const bool found = loaded.isOk() ? loaded.value() == MovieLoad::Loaded
+                                   : loaded.code() != StatusCode::kNotRegularFile;
+  view_.enableMovieButtons(found);
+  if (!loaded.isOk()) return loaded.status();
+  return startShownLevel();
+}
+
+void GameSession::pressMovieButton(MovieButton button) {
+  Status status = Status::ok();
+  switch (button) {
+    case MovieButton::Play: play(); break;
+    case MovieButton::Stop:
+      state_.moviePlaying = false;
+      stopMovieTimer();
+      break;
+    case MovieButton::Forward: status = stepForward(); break;
+    case MovieButton::Back: stepBack(); break;
+    case MovieButton::TenForward:
+      for (int i = 0; i < 10 && status.isOk(); ++i) status = stepForward();
+      break;
+    case MovieButton::TenBack:
+      for (int i = 0; i < 10; ++i) stepBack();
+      break;
+    case MovieButton::BackToStart: status = backToStart(); break;
+  }
+  report(status);
+}
+
+void GameSession::tickMovie() {
+  if (state_.moviePlaying) {
+    report(stepForward());
+  } else {
+    stopMovieTimer();
+  }
+}
+
+Status GameSession::stepForward() {
+  if (state_.moviePos + 1 > state_.movieLength) return Status::ok();
+  state_.moviePos += 1;
+  // An entry that is no move code gives key 0, which moves nothing.
+  const int key = keyOfMoveCode(state_.moveHistory.at(state_.moviePos));
+  state_.gameActive = true;
+  const Status status = handleKey(key, KeySource::Synthesized);
+  state_.gameActive = false;
+  return status;
+}
+
+void GameSession::stepBack() {
+  if (state_.stepCount != 0) state_.moviePos -= 1;
+  state_.gameActive = true;
+  undoMove();
+  state_.gameActive = false;
+}
+
+// The movie stays loaded, so that it can be played again from its start.
+Status GameSession::backToStart() {
+  state_.moviePos = 0;
+  state_.stepCount = 0;
+  state_.pushCount = 0;
+  if (Status status = startShownLevel(); !status.isOk()) return status;
+  state_.moviePlaying = false;
+  return Status::ok();
+}
+
+void GameSession::play() {
+  if (movieTimerRunning_ && movieTimerInterval_ > kMovieTimerSpeedUp) {
+    movieTimerInterval_ -= kMovieTimerSpeedUp;
+    view_.startMovieTimer(movieTimerInterval_);
+  }
+  if (!movieTimerRunning_) {
+    movieTimerRunning_ = true;
+    movieTimerInterval_ = kMovieTimerStart;
+    view_.startMovieTimer(movieTimerInterval_);
+  }
+  state_.moviePlaying = true;
+}
+
+void GameSession::stopMovieTimer() {
+  movieTimerRunning_ = false;
+  view_.stopMovieTimer();
+}
+
+}  // namespace kratovan

@@ -1,0 +1,76 @@
+// SessionView: what the game session needs of its front end. Besides what the
+// rules need (PlayView: the board, the counters, the undo sound) it shows the
+// screens and captions, runs the clock and the movie timer on the session's
+// word, asks the save question, lets the player choose a pack, shows errors and
+// makes the autopilot's pause. The main window implements it; tests implement it
+// with a recorder. Implementations must not throw: the session calls them in the
+// middle of its handlers, and what fails in them is theirs to show or swallow.
+#pragma once
+
+#include <string>
+
+#include "game/play_view.h"
+
+namespace kratovan {
+
+class SessionView : public PlayView {
+ public:
+  // --- title screen and packs
+  // A pack is being opened: the start animation stops where it is and the board
+  // takes its cross cursor.
+  virtual void endTitleAnimation() = 0;
+  // Lets the player choose a pack (modal); the chosen file's name as the file
+  // system spells it, empty when nothing was chosen.
+  virtual std::string choosePackFile() = 0;
+  // The open pack's title (8-bit text as stored) in the window's caption.
+  virtual void showPackTitle(const std::string& title) = 0;
+  // The pack is open: the window takes the panels' colour and, with
+  // toggleGamePanel, flips the game panel's visibility (shown on the title screen's
+  // first pack).
+  virtual void showPackScreen(bool toggleGamePanel) = 0;
+
+  // --- levels
+  // A level is being started: the side picture shows and the keeper blinks.
+  virtual void levelStarting() = 0;
+  // A level has started: the keyboard focus goes back to where every key is seen.
+  virtual void levelStarted() = 0;
+  // The selected level number, on both panels.
+  virtual void showLevelNumber(int number) = 0;
+  // The loaded level's author and title (8-bit text as stored, trimmed).
+  virtual void showLevelCaptions(const std::string& author, const std::string& title) = 0;
+
+  // --- the clock
+  // Switches the one-second clock on; a running clock keeps its beat.
+  virtual void startClock() = 0;
+  virtual void stopClock() = 0;
+  // The clock's text, "hh:mm:ss".
+  virtual void showTime(const std::string& text) = 0;
+
+  // --- movies
+  // The movie panel (movieMode) or the game panel is shown now; the movie buttons
+  // are disabled with the switch.
+  virtual void switchPanels(bool movieMode) = 0;
+  // Enables or disables the seven movie buttons together.
+  virtual void enableMovieButtons(bool enabled) = 0;
+  // Starts the movie timer, or restarts a running one, with this interval.
+  virtual void startMovieTimer(int intervalMs) = 0;
+  virtual void stopMovieTimer() = 0;
+
+  // --- completion
+  virtual void playDoneSound() = 0;
+  // Tells the player the level and step count of the solution beside the step
+  // count of the stored movie ("0": none) and asks whether to save it (modal).
+  // True only for an explicit yes.
+  virtual bool askToSaveMovie(const std::string& level, const std::string& steps,
+                              const std::string& storedSteps) = 0;
+
+  // --- errors and the autopilot
+  // A file error a player can cause, shown as it is.
+  virtual void showError(const std::string& message) = 0;
+  // The pause after each move of a walk or push sequence: the front end handles
+  // what is pending (paints, timers, input, which may call the session again)
+  // until its clock reading changes.
+  virtual void autopilotPause() = 0;
+};
+
+}  // namespace kratovan

@@ -1,0 +1,271 @@
+// The main window's construction and destruction, the translation of Qt's events
+// into the game's handlers, and the handlers, each of which hands its event to
+// the game session (or, for what only the window does, does it itself).
+#include "main_window/tsokoban.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "cool_button.h"
+#include "game/key_translation.h"
+#include "image_button.h"
+#include "levels/level_pack_chooser.h"
+#include "movies/save_solution_dialog.h"
+#include "navigation/board_cells.h"
+#include "session/movie_timer.h"
+#include "speed_button.h"
+#include "ui/board_renderer.h"
+#include "ui/help_window.h"
+#include "ui/image_view.h"
+#include "ui/screen.h"
+#include "ui/sound_effects.h"
+
+namespace kratovan {
+namespace {
+
+const char* const kHelpFile = "kratovan.hlp";
+constexpr int kHelpContext = 1000;
+constexpr int kIntroStep = 4;  // pixels the title strip slides in per tick
+
+MouseButton buttonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return MouseButton::Left;
+  if (button == Qt::RightButton) return MouseButton::Right;
+  return MouseButton::Other;
+}
+
+}  // namespace
+
+Tsokoban::Tsokoban(std::unique_ptr<SoundPlayer> soundPlayer, QWidget* parent)
+    : QWidget(parent),
+      sounds_(std::make_unique<SoundEffects>(soundPlayer ? std::move(soundPlayer) : makeQtSoundPlayer())) {
+  setObjectName("sokoban");
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowTitle("KRATOVAN plus");
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  createTimers();
+  controls_ = createControls(*this);
+  session_ = std::make_unique<GameSession>(static_cast<SessionView&>(*this));
+  renderer_ = std::make_unique<BoardRenderer>(graphics_, *controls_.zeichenflaeche, session_->state(),
+                                              [this](int x, int y) { return session_->isPushTarget(x, y); });
+  connectHandlers();
+  FormCreate();
+  if (!started_) return;
+  moviesafe_ = new Tmoviesafe(this);
+  Levelpac_ = new TLevelpac(this);
+  helpWindow_ = new HelpWindow(this);
+  focusset_->start();
+  startanim_->start();
+}
+
+Tsokoban::~Tsokoban() { FormDestroy(); }
+
+void Tsokoban::createTimers() {
+  auto timer = [this](const char* name, int interval) {
+    auto* t = new QTimer(this);
+    t->setObjectName(name);
+    t->setInterval(interval);
+    return t;
+  };
+  zeittime_ = timer("zeittime", 1000);
+  focusset_ = timer("focusset", 200);
+  zwinkern_ = timer("zwinkern", 1000);
+  startanim_ = timer("startanim", 1);
+  movietimer_ = timer("movietimer", kMovieTimerStart);
+}
+
+void Tsokoban::FormCreate() {
+  setMovieButtonsEnabled(false);
+  const Status loaded = graphics_.loadGraphics();
+  if (!loaded.isOk()) {
+    showErrorBox(QString::fromStdString(loaded.message()));
+    return;
+  }
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this] { keepFocus(); });
+  qApp->installEventFilter(this);
+  layoutWindow();
+  started_ = true;
+}
+
+void Tsokoban::FormDestroy() {
+  // The children still change the focus while they are destroyed, after the
+  // timers are gone: the notification must not reach keepFocus any more.
+  disconnect(focusConnection_);
+  qApp->removeEventFilter(this);
+  graphics_.releaseGraphics();
+}
+
+void Tsokoban::connectHandlers() {
+  const WindowControls& c = controls_;
+  auto onClick = [this](auto* button, auto handler) {
+    connect(button, &std::remove_pointer_t<decltype(button)>::clicked, this, [this, handler] { (this->*handler)(); });
+  };
+  onClick(c.levelnummer, &Tsokoban::StartClick);
+  onClick(c.start, &Tsokoban::StartClick);
+  for (TCoolButton* b : {c.plus, c.plus2}) onClick(b, &Tsokoban::plusClick);
+  for (TCoolButton* b : {c.minus, c.minus2}) onClick(b, &Tsokoban::minusClick);
+  for (TCoolButton* b : {c.plusplus, c.plusplus2}) onClick(b, &Tsokoban::plusplusClick);
+  for (TCoolButton* b : {c.minusminus, c.minusminus2}) onClick(b, &Tsokoban::minusminusClick);
+  for (TImageButton* b : {c.levelpack, c.levelpack2}) onClick(b, &Tsokoban::playtitelClick);
+  onClick(c.help, &Tsokoban::HelpClick);
+  onClick(c.helpmovie, &Tsokoban::helpmovieClick);
+  for (TImageButton* b : {c.exit, c.exit2}) onClick(b, &Tsokoban::ExitClick);
+  onClick(c.undobutton, &Tsokoban::UndoButtonClick);
+  for (TImageButton* b : {c.movie, c.game}) {
+    connect(b, &TImageButton::clicked, this, [this, b] { MovieClick(b); });
+  }
+  onClick(c.Load, &Tsokoban::LoadClick);
+  onClick(c.levelnummer2, &Tsokoban::LoadClick);
+  onClick(c.mforward, &Tsokoban::mforward2Click);
+  onClick(c.mback, &Tsokoban::mback2Click);
+  onClick(c.m10forward, &Tsokoban::m10forward2Click);
+  onClick(c.m10back, &Tsokoban::m10back2Click);
+  onClick(c.mbacktostart, &Tsokoban::mbacktostart2Click);
+  onClick(c.mplay, &Tsokoban::mplay2Click);
+  onClick(c.mstop, &Tsokoban::mstop2Click);
+
+  connect(zeittime_, &QTimer::timeout, this, &Tsokoban::zeittimeTimer);
+  connect(focusset_, &QTimer::timeout, this, &Tsokoban::focussetTimer);
+  connect(zwinkern_, &QTimer::timeout, this, &Tsokoban::zwinkernTimer);
+  connect(startanim_, &QTimer::timeout, this, &Tsokoban::startanimTimer);
+  connect(movietimer_, &QTimer::timeout, this, &Tsokoban::movietimerTimer);
+
+  for (ImageView* image : {c.zeichenflaeche, c.titelflaeche}) {
+    connect(image, &ImageView::mousePressed, this,
+            [this, image](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+              FormMouseDown(image, button, x, y);
+            });
+  }
+}
+
+// --- events
+
+bool Tsokoban::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees every key before the focused control (the hidden controller
+  // holds the focus); keys for dialogs are left to them.
+  if (event->type() == QEvent::KeyPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Tsokoban::keyPressEvent(QKeyEvent* event) { FormKeyDown(virtualKeyOf(*event)); }
+
+void Tsokoban::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  FormMouseDown(this, event->button(), at.x(), at.y());
+}
+
+void Tsokoban::closeEvent(QCloseEvent* event) {
+  session_->windowClosing();
+  QWidget::closeEvent(event);
+}
+
+// --- handlers
+
+void Tsokoban::FormKeyDown(int key) { session_->keyDown(key, KeySource::Player); }
+
+// Only presses on the board image itself act on board cells.
+void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
+  const bool onBoardImage = sender == controls_.zeichenflaeche;
+  session_->pressBoard(buttonOf(button),
+                       onBoardImage ? cellAtPixel(controls_.zeichenflaeche->size(), x, y) : std::nullopt);
+}
+
+void Tsokoban::StartClick() { session_->startLevel(); }
+void Tsokoban::plusClick() { session_->stepLevelNumber(1); }
+void Tsokoban::minusClick() { session_->stepLevelNumber(-1); }
+void Tsokoban::plusplusClick() { session_->stepLevelNumber(10); }
+void Tsokoban::minusminusClick() { session_->stepLevelNumber(-10); }
+void Tsokoban::playtitelClick() { session_->choosePack(); }
+void Tsokoban::UndoButtonClick() { session_->undo(); }
+void Tsokoban::HelpClick() { helpWindow_->showContext(kHelpFile, kHelpContext); }
+void Tsokoban::ExitClick() { close(); }
+
+void Tsokoban::MovieClick(QObject* sender) {
+  session_->switchPanel(sender == controls_.movie ? Panel::Movie : Panel::Game);
+}
+
+void Tsokoban::LoadClick() { session_->loadMovie(); }
+void Tsokoban::mplay2Click() { session_->pressMovieButton(MovieButton::Play); }
+void Tsokoban::mstop2Click() { session_->pressMovieButton(MovieButton::Stop); }
+void Tsokoban::mforward2Click() { session_->pressMovieButton(MovieButton::Forward); }
+void Tsokoban::mback2Click() { session_->pressMovieButton(MovieButton::Back); }
+void Tsokoban::m10forward2Click() { session_->pressMovieButton(MovieButton::TenForward); }
+void Tsokoban::m10back2Click() { session_->pressMovieButton(MovieButton::TenBack); }
+void Tsokoban::mbacktostart2Click() { session_->pressMovieButton(MovieButton::BackToStart); }
+void Tsokoban::zeittimeTimer() { session_->tickClock(); }
+void Tsokoban::movietimerTimer() { session_->tickMovie(); }
+
+void Tsokoban::focussetTimer() {
+  controls_.controller->setFocus();
+  focusset_->stop();
+}
+
+void Tsokoban::keepFocus() {
+  if (!session_->state().movieMode && !focusset_->isActive()) focusset_->start();
+}
+
+void Tsokoban::zwinkernTimer() {
+  renderer_->zwinkernTimer([this] { return static_cast<int>(blinkRandom_() & 1U); });
+}
+
+// --- layout and the title screen
+
+void Tsokoban::layoutWindow() {
+  const QSize screen = screenSize();
+  setGeometry(0, 0, screen.width(), screen.height());
+  layout_ = computeLayout(screen, graphics_.titlePicture.size());
+  controls_.titel2->setGeometry(layout_.sidePicture);
+  controls_.titel2->setPicture(graphics_.sidePicture);
+  controls_.gamefeld->move(layout_.gamefeldLeft, kPanelTop);
+  controls_.moviefeld->move(layout_.moviefeldLeft, kPanelTop);
+  introOffset_ = kTitleStripWidth;
+  controls_.titelflaeche->setGeometry(layout_.titleImage);
+  controls_.zeichenflaeche->setGeometry(layout_.boardImage);
+  controls_.titelflaeche->setPicture(graphics_.titlePicture);
+}
+
+void Tsokoban::startanimTimer() {
+  if (introOffset_ <= 0) {
+    startanim_->stop();
+    return;
+  }
+  introOffset_ -= kIntroStep;
+  drawOnTitle(-introOffset_, 0, graphics_.introStrip);
+}
+
+void Tsokoban::drawOnTitle(int x, int y, const QImage& picture) {
+  QImage& title = controls_.titelflaeche->picture();
+  if (title.isNull()) return;
+  QPainter painter(&title);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(x, y, picture);
+  painter.end();
+  controls_.titelflaeche->update();
+}
+
+void Tsokoban::setMovieButtonsEnabled(bool enabled) {
+  const WindowControls& c = controls_;
+  for (TSpeedButton* button : {c.mplay, c.mstop, c.mback, c.mforward, c.mbacktostart, c.m10back, c.m10forward}) {
+    button->setEnabled(enabled);
+  }
+}
+
+void Tsokoban::showErrorBox(const QString& message) {
+  QMessageBox::critical(this, QApplication::applicationName(), message);
+}
+
+}  // namespace kratovan

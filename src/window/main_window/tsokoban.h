@@ -1,0 +1,132 @@
+// Tsokoban: the main window. It owns the widgets, the pictures, the renderer,
+// the sounds, the timers and the dialogs, turns Qt's events into calls of the
+// game session and shows what the session reports (it is the session's view).
+// The game's flow is the session's; the window knows captions, timers and pixels.
+// The handlers keep the game's names and are the window's entry points: every
+// control, timer and window event enters the game through one of them.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <random>
+
+#include "main_window/window_controls.h"
+#include "main_window/window_layout.h"
+#include "session/game_session.h"
+#include "ui/graphics.h"
+#include "ui/sound_player.h"
+
+namespace kratovan {
+
+class BoardRenderer;
+class HelpWindow;
+class SoundEffects;
+class TLevelpac;
+class Tmoviesafe;
+
+class Tsokoban : public QWidget, private SessionView {
+  Q_OBJECT
+
+ public:
+  // Creates the window and runs FormCreate. soundPlayer may be a test double; by
+  // default the Qt Multimedia player is used.
+  explicit Tsokoban(std::unique_ptr<SoundPlayer> soundPlayer = nullptr, QWidget* parent = nullptr);
+  ~Tsokoban() override;
+
+  // False when the pictures could not be loaded; the message was shown and the
+  // program ends without showing the window.
+  bool started() const { return started_; }
+
+  // --- the handlers (key: a Windows virtual key code pressed by the player)
+  void FormKeyDown(int key);
+  void FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y);
+  void StartClick();
+  void plusClick();
+  void minusClick();
+  void plusplusClick();
+  void minusminusClick();
+  void playtitelClick();
+  void UndoButtonClick();
+  void HelpClick();
+  void helpmovieClick() { HelpClick(); }
+  void ExitClick();
+  void MovieClick(QObject* sender);
+  void LoadClick();
+  void mplay2Click();
+  void mstop2Click();
+  void mforward2Click();
+  void mback2Click();
+  void m10forward2Click();
+  void m10back2Click();
+  void mbacktostart2Click();
+  void zeittimeTimer();
+  void focussetTimer();
+  void zwinkernTimer();
+  void startanimTimer();
+  void movietimerTimer();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  void createTimers();
+  void connectHandlers();
+  void keepFocus();
+  void layoutWindow();
+  // Copies picture at its own size to (x, y) of the title image (clipped).
+  void drawOnTitle(int x, int y, const QImage& picture);
+  void setMovieButtonsEnabled(bool enabled);
+  void showErrorBox(const QString& message);
+
+  // --- SessionView (main_window/tsokoban_view.cpp)
+  void redrawBoard(bool eyesOpen) override;
+  void setCounterCaption(Counter which, const std::string& text) override;
+  void playUndoSound() override;
+  void endTitleAnimation() override;
+  std::string choosePackFile() override;
+  void showPackTitle(const std::string& title) override;
+  void showPackScreen(bool toggleGamePanel) override;
+  void levelStarting() override;
+  void levelStarted() override;
+  void showLevelNumber(int number) override;
+  void showLevelCaptions(const std::string& author, const std::string& title) override;
+  void startClock() override;
+  void stopClock() override;
+  void showTime(const std::string& text) override;
+  void switchPanels(bool movieMode) override;
+  void enableMovieButtons(bool enabled) override;
+  void startMovieTimer(int intervalMs) override;
+  void stopMovieTimer() override;
+  void playDoneSound() override;
+  bool askToSaveMovie(const std::string& level, const std::string& steps,
+                      const std::string& storedSteps) override;
+  void showError(const std::string& message) override;
+  void autopilotPause() override;
+
+  WindowControls controls_;
+  std::unique_ptr<GameSession> session_;
+  Graphics graphics_;
+  WindowLayout layout_;
+  std::unique_ptr<BoardRenderer> renderer_;
+  std::unique_ptr<SoundEffects> sounds_;
+  QTimer* zeittime_ = nullptr;
+  QTimer* focusset_ = nullptr;
+  QTimer* zwinkern_ = nullptr;
+  QTimer* startanim_ = nullptr;
+  QTimer* movietimer_ = nullptr;
+  TLevelpac* Levelpac_ = nullptr;
+  Tmoviesafe* moviesafe_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;
+  int introOffset_ = kTitleStripWidth;  // the start animation's strip, sliding in to 0
+  std::mt19937 blinkRandom_{std::random_device{}()};
+  QMetaObject::Connection focusConnection_;  // the screen's active-control notification
+  bool started_ = false;
+};
+
+}  // namespace kratovan

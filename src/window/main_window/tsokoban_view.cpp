@@ -1,0 +1,116 @@
+// The main window as the game session's view: what each report of the session
+// changes on the screen, and the modal questions it asks the player.
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+
+#include "cool_button.h"
+#include "levels/level_pack_chooser.h"
+#include "main_window/tsokoban.h"
+#include "movies/save_solution_dialog.h"
+#include "navigation/autopilot_pause.h"
+#include "ui/board_renderer.h"
+#include "ui/image_view.h"
+#include "ui/palette.h"
+#include "ui/screen.h"
+#include "ui/sound_effects.h"
+#include "ui/text_encoding.h"
+
+namespace kratovan {
+
+void Tsokoban::redrawBoard(bool eyesOpen) {
+  controls_.titelflaeche->hide();
+  renderer_->redrawBoard(eyesOpen);
+}
+
+void Tsokoban::setCounterCaption(Counter which, const std::string& text) {
+  TCoolButton* const captions[] = {controls_.stepsview, controls_.pushesview, controls_.mstepsview,
+                                   controls_.mpushesview};
+  captions[static_cast<int>(which)]->setText(QString::fromStdString(text));
+}
+
+void Tsokoban::playUndoSound() { sounds_->playUndoSound(); }
+
+void Tsokoban::endTitleAnimation() {
+  controls_.zeichenflaeche->setCursor(Qt::CrossCursor);
+  introOffset_ = 0;
+}
+
+std::string Tsokoban::choosePackFile() {
+  centreOnScreen(*Levelpac_);
+  Levelpac_->exec();
+  return Levelpac_->selectedPackPath();
+}
+
+void Tsokoban::showPackTitle(const std::string& title) {
+  setWindowTitle("KRATOVAN plus - " + fromWindows1252(title));
+}
+
+void Tsokoban::showPackScreen(bool toggleGamePanel) {
+  QPalette navy = palette();
+  navy.setColor(QPalette::Window, palette::kPanelNavy);
+  setPalette(navy);
+  if (toggleGamePanel) controls_.gamefeld->setVisible(!controls_.gamefeld->isVisible());
+}
+
+void Tsokoban::levelStarting() {
+  controls_.titel2->show();
+  if (!zwinkern_->isActive()) zwinkern_->start();
+}
+
+void Tsokoban::levelStarted() { controls_.controller->setFocus(); }
+
+void Tsokoban::showLevelNumber(int number) {
+  controls_.levelnummer->setText(QString::number(number));
+  controls_.levelnummer2->setText(QString::number(number));
+}
+
+void Tsokoban::showLevelCaptions(const std::string& author, const std::string& title) {
+  controls_.autorname->setText(fromWindows1252(author));
+  controls_.titelname->setText(fromWindows1252(title));
+}
+
+// Switching on a running clock keeps its beat.
+void Tsokoban::startClock() {
+  if (!zeittime_->isActive()) zeittime_->start();
+}
+
+void Tsokoban::stopClock() { zeittime_->stop(); }
+
+void Tsokoban::showTime(const std::string& text) { controls_.timeview->setText(QString::fromStdString(text)); }
+
+void Tsokoban::switchPanels(bool movieMode) {
+  const WindowControls& c = controls_;
+  c.titel2->move(layout_.sidePictureLeft[movieMode ? 1 : 0], c.titel2->y());
+  if (focusset_->isActive()) focusset_->stop();
+  else focusset_->start();
+  setMovieButtonsEnabled(false);
+  c.moviefeld->setVisible(!c.moviefeld->isVisible());
+  c.gamefeld->setVisible(!c.gamefeld->isVisible());
+  c.controller->setFocus();
+}
+
+void Tsokoban::enableMovieButtons(bool enabled) { setMovieButtonsEnabled(enabled); }
+
+void Tsokoban::startMovieTimer(int intervalMs) { movietimer_->start(intervalMs); }
+
+void Tsokoban::stopMovieTimer() { movietimer_->stop(); }
+
+void Tsokoban::playDoneSound() { sounds_->playDoneSound(); }
+
+bool Tsokoban::askToSaveMovie(const std::string& level, const std::string& steps,
+                              const std::string& storedSteps) {
+  return moviesafe_->Dialog(QString::fromStdString(level), QString::fromStdString(steps),
+                            QString::fromStdString(storedSteps));
+}
+
+void Tsokoban::showError(const std::string& message) {
+  // Once the window closes (a quit while the chooser was open cancels the
+  // choice) an error of the interrupted handler is no news to the player.
+  if (session_->closing()) return;
+  showErrorBox(QString::fromStdString(message));
+}
+
+void Tsokoban::autopilotPause() { waitTick(kAutopilotInterval); }
+
+}  // namespace kratovan

@@ -1,0 +1,27 @@
+// SoundEffects: the undo and done sounds of the main window, played through one
+// sound player; every failure of the player is ignored and the game goes on
+// unchanged. The undo sound opens the player once and replays the open file; the
+// done sound always opens anew, so the next undo reopens its own file.
+#pragma once
+
+#include <memory>
+
+#include "ui/sound_player.h"
+
+namespace kratovan {
+
+class SoundEffects {
+ public:
+  explicit SoundEffects(std::unique_ptr<SoundPlayer> player);
+
+  // "files/undo.wav", unless it is still playing.
+  void playUndoSound();
+  // "files/done.wav", opened anew.
+  void playDoneSound();
+
+ private:
+  std::unique_ptr<SoundPlayer> player_;
+  bool soundOpened_ = false;  // the player holds the undo sound, opened
+};
+
+}  // namespace kratovan

@@ -1,0 +1,56 @@
+// Test helper for the game session: a fresh working directory, a recording view
+// and a session on it, with a pack written from text rows and opened the way
+// the player opens it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "session/game_session.h"
+#include "support/pack_bytes.h"
+#include "support/recording_view.h"
+#include "support/temp_dir.h"
+
+namespace kratovan::test {
+
+// Small levels for the flow: 1, one push right solves it; 2, two pushes; 3, no
+// goal at all (the first move solves it); 4, the push is a step away, so that
+// the level can be solved in more than one way.
+inline const std::vector<TextLevel> kFlowLevels = {
+    {{"#####", "#@$.#", "#####"}, "Tester", "One"},
+    {{"######", "#@$ .#", "######"}, "Tester", "Two"},
+    {{"#####", "#@  #", "#####"}, "Tester", "Three"},
+    {{"######", "# @$.#", "######"}, "Tester", "Four"},
+};
+
+struct SessionFixture {
+  TempWorkDir dir;
+  RecordingSessionView view;
+  GameSession session{view};
+
+  const GameState& state() const { return session.state(); }
+  int cell(int x, int y) const { return cellAt(session.state().board, x, y); }
+
+  // Writes "test.dat" and lets the chooser answer it.
+  void writePack(const std::vector<TextLevel>& levels, const std::string& title = "Test Pack") {
+    writeTextPack("test.dat", title, levels);
+    view.packFile = "test.dat";
+  }
+  // Writes the pack and opens it with a key on the title screen that does nothing
+  // else; the calls so far are cleared.
+  void openPack(const std::vector<TextLevel>& levels) {
+    writePack(levels);
+    session.keyDown('A', KeySource::Player);
+    view.calls.clear();
+  }
+  void key(int code) { session.keyDown(code, KeySource::Player); }
+  void press(int x, int y, MouseButton button = MouseButton::Left) { session.pressBoard(button, BoardCell{x, y}); }
+  // Selects the level shown by stepping to it from 1, and starts it.
+  void startLevel(int level) {
+    session.stepLevelNumber(level - session.levelShown());
+    session.startLevel();
+  }
+};
+
+}  // namespace kratovan::test
