@@ -1,0 +1,91 @@
+#include "solver/box_matching.h"
+
+#include <limits>
+
+namespace kratovan {
+namespace {
+
+constexpr std::int64_t kInfinity = std::numeric_limits<std::int64_t>::max() / 4;
+
+}  // namespace
+
+void BoxMatching::augment(const std::vector<std::int64_t>& cost, int row) {
+  const int n = n_;
+  p_[0] = row;
+  int j0 = 0;
+  std::fill(minv_.begin(), minv_.end(), kInfinity);
+  std::fill(used_.begin(), used_.end(), 0);
+  do {
+    used_[j0] = 1;
+    const int i0 = p_[j0];
+    const std::int64_t* costRow = &cost[static_cast<std::size_t>(i0 - 1) * n];
+    std::int64_t delta = kInfinity;
+    int j1 = 0;
+    for (int j = 1; j <= n; ++j) {
+      if (used_[j]) continue;
+      const std::int64_t reduced = costRow[j - 1] - u_[i0] - v_[j];
+      if (reduced < minv_[j]) {
+        minv_[j] = reduced;
+        way_[j] = j0;
+      }
+      if (minv_[j] < delta) {
+        delta = minv_[j];
+        j1 = j;
+      }
+    }
+    for (int j = 0; j <= n; ++j) {
+      if (used_[j]) {
+        u_[p_[j]] += delta;
+        v_[j] -= delta;
+      } else {
+        minv_[j] -= delta;
+      }
+    }
+    j0 = j1;
+  } while (p_[j0] != 0);
+  do {
+    const int j1 = way_[j0];
+    p_[j0] = p_[j1];
+    j0 = j1;
+  } while (j0 != 0);
+}
+
+std::int64_t BoxMatching::total(const std::vector<std::int64_t>& cost) const {
+  std::int64_t sum = 0;
+  for (int j = 1; j <= n_; ++j) {
+    const std::int64_t c = cost[static_cast<std::size_t>(p_[j] - 1) * n_ + (j - 1)];
+    if (c >= kUnreachable) return kNoMatching;
+    sum += c;
+  }
+  return sum;
+}
+
+std::int64_t BoxMatching::solve(const std::vector<std::int64_t>& cost, int n) {
+  n_ = n;
+  u_.assign(n + 1, 0);
+  v_.assign(n + 1, 0);
+  minv_.assign(n + 1, 0);
+  p_.assign(n + 1, 0);
+  way_.assign(n + 1, 0);
+  used_.assign(n + 1, 0);
+  rowColumn_.assign(n, 0);
+  for (int i = 1; i <= n; ++i) augment(cost, i);
+  for (int j = 1; j <= n; ++j) rowColumn_[p_[j] - 1] = j - 1;
+  return total(cost);
+}
+
+std::int64_t BoxMatching::resolveRow(const std::vector<std::int64_t>& cost, int row) {
+  const int i = row + 1;
+  const int n = n_;
+  p_[rowColumn_[row] + 1] = 0;
+  // The row's new potential keeps every reduced cost of the row non-negative.
+  std::int64_t best = kInfinity;
+  const std::int64_t* costRow = &cost[static_cast<std::size_t>(row) * n];
+  for (int j = 1; j <= n; ++j) best = std::min(best, costRow[j - 1] - v_[j]);
+  u_[i] = best;
+  augment(cost, i);
+  for (int j = 1; j <= n; ++j) rowColumn_[p_[j] - 1] = j - 1;
+  return total(cost);
+}
+
+}  // namespace kratovan

@@ -1,0 +1,82 @@
+#include "solver/position_board.h"
+
+#include <algorithm>
+
+namespace kratovan {
+
+PositionBoard::PositionBoard(const SolverLevel& level)
+    : level_(level), box_(level.cellCount, 0), mark_(level.cellCount, 0), cameFrom_(level.cellCount, 0) {
+  queue_.reserve(level.cellCount);
+}
+
+void PositionBoard::place(const std::uint16_t* boxes, int count) {
+  clear();
+  for (int i = 0; i < count; ++i) {
+    box_[boxes[i]] = 1;
+    placed_.push_back(boxes[i]);
+  }
+}
+
+void PositionBoard::clear() {
+  for (int cell : placed_) box_[cell] = 0;
+  placed_.clear();
+}
+
+void PositionBoard::moveBox(int from, int to) {
+  box_[from] = 0;
+  box_[to] = 1;
+  placed_.push_back(to);
+}
+
+int PositionBoard::flood(int from) {
+  if (++stamp_ == 0) {
+    std::fill(mark_.begin(), mark_.end(), 0);
+    stamp_ = 1;
+  }
+  queue_.clear();
+  queue_.push_back(from);
+  mark_[from] = stamp_;
+  int smallest = from;
+  const int* offset = level_.offset;
+  for (std::size_t head = 0; head < queue_.size(); ++head) {
+    const int at = queue_[head];
+    for (int d = 0; d < kDirections; ++d) {
+      const int next = at + offset[d];
+      if (mark_[next] == stamp_ || !isFree(next)) continue;
+      mark_[next] = stamp_;
+      queue_.push_back(next);
+      smallest = std::min(smallest, next);
+    }
+  }
+  return smallest;
+}
+
+bool PositionBoard::walkTo(int from, int target, std::vector<int>& directions) {
+  directions.clear();
+  if (from == target) return true;
+  if (++stamp_ == 0) {
+    std::fill(mark_.begin(), mark_.end(), 0);
+    stamp_ = 1;
+  }
+  queue_.clear();
+  queue_.push_back(from);
+  mark_[from] = stamp_;
+  for (std::size_t head = 0; head < queue_.size(); ++head) {
+    const int at = queue_[head];
+    for (int d = 0; d < kDirections; ++d) {
+      const int next = at + level_.offset[d];
+      if (mark_[next] == stamp_ || !isFree(next)) continue;
+      mark_[next] = stamp_;
+      cameFrom_[next] = d;
+      if (next == target) {
+        for (int c = target; c != from; c -= level_.offset[cameFrom_[c]]) directions.push_back(cameFrom_[c]);
+        std::reverse(directions.begin(), directions.end());
+        return true;
+      }
+      queue_.push_back(next);
+    }
+  }
+  return false;
+}
+
+}  // namespace kratovan
