@@ -46,6 +46,9 @@ class Searcher {
   bool tryChild(int row, int from, int to, int direction, std::uint64_t boxHash, const NodeInfo& parent,
                 std::uint32_t parentId);
   void buildChild(int row, int to);
+  // The child's normalised keeper cell after pushing the box from `from` to `to`.
+  int childKeeper(int from, int to);
+  bool inParentReach(int cell) const { return parentReach_[cell] == reachStamp_; }
   std::vector<Push> pushesTo(std::uint32_t id) const;
   SearchResult finish(SearchEnd end, std::uint32_t id = kNoNode);
 
@@ -122,9 +125,49 @@ void Searcher::buildChild(int row, int to) {
   if (!placed) child_[out++] = static_cast<std::uint16_t>(to);
 }
 
+int Searcher::childKeeper(int from, int to) {
+  // Most pushes only move the keeper's area by a cell: the box's old cell joins
+  // it, the new one leaves it. A flood is needed only when the old cell opens onto
+  // another area, when the new cell may cut the area in two, or when the new cell
+  // was the area's smallest.
+  const int stride = level_.stride;
+  const int parentKeeper = current_[boxes_];
+  for (int d = 0; d < kDirections; ++d) {
+    const int next = from + level_.offset[d];
+    if (next != to && board_.isFree(next) && !inParentReach(next)) return board_.flood(from);
+  }
+  if (inParentReach(to)) {
+    if (to == parentKeeper) return board_.flood(from);
+    const int ring[8] = {to - stride, to - stride + 1, to + 1, to + stride + 1,
+                         to + stride, to + stride - 1, to - 1, to - stride - 1};
+    bool open[8];
+    for (int i = 0; i < 8; ++i) open[i] = ring[i] == from || inParentReach(ring[i]);
+    // The open edge neighbours (even ring places) must lie on one run of open cells.
+    int runs = 0;
+    int edgeRuns = 0;
+    bool edgeInRun = false;
+    int start = 0;
+    while (start < 8 && open[start]) ++start;
+    if (start == 8) return std::min(parentKeeper, from);
+    for (int k = 1; k <= 8; ++k) {
+      const int i = (start + k) % 8;
+      if (open[i]) {
+        if (i % 2 == 0) edgeInRun = true;
+      } else if (open[(i + 7) % 8]) {
+        ++runs;
+        edgeRuns += edgeInRun;
+        edgeInRun = false;
+      }
+    }
+    (void)runs;
+    if (edgeRuns > 1) return board_.flood(from);
+  }
+  return std::min(parentKeeper, from);
+}
+
 bool Searcher::tryChild(int row, int from, int to, int direction, std::uint64_t boxHash, const NodeInfo& parent,
                         std::uint32_t parentId) {
-  const int keeper = board_.flood(from);
+  const int keeper = childKeeper(from, to);
   buildChild(row, to);
   child_[boxes_] = static_cast<std::uint16_t>(keeper);
   const std::uint64_t hash = boxHash ^ level_.boxKey[from] ^ level_.boxKey[to] ^ level_.keeperKey[keeper];
