@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "solver/box_matching.h"
+#include "solver/corral_pruning.h"
 #include "solver/freeze_check.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
@@ -29,6 +30,8 @@ class Searcher {
         open_(budget),
         board_(level),
         freeze_(level),
+        corrals_(level),
+        rowOfCell_(level.cellCount, 0),
         parentReach_(level.cellCount, 0),
         current_(boxes_ + 1),
         child_(boxes_ + 1) {}
@@ -43,6 +46,8 @@ class Searcher {
   // Expands a node; false when the search must stop (memory). solvedId_ is set
   // when a solved child was found and the weight allows taking it at once.
   bool expand(std::uint32_t id);
+  // Tries one push of the box in `row`; false when the search must stop.
+  bool tryPush(int row, int direction, std::uint64_t boxHash, const NodeInfo& parent, std::uint32_t parentId);
   bool tryChild(int row, int from, int to, int direction, std::uint64_t boxHash, const NodeInfo& parent,
                 std::uint32_t parentId);
   void buildChild(int row, int to);
@@ -62,6 +67,8 @@ class Searcher {
   OpenList open_;
   PositionBoard board_;
   FreezeCheck freeze_;
+  CorralPruning corrals_;
+  std::vector<int> rowOfCell_;
   std::vector<std::uint32_t> parentReach_;
   std::uint32_t reachStamp_ = 0;
   std::vector<std::uint16_t> current_, child_;
@@ -213,6 +220,20 @@ bool Searcher::tryChild(int row, int from, int to, int direction, std::uint64_t 
   return pushOpen(id);
 }
 
+bool Searcher::tryPush(int row, int direction, std::uint64_t boxHash, const NodeInfo& parent,
+                       std::uint32_t parentId) {
+  const int box = current_[row];
+  const int side = box - level_.offset[direction];
+  const int target = box + level_.offset[direction];
+  if (parentReach_[side] != reachStamp_ || !board_.isFree(target)) return true;
+  if (level_.surplus == 0 && level_.dead[target]) return true;
+  board_.moveBox(box, target);
+  bool ok = true;
+  if (!freeze_.losesLevel(board_, target)) ok = tryChild(row, box, target, direction, boxHash, parent, parentId);
+  board_.moveBox(target, box);
+  return ok;
+}
+
 bool Searcher::expand(std::uint32_t id) {
   NodeInfo& stored = store_.info(id);
   stored.flags = 1;
@@ -229,16 +250,17 @@ bool Searcher::expand(std::uint32_t id) {
   for (int i = 0; i < boxes_; ++i) boxHash ^= level_.boxKey[current_[i]];
   if (matched_) estimateCurrent();
   bool ok = true;
-  for (int i = 0; i < boxes_ && ok && solvedId_ == kNoNode; ++i) {
-    const int box = current_[i];
-    for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) {
-      const int side = box - level_.offset[d];
-      const int target = box + level_.offset[d];
-      if (parentReach_[side] != reachStamp_ || !board_.isFree(target)) continue;
-      if (level_.surplus == 0 && level_.dead[target]) continue;
-      board_.moveBox(box, target);
-      if (!freeze_.losesLevel(board_, target)) ok = tryChild(i, box, target, d, boxHash, info, id);
-      board_.moveBox(target, box);
+  const CorralPruning::Verdict verdict =
+      settings_.corrals ? corrals_.analyse(board_) : CorralPruning::Verdict::AllPushes;
+  if (verdict == CorralPruning::Verdict::CorralPushes) {
+    for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
+    for (const CorralPush& push : corrals_.pushes()) {
+      if (!ok || solvedId_ != kNoNode) break;
+      ok = tryPush(rowOfCell_[push.box], push.direction, boxHash, info, id);
+    }
+  } else if (verdict == CorralPruning::Verdict::AllPushes) {
+    for (int i = 0; i < boxes_ && ok && solvedId_ == kNoNode; ++i) {
+      for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) ok = tryPush(i, d, boxHash, info, id);
     }
   }
   board_.clear();
