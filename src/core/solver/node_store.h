@@ -19,7 +19,8 @@ struct NodeInfo {
   std::uint16_t estimate = 0;   // h: lower bound of the pushes still needed
   std::uint16_t boxFrom = 0;    // the cell of the box pushed to get here
   std::uint8_t direction = 0;   // and the direction of that push
-  std::uint8_t flags = 0;
+  std::uint8_t flags = 0;       // 1 once expanded
+  std::uint16_t table = 0;      // the FrozenTables table of its frozen boxes
 };
 
 class NodeStore {

@@ -5,6 +5,7 @@
 #include "solver/box_matching.h"
 #include "solver/corral_pruning.h"
 #include "solver/freeze_check.h"
+#include "solver/frozen_tables.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
 #include "solver/position_board.h"
@@ -17,6 +18,79 @@ namespace {
 constexpr int kMatchedBoxLimit = 160;
 constexpr std::uint32_t kMaxKeyValue = 0xFFFF;
 
+// The lower bound of one position: an assignment of boxes to goals.
+class Bound {
+ public:
+  Bound(const SolverLevel& level, const FrozenTables& tables) : level_(level), tables_(tables) {
+    boxes_ = static_cast<int>(level.boxes.size());
+    matched_ = boxes_ <= kMatchedBoxLimit;
+    goalOf_.assign(level.cellCount, -1);
+    for (std::size_t g = 0; g < level.goals.size(); ++g) goalOf_[level.goals[g]] = static_cast<int>(g);
+    cost_.resize(matched_ ? static_cast<std::size_t>(boxes_) * boxes_ : 0);
+  }
+
+  // Solves afresh for boxes under a table; -1 when no assignment exists.
+  std::int64_t solve(const std::uint16_t* boxes, int table) {
+    table_ = table;
+    if (!matched_) return nearestSum(boxes, table);
+    for (int i = 0; i < boxes_; ++i) fillRow(i, boxes[i]);
+    return clean(matching_.solve(cost_, boxes_));
+  }
+  // The bound after the box of `row` moved to `cell`, from the last solve (same
+  // table); the last solve stays as it was.
+  std::int64_t moved(const std::uint16_t* boxes, int row, int cell, BoxMatching& scratch) {
+    if (!matched_) {
+      return nearestSum(boxes, table_) - nearest(boxes[row], table_) + nearest(cell, table_);
+    }
+    scratch = matching_;
+    fillRow(row, cell);
+    const std::int64_t result = scratch.resolveRow(cost_, row);
+    fillRow(row, boxes[row]);
+    return clean(result);
+  }
+
+ private:
+  static std::int64_t clean(std::int64_t value) { return value == BoxMatching::kNoMatching ? -1 : value; }
+
+  void fillRow(int row, int cell) {
+    std::int64_t* out = &cost_[static_cast<std::size_t>(row) * boxes_];
+    const int goals = static_cast<int>(level_.goals.size());
+    if (tables_.isFrozen(table_, cell)) {
+      for (int g = 0; g < boxes_; ++g) out[g] = BoxMatching::kUnreachable;
+      out[goalOf_[cell]] = 0;
+      return;
+    }
+    for (int g = 0; g < goals; ++g) {
+      const std::uint16_t d = tables_.distanceRow(table_, g)[cell];
+      out[g] = d == kNoDistance ? BoxMatching::kUnreachable : d;
+    }
+    for (int g = goals; g < boxes_; ++g) out[g] = 0;
+  }
+
+  std::int64_t nearest(int cell, int table) const {
+    std::uint16_t best = kNoDistance;
+    for (std::size_t g = 0; g < level_.goals.size(); ++g) {
+      best = std::min(best, tables_.distanceRow(table, static_cast<int>(g))[cell]);
+    }
+    return best == kNoDistance ? BoxMatching::kUnreachable : best;
+  }
+  std::int64_t nearestSum(const std::uint16_t* boxes, int table) const {
+    if (level_.surplus != 0) return 0;
+    std::int64_t sum = 0;
+    for (int i = 0; i < boxes_; ++i) sum += nearest(boxes[i], table);
+    return sum;
+  }
+
+  const SolverLevel& level_;
+  const FrozenTables& tables_;
+  int boxes_ = 0;
+  bool matched_ = true;
+  int table_ = 0;
+  std::vector<int> goalOf_;
+  std::vector<std::int64_t> cost_;
+  BoxMatching matching_;
+};
+
 class Searcher {
  public:
   Searcher(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget)
@@ -25,35 +99,35 @@ class Searcher {
         control_(control),
         budget_(budget),
         boxes_(static_cast<int>(level.boxes.size())),
-        matched_(boxes_ <= kMatchedBoxLimit),
         store_(boxes_, budget),
         open_(budget),
+        tables_(level, budget),
+        parentBound_(level, tables_),
+        childBound_(level, tables_),
         board_(level),
         freeze_(level),
         corrals_(level),
-        rowOfCell_(level.cellCount, 0),
         parentReach_(level.cellCount, 0),
+        rowOfCell_(level.cellCount, 0),
         current_(boxes_ + 1),
         child_(boxes_ + 1) {}
 
   SearchResult run();
 
  private:
-  void fillRow(int row, int cell);
-  // The bound for the boxes of current_ (matching solved afresh); -1 when lost.
-  std::int64_t estimateCurrent();
   bool pushOpen(std::uint32_t id);
   // Expands a node; false when the search must stop (memory). solvedId_ is set
   // when a solved child was found and the weight allows taking it at once.
   bool expand(std::uint32_t id);
   // Tries one push of the box in `row`; false when the search must stop.
-  bool tryPush(int row, int direction, std::uint64_t boxHash, const NodeInfo& parent, std::uint32_t parentId);
-  bool tryChild(int row, int from, int to, int direction, std::uint64_t boxHash, const NodeInfo& parent,
-                std::uint32_t parentId);
+  bool tryPush(int row, int direction);
+  bool addChild(int row, int from, int to, int direction, int table);
   void buildChild(int row, int to);
   // The child's normalised keeper cell after pushing the box from `from` to `to`.
   int childKeeper(int from, int to);
   bool inParentReach(int cell) const { return parentReach_[cell] == reachStamp_; }
+  // The table for the frozen boxes of a new position; -1 when one is off a goal.
+  int tableAfterFreeze(int table, int cell);
   std::vector<Push> pushesTo(std::uint32_t id) const;
   SearchResult finish(SearchEnd end, std::uint32_t id = kNoNode);
 
@@ -62,50 +136,25 @@ class Searcher {
   SearchControl& control_;
   MemoryBudget& budget_;
   int boxes_;
-  bool matched_;
   NodeStore store_;
   OpenList open_;
+  FrozenTables tables_;
+  Bound parentBound_, childBound_;
+  BoxMatching scratch_;
   PositionBoard board_;
   FreezeCheck freeze_;
   CorralPruning corrals_;
-  std::vector<int> rowOfCell_;
   std::vector<std::uint32_t> parentReach_;
   std::uint32_t reachStamp_ = 0;
+  std::vector<int> rowOfCell_;
   std::vector<std::uint16_t> current_, child_;
-  std::vector<std::int64_t> cost_;
-  BoxMatching parentMatch_, childMatch_;
+  // The node being expanded.
+  std::uint32_t parentId_ = kNoNode;
+  NodeInfo parent_;
+  std::uint64_t boxHash_ = 0;
   std::uint32_t solvedId_ = kNoNode;
   std::uint64_t generated_ = 0;
 };
-
-void Searcher::fillRow(int row, int cell) {
-  std::int64_t* out = &cost_[static_cast<std::size_t>(row) * boxes_];
-  const int goals = static_cast<int>(level_.goals.size());
-  for (int g = 0; g < goals; ++g) {
-    const std::uint16_t d = level_.distanceTo(g, cell);
-    out[g] = d == kNoDistance ? BoxMatching::kUnreachable : d;
-  }
-  for (int g = goals; g < boxes_; ++g) out[g] = 0;
-}
-
-std::int64_t Searcher::estimateCurrent() {
-  if (matched_) {
-    cost_.resize(static_cast<std::size_t>(boxes_) * boxes_);
-    for (int i = 0; i < boxes_; ++i) fillRow(i, current_[i]);
-    return parentMatch_.solve(cost_, boxes_);
-  }
-  std::int64_t sum = 0;
-  for (int i = 0; i < boxes_; ++i) {
-    std::uint16_t best = kNoDistance;
-    for (std::size_t g = 0; g < level_.goals.size(); ++g) best = std::min(best, level_.distanceTo(static_cast<int>(g), current_[i]));
-    if (best == kNoDistance) {
-      if (level_.surplus == 0) return -1;
-      continue;
-    }
-    sum += best;
-  }
-  return level_.surplus == 0 ? sum : 0;
-}
 
 bool Searcher::pushOpen(std::uint32_t id) {
   const NodeInfo& info = store_.info(id);
@@ -150,66 +199,77 @@ int Searcher::childKeeper(int from, int to) {
     bool open[8];
     for (int i = 0; i < 8; ++i) open[i] = ring[i] == from || inParentReach(ring[i]);
     // The open edge neighbours (even ring places) must lie on one run of open cells.
-    int runs = 0;
-    int edgeRuns = 0;
-    bool edgeInRun = false;
     int start = 0;
     while (start < 8 && open[start]) ++start;
     if (start == 8) return std::min(parentKeeper, from);
+    int edgeRuns = 0;
+    bool edgeInRun = false;
     for (int k = 1; k <= 8; ++k) {
       const int i = (start + k) % 8;
       if (open[i]) {
         if (i % 2 == 0) edgeInRun = true;
       } else if (open[(i + 7) % 8]) {
-        ++runs;
         edgeRuns += edgeInRun;
         edgeInRun = false;
       }
     }
-    (void)runs;
     if (edgeRuns > 1) return board_.flood(from);
   }
   return std::min(parentKeeper, from);
 }
 
-bool Searcher::tryChild(int row, int from, int to, int direction, std::uint64_t boxHash, const NodeInfo& parent,
-                        std::uint32_t parentId) {
+int Searcher::tableAfterFreeze(int table, int cell) {
+  if (!freeze_.isFrozen(board_, cell)) return table;
+  if (level_.surplus != 0) return table;
+  for (int box : freeze_.frozenBoxes()) {
+    if (!level_.goal[box]) return -1;
+  }
+  return tables_.extend(table, freeze_.frozenBoxes());
+}
+
+bool Searcher::tryPush(int row, int direction) {
+  const int box = current_[row];
+  const int side = box - level_.offset[direction];
+  const int target = box + level_.offset[direction];
+  if (!inParentReach(side) || !board_.isFree(target)) return true;
+  if (level_.surplus == 0 && tables_.dead(parent_.table)[target]) return true;
+  board_.moveBox(box, target);
+  bool ok = true;
+  const int table = tableAfterFreeze(parent_.table, target);
+  if (table >= 0) ok = addChild(row, box, target, direction, table);
+  board_.moveBox(target, box);
+  return ok;
+}
+
+bool Searcher::addChild(int row, int from, int to, int direction, int table) {
   const int keeper = childKeeper(from, to);
   buildChild(row, to);
   child_[boxes_] = static_cast<std::uint16_t>(keeper);
-  const std::uint64_t hash = boxHash ^ level_.boxKey[from] ^ level_.boxKey[to] ^ level_.keeperKey[keeper];
-  const std::uint16_t pushes = static_cast<std::uint16_t>(parent.pushes + 1);
+  const std::uint64_t hash = boxHash_ ^ level_.boxKey[from] ^ level_.boxKey[to] ^ level_.keeperKey[keeper];
+  const std::uint16_t pushes = static_cast<std::uint16_t>(parent_.pushes + 1);
   const std::uint32_t known = store_.find(hash, child_.data());
   if (known != kNoNode) {
     NodeInfo& info = store_.info(known);
     if (pushes < info.pushes) {
       const bool expanded = info.flags != 0;
       info.pushes = pushes;
-      info.parent = parentId;
+      info.parent = parentId_;
       info.boxFrom = static_cast<std::uint16_t>(from);
       info.direction = static_cast<std::uint8_t>(direction);
       if (settings_.weight == 1 || !expanded) return pushOpen(known);
     }
     return true;
   }
-  std::int64_t estimate;
-  if (matched_) {
-    childMatch_ = parentMatch_;
-    fillRow(row, to);
-    estimate = childMatch_.resolveRow(cost_, row);
-    fillRow(row, from);
-  } else {
-    std::swap(current_, child_);
-    estimate = estimateCurrent();
-    std::swap(current_, child_);
-  }
+  const std::int64_t estimate = table == parent_.table ? parentBound_.moved(current_.data(), row, to, scratch_)
+                                                       : childBound_.solve(child_.data(), table);
   if (estimate < 0) return true;
   NodeInfo info;
-  info.parent = parentId;
+  info.parent = parentId_;
   info.pushes = pushes;
   info.estimate = static_cast<std::uint16_t>(std::min<std::int64_t>(estimate, kMaxKeyValue));
   info.boxFrom = static_cast<std::uint16_t>(from);
   info.direction = static_cast<std::uint8_t>(direction);
+  info.table = static_cast<std::uint16_t>(table);
   const std::uint32_t id = store_.add(hash, child_.data(), info);
   if (id == kNoNode) {
     control_.stop(StopReason::Memory);
@@ -220,24 +280,11 @@ bool Searcher::tryChild(int row, int from, int to, int direction, std::uint64_t 
   return pushOpen(id);
 }
 
-bool Searcher::tryPush(int row, int direction, std::uint64_t boxHash, const NodeInfo& parent,
-                       std::uint32_t parentId) {
-  const int box = current_[row];
-  const int side = box - level_.offset[direction];
-  const int target = box + level_.offset[direction];
-  if (parentReach_[side] != reachStamp_ || !board_.isFree(target)) return true;
-  if (level_.surplus == 0 && level_.dead[target]) return true;
-  board_.moveBox(box, target);
-  bool ok = true;
-  if (!freeze_.losesLevel(board_, target)) ok = tryChild(row, box, target, direction, boxHash, parent, parentId);
-  board_.moveBox(target, box);
-  return ok;
-}
-
 bool Searcher::expand(std::uint32_t id) {
   NodeInfo& stored = store_.info(id);
   stored.flags = 1;
-  const NodeInfo info = stored;
+  parent_ = stored;
+  parentId_ = id;
   std::copy(store_.state(id), store_.state(id) + boxes_ + 1, current_.begin());
   board_.place(current_.data(), boxes_);
   board_.flood(current_[boxes_]);
@@ -246,9 +293,9 @@ bool Searcher::expand(std::uint32_t id) {
     reachStamp_ = 1;
   }
   for (int cell : board_.reachedCells()) parentReach_[cell] = reachStamp_;
-  std::uint64_t boxHash = 0;
-  for (int i = 0; i < boxes_; ++i) boxHash ^= level_.boxKey[current_[i]];
-  if (matched_) estimateCurrent();
+  boxHash_ = 0;
+  for (int i = 0; i < boxes_; ++i) boxHash_ ^= level_.boxKey[current_[i]];
+  parentBound_.solve(current_.data(), parent_.table);
   bool ok = true;
   const CorralPruning::Verdict verdict =
       settings_.corrals ? corrals_.analyse(board_) : CorralPruning::Verdict::AllPushes;
@@ -256,11 +303,11 @@ bool Searcher::expand(std::uint32_t id) {
     for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
     for (const CorralPush& push : corrals_.pushes()) {
       if (!ok || solvedId_ != kNoNode) break;
-      ok = tryPush(rowOfCell_[push.box], push.direction, boxHash, info, id);
+      ok = tryPush(rowOfCell_[push.box], push.direction);
     }
   } else if (verdict == CorralPruning::Verdict::AllPushes) {
     for (int i = 0; i < boxes_ && ok && solvedId_ == kNoNode; ++i) {
-      for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) ok = tryPush(i, d, boxHash, info, id);
+      for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) ok = tryPush(i, d);
     }
   }
   board_.clear();
@@ -290,16 +337,17 @@ SearchResult Searcher::run() {
   std::copy(level_.boxes.begin(), level_.boxes.end(), current_.begin());
   board_.place(current_.data(), boxes_);
   current_[boxes_] = static_cast<std::uint16_t>(board_.flood(level_.keeper));
-  for (int i = 0; i < boxes_; ++i) {
-    if (freeze_.losesLevel(board_, current_[i])) return finish(SearchEnd::Exhausted);
-  }
+  int table = 0;
+  for (int i = 0; i < boxes_ && table >= 0; ++i) table = tableAfterFreeze(table, current_[i]);
   board_.clear();
-  const std::int64_t estimate = estimateCurrent();
+  if (table < 0) return finish(SearchEnd::Exhausted);
+  const std::int64_t estimate = parentBound_.solve(current_.data(), table);
   if (estimate < 0) return finish(SearchEnd::Exhausted);
   std::uint64_t hash = level_.keeperKey[current_[boxes_]];
   for (int i = 0; i < boxes_; ++i) hash ^= level_.boxKey[current_[i]];
   NodeInfo root;
   root.estimate = static_cast<std::uint16_t>(std::min<std::int64_t>(estimate, kMaxKeyValue));
+  root.table = static_cast<std::uint16_t>(table);
   const std::uint32_t rootId = store_.add(hash, current_.data(), root);
   if (rootId == kNoNode) {
     control_.stop(StopReason::Memory);

@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/game_state.h"
 #include "levels/lurd.h"
@@ -51,6 +52,7 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   if (control.reason() != StopReason::None) return finish(limitOutcome(control.reason()));
 
   SearchSettings settings;
+  if (const char* w = std::getenv("KRATOVAN_W")) settings.weight = std::atoi(w);
   const SearchResult found = searchPushes(level, settings, control, budget);
   if (found.end == SearchEnd::Exhausted) {
     SolveOutcome outcome;

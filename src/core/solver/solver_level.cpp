@@ -70,20 +70,20 @@ void placeCells(SolverLevel& level, const Puzzle& puzzle) {
 
 // For every cell, which of its four neighbours the keeper can walk between while a
 // box stands on the cell: sides with the same label are connected.
-std::vector<std::uint8_t> sideLabels(const SolverLevel& level) {
+std::vector<std::uint8_t> sideLabels(const SolverLevel& level, const std::vector<std::uint8_t>& wall) {
   const int n = level.cellCount;
   std::vector<std::uint8_t> label(static_cast<std::size_t>(n) * kDirections, kNoSide);
   std::vector<int> seen(n, -1), queue;
   queue.reserve(n);
   int stamp = 0;
   for (int c = 0; c < n; ++c) {
-    if (level.wall[c]) continue;
+    if (wall[c]) continue;
     std::uint8_t* mine = &label[static_cast<std::size_t>(c) * kDirections];
     int open = 0;
-    for (int d = 0; d < kDirections; ++d) open += !level.wall[c + level.offset[d]];
+    for (int d = 0; d < kDirections; ++d) open += !wall[c + level.offset[d]];
     for (int d = 0; d < kDirections; ++d) {
       const int start = c + level.offset[d];
-      if (level.wall[start] || mine[d] != kNoSide) continue;
+      if (wall[start] || mine[d] != kNoSide) continue;
       mine[d] = static_cast<std::uint8_t>(d);
       int found = 1;
       for (int e = 0; e < kDirections; ++e) found += e != d && mine[e] != kNoSide;
@@ -95,7 +95,7 @@ std::vector<std::uint8_t> sideLabels(const SolverLevel& level) {
         const int at = queue[head];
         for (int e = 0; e < kDirections; ++e) {
           const int m = at + level.offset[e];
-          if (level.wall[m] || seen[m] == stamp) continue;
+          if (wall[m] || seen[m] == stamp) continue;
           seen[m] = stamp;
           queue.push_back(m);
           for (int s = 0; s < kDirections; ++s) {
@@ -113,7 +113,8 @@ std::vector<std::uint8_t> sideLabels(const SolverLevel& level) {
 
 // Pulls a box back from one goal: the fewest pushes from each cell, over the sides
 // the keeper may push from.
-void pullDistances(const SolverLevel& level, const std::vector<std::uint8_t>& label, int goalCell,
+void pullDistances(const SolverLevel& level, const std::vector<std::uint8_t>& wall,
+                   const std::vector<std::uint8_t>& label, int goalCell,
                    std::vector<std::uint16_t>& stateDistance, std::vector<int>& queue,
                    std::uint16_t* out) {
   std::fill(stateDistance.begin(), stateDistance.end(), kNoDistance);
@@ -128,8 +129,8 @@ void pullDistances(const SolverLevel& level, const std::vector<std::uint8_t>& la
       }
     }
   };
-  for (int d = 0; d < kDirections; ++d) {
-    if (!level.wall[goalCell + level.offset[d]]) settle(goalCell, d, 0);
+  for (int d = 0; d < kDirections && !wall[goalCell]; ++d) {
+    if (!wall[goalCell + level.offset[d]]) settle(goalCell, d, 0);
   }
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int state = queue[head];
@@ -137,7 +138,7 @@ void pullDistances(const SolverLevel& level, const std::vector<std::uint8_t>& la
     const int keeperCell = cell + level.offset[d];
     const int behind = keeperCell + level.offset[d];
     const std::uint16_t value = stateDistance[state];
-    if (!level.wall[behind] && value + 1 < kNoDistance) settle(keeperCell, d, static_cast<std::uint16_t>(value + 1));
+    if (!wall[behind] && value + 1 < kNoDistance) settle(keeperCell, d, static_cast<std::uint16_t>(value + 1));
   }
   for (int c = 0; c < level.cellCount; ++c) {
     std::uint16_t best = kNoDistance;
@@ -162,24 +163,32 @@ SolverLevel analyseLevel(const Puzzle& puzzle, const std::function<bool()>& shou
   level.keeperKey.resize(n);
   for (int c = 0; c < n; ++c) level.boxKey[c] = splitMix(seed);
   for (int c = 0; c < n; ++c) level.keeperKey[c] = splitMix(seed);
-  const auto label = sideLabels(level);
-  level.distance.assign(level.goals.size() * static_cast<std::size_t>(n), kNoDistance);
+  computeDistances(level, level.wall, level.distance, level.dead, shouldStop);
+  return level;
+}
+
+bool computeDistances(const SolverLevel& level, const std::vector<std::uint8_t>& wall,
+                      std::vector<std::uint16_t>& distance, std::vector<std::uint8_t>& dead,
+                      const std::function<bool()>& shouldStop) {
+  const int n = level.cellCount;
+  const auto label = sideLabels(level, wall);
+  distance.assign(level.goals.size() * static_cast<std::size_t>(n), kNoDistance);
   std::vector<std::uint16_t> stateDistance(static_cast<std::size_t>(n) * kDirections);
   std::vector<int> queue;
   for (std::size_t g = 0; g < level.goals.size(); ++g) {
-    if (shouldStop && shouldStop()) return level;
-    pullDistances(level, label, level.goals[g], stateDistance, queue, &level.distance[g * n]);
+    if (shouldStop && shouldStop()) return false;
+    pullDistances(level, wall, label, level.goals[g], stateDistance, queue, &distance[g * n]);
   }
-  level.dead.assign(n, 0);
+  dead.assign(n, 0);
   for (int c = 0; c < n; ++c) {
-    if (level.wall[c]) continue;
+    if (wall[c]) continue;
     bool reachesGoal = false;
     for (std::size_t g = 0; g < level.goals.size() && !reachesGoal; ++g) {
-      reachesGoal = level.distanceTo(static_cast<int>(g), c) != kNoDistance;
+      reachesGoal = distance[g * n + c] != kNoDistance;
     }
-    level.dead[c] = !reachesGoal;
+    dead[c] = !reachesGoal;
   }
-  return level;
+  return true;
 }
 
 }  // namespace kratovan

@@ -51,4 +51,11 @@ struct SolverLevel {
 // distances are incomplete and the result must not be used.
 SolverLevel analyseLevel(const Puzzle& puzzle, const std::function<bool()>& shouldStop = {});
 
+// The distance rows (goals x cells) and dead marks of the level's goals over a
+// grid whose walls are `wall` (the level's own, or with boxes that never move
+// again added). False when shouldStop answered true: the tables are incomplete.
+bool computeDistances(const SolverLevel& level, const std::vector<std::uint8_t>& wall,
+                      std::vector<std::uint16_t>& distance, std::vector<std::uint8_t>& dead,
+                      const std::function<bool()>& shouldStop = {});
+
 }  // namespace kratovan
