@@ -91,6 +91,8 @@ class Bound {
   BoxMatching matching_;
 };
 
+}  // namespace
+
 class Searcher {
  public:
   Searcher(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget)
@@ -112,7 +114,10 @@ class Searcher {
         current_(boxes_ + 1),
         child_(boxes_ + 1) {}
 
-  SearchResult run();
+  // Sets up the root; Running, or the search's end already.
+  SearchEnd start();
+  SearchEnd resume(std::uint64_t expansions);
+  const SearchResult& result() const { return result_; }
 
  private:
   bool pushOpen(std::uint32_t id);
@@ -129,7 +134,7 @@ class Searcher {
   // The table for the frozen boxes of a new position; -1 when one is off a goal.
   int tableAfterFreeze(int table, int cell);
   std::vector<Push> pushesTo(std::uint32_t id) const;
-  SearchResult finish(SearchEnd end, std::uint32_t id = kNoNode);
+  SearchEnd finish(SearchEnd end, std::uint32_t id = kNoNode);
 
   const SolverLevel& level_;
   SearchSettings settings_;
@@ -154,6 +159,9 @@ class Searcher {
   std::uint64_t boxHash_ = 0;
   std::uint32_t solvedId_ = kNoNode;
   std::uint64_t generated_ = 0;
+  std::uint64_t expansions_ = 0;
+  bool outOfMemory_ = false;
+  SearchResult result_;
 };
 
 bool Searcher::pushOpen(std::uint32_t id) {
@@ -162,7 +170,7 @@ bool Searcher::pushOpen(std::uint32_t id) {
   const std::uint64_t key = (static_cast<std::uint64_t>(f) << 48) | (static_cast<std::uint64_t>(info.estimate) << 32) |
                             (0xFFFFFFFFu - id);
   if (open_.push(key)) return true;
-  control_.stop(StopReason::Memory);
+  outOfMemory_ = true;
   return false;
 }
 
@@ -272,7 +280,7 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table) {
   info.table = static_cast<std::uint16_t>(table);
   const std::uint32_t id = store_.add(hash, child_.data(), info);
   if (id == kNoNode) {
-    control_.stop(StopReason::Memory);
+    outOfMemory_ = true;
     return false;
   }
   ++generated_;
@@ -323,16 +331,16 @@ std::vector<Push> Searcher::pushesTo(std::uint32_t id) const {
   return pushes;
 }
 
-SearchResult Searcher::finish(SearchEnd end, std::uint32_t id) {
-  SearchResult result;
-  result.end = end;
-  if (end == SearchEnd::Solved) result.pushes = pushesTo(id);
-  result.expansions = control_.expansions();
-  result.generated = generated_;
-  return result;
+SearchEnd Searcher::finish(SearchEnd end, std::uint32_t id) {
+  result_.end = end;
+  if (end == SearchEnd::Solved) result_.pushes = pushesTo(id);
+  result_.expansions = expansions_;
+  result_.generated = generated_;
+  result_.outOfMemory = outOfMemory_;
+  return end;
 }
 
-SearchResult Searcher::run() {
+SearchEnd Searcher::start() {
   if (level_.hopeless) return finish(SearchEnd::Exhausted);
   std::copy(level_.boxes.begin(), level_.boxes.end(), current_.begin());
   board_.place(current_.data(), boxes_);
@@ -350,13 +358,18 @@ SearchResult Searcher::run() {
   root.table = static_cast<std::uint16_t>(table);
   const std::uint32_t rootId = store_.add(hash, current_.data(), root);
   if (rootId == kNoNode) {
-    control_.stop(StopReason::Memory);
+    outOfMemory_ = true;
     return finish(SearchEnd::Stopped);
   }
   if (estimate == 0) return finish(SearchEnd::Solved, rootId);
   if (!pushOpen(rootId)) return finish(SearchEnd::Stopped);
-  std::uint64_t expansions = 0;
-  while (!open_.empty()) {
+  return finish(SearchEnd::Running);
+}
+
+SearchEnd Searcher::resume(std::uint64_t expansions) {
+  if (result_.end != SearchEnd::Running) return result_.end;
+  for (std::uint64_t done = 0; done < expansions; ++done) {
+    if (open_.empty()) return finish(SearchEnd::Exhausted);
     const std::uint64_t key = open_.pop();
     const std::uint32_t id = 0xFFFFFFFFu - static_cast<std::uint32_t>(key);
     const NodeInfo& info = store_.info(id);
@@ -364,19 +377,31 @@ SearchResult Searcher::run() {
     if ((key >> 48) != f) continue;  // a stale entry: the node was reached by fewer pushes since
     if (info.estimate == 0) return finish(SearchEnd::Solved, id);
     if (control_.poll(budget_.used()) != StopReason::None) return finish(SearchEnd::Stopped);
-    if (++expansions > settings_.maxExpansions) return finish(SearchEnd::Capped);
+    if (++expansions_ > settings_.maxExpansions) return finish(SearchEnd::Capped);
     if (!expand(id)) return finish(SearchEnd::Stopped);
     if (solvedId_ != kNoNode) return finish(SearchEnd::Solved, solvedId_);
   }
-  return finish(SearchEnd::Exhausted);
+  return finish(open_.empty() ? SearchEnd::Exhausted : SearchEnd::Running);
 }
 
-}  // namespace
+PushSearch::PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,
+                       MemoryBudget& budget)
+    : searcher_(std::make_unique<Searcher>(level, settings, control, budget)) {
+  searcher_->start();
+}
+
+PushSearch::~PushSearch() = default;
+
+SearchEnd PushSearch::run(std::uint64_t expansions) { return searcher_->resume(expansions); }
+
+SearchResult PushSearch::result() const { return searcher_->result(); }
 
 SearchResult searchPushes(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,
                           MemoryBudget& budget) {
-  Searcher searcher(level, settings, control, budget);
-  return searcher.run();
+  PushSearch search(level, settings, control, budget);
+  while (search.run(~std::uint64_t{0}) == SearchEnd::Running) {
+  }
+  return search.result();
 }
 
 }  // namespace kratovan

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/memory_budget.h"
@@ -25,9 +26,10 @@ struct SearchSettings {
 };
 
 enum class SearchEnd {
+  Running,    // more expansions may be asked for
   Solved,
   Exhausted,  // every position reachable without deadlock searched: no solution
-  Stopped,    // the control or the memory budget said stop
+  Stopped,    // the control said stop, or the memory budget was spent
   Capped,     // maxExpansions reached
 };
 
@@ -36,9 +38,30 @@ struct SearchResult {
   std::vector<Push> pushes;
   std::uint64_t expansions = 0;
   std::uint64_t generated = 0;
+  bool outOfMemory = false;  // Stopped because the memory budget was spent
 };
 
-// Searches from the level's start position.
+class Searcher;
+
+// One search from the level's start position, run in slices so that several
+// searches can take turns on one thread.
+class PushSearch {
+ public:
+  PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget);
+  PushSearch(const PushSearch&) = delete;
+  PushSearch& operator=(const PushSearch&) = delete;
+  ~PushSearch();
+
+  // Runs up to `expansions` more expansions; Running when it has not ended yet.
+  SearchEnd run(std::uint64_t expansions);
+  // The end and, when solved, the pushes.
+  SearchResult result() const;
+
+ private:
+  std::unique_ptr<Searcher> searcher_;
+};
+
+// Runs one search to its end.
 SearchResult searchPushes(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,
                           MemoryBudget& budget);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "game/game_state.h"
 #include "levels/lurd.h"
@@ -33,6 +34,36 @@ SolveOutcome limitOutcome(StopReason reason) {
   return outcome;
 }
 
+// Expansions a search runs before the next one takes its turn.
+constexpr std::uint64_t kSlice = 1000;
+
+// The searches of one solve take turns on this thread: one for the fewest pushes,
+// one greedier that finds long solutions sooner. The first to end decides; a
+// search that runs out of memory leaves the rest to the others.
+SearchResult runSearches(const SolverLevel& level, SearchControl& control, MemoryBudget& budget) {
+  std::vector<SearchSettings> plan(2);
+  plan[1].weight = 5;
+  if (const char* w = std::getenv("KRATOVAN_W")) plan[1].weight = std::atoi(w);
+  if (const char* w = std::getenv("KRATOVAN_W0")) plan[0].weight = std::atoi(w);
+  std::vector<std::unique_ptr<PushSearch>> searches;
+  for (const SearchSettings& settings : plan) searches.push_back(std::make_unique<PushSearch>(level, settings, control, budget));
+  SearchResult last;
+  last.outOfMemory = true;
+  while (!searches.empty()) {
+    for (std::size_t i = 0; i < searches.size();) {
+      const SearchEnd end = searches[i]->run(kSlice);
+      if (end == SearchEnd::Running) {
+        ++i;
+        continue;
+      }
+      last = searches[i]->result();
+      if (end != SearchEnd::Stopped || !last.outOfMemory) return last;
+      searches.erase(searches.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  return last;
+}
+
 }  // namespace
 
 Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, const ProgressCallback& progress,
@@ -51,15 +82,15 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   const SolverLevel level = analyseLevel(puzzle, [&] { return control.check(budget.used()) != StopReason::None; });
   if (control.reason() != StopReason::None) return finish(limitOutcome(control.reason()));
 
-  SearchSettings settings;
-  if (const char* w = std::getenv("KRATOVAN_W")) settings.weight = std::atoi(w);
-  const SearchResult found = searchPushes(level, settings, control, budget);
+  const SearchResult found = runSearches(level, control, budget);
   if (found.end == SearchEnd::Exhausted) {
     SolveOutcome outcome;
     outcome.status = SolveStatus::Unsolvable;
     return finish(outcome);
   }
-  if (found.end != SearchEnd::Solved) return finish(limitOutcome(control.reason()));
+  if (found.end != SearchEnd::Solved) {
+    return finish(limitOutcome(found.outOfMemory ? StopReason::Memory : control.reason()));
+  }
   const auto moves = movesOfPushes(level, found.pushes);
   if (!moves) return Status::error("the solver's pushes cannot be walked: an internal fault");
   const SolutionReplay replay = replaySolution(puzzle, *moves);
