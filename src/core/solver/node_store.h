@@ -15,6 +15,7 @@ constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
 
 struct NodeInfo {
   std::uint32_t parent = kNoNode;
+  std::uint32_t moves = 0;      // walks and pushes from the start on the way stored
   std::uint16_t pushes = 0;     // g: pushes from the start
   std::uint16_t estimate = 0;   // h: lower bound of the pushes still needed
   std::uint16_t boxFrom = 0;    // the cell of the box pushed to get here

@@ -5,7 +5,7 @@
 namespace kratovan {
 
 PositionBoard::PositionBoard(const SolverLevel& level)
-    : level_(level), box_(level.cellCount, 0), mark_(level.cellCount, 0), cameFrom_(level.cellCount, 0) {
+    : level_(level), box_(level.cellCount, 0), mark_(level.cellCount, 0), cameFrom_(level.cellCount, 0), steps_(level.cellCount, 0) {
   queue_.reserve(level.cellCount);
 }
 
@@ -36,6 +36,7 @@ int PositionBoard::flood(int from) {
   queue_.clear();
   queue_.push_back(from);
   mark_[from] = stamp_;
+  steps_[from] = 0;
   int smallest = from;
   const int* offset = level_.offset;
   for (std::size_t head = 0; head < queue_.size(); ++head) {
@@ -44,11 +45,37 @@ int PositionBoard::flood(int from) {
       const int next = at + offset[d];
       if (mark_[next] == stamp_ || !isFree(next)) continue;
       mark_[next] = stamp_;
+      steps_[next] = static_cast<std::uint16_t>(steps_[at] + 1);
       queue_.push_back(next);
       smallest = std::min(smallest, next);
     }
   }
   return smallest;
+}
+
+bool PositionBoard::floodReaches(int from, int target, int* smallest) {
+  if (++stamp_ == 0) {
+    std::fill(mark_.begin(), mark_.end(), 0);
+    stamp_ = 1;
+  }
+  queue_.clear();
+  queue_.push_back(from);
+  mark_[from] = stamp_;
+  int least = from;
+  const int* offset = level_.offset;
+  for (std::size_t head = 0; head < queue_.size(); ++head) {
+    const int at = queue_[head];
+    for (int d = 0; d < kDirections; ++d) {
+      const int next = at + offset[d];
+      if (mark_[next] == stamp_ || !isFree(next)) continue;
+      if (next == target) return true;
+      mark_[next] = stamp_;
+      queue_.push_back(next);
+      least = std::min(least, next);
+    }
+  }
+  *smallest = least;
+  return false;
 }
 
 bool PositionBoard::walkTo(int from, int target, std::vector<int>& directions) {

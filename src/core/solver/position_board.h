@@ -28,6 +28,12 @@ class PositionBoard {
   // position's normalised keeper cell). reached() is valid until the next flood.
   int flood(int from);
   bool reached(int cell) const { return mark_[cell] == stamp_; }
+  // Floods from cell until target is reached: true then (and reached() is only
+  // partly filled); false when target lies outside, with *smallest the smallest
+  // cell of from's area.
+  bool floodReaches(int from, int target, int* smallest);
+  // The number of steps from the flood's start to a reached cell.
+  int steps(int cell) const { return steps_[cell]; }
   // The cells of the last flood, in the order they were reached.
   const std::vector<int>& reachedCells() const { return queue_; }
 
@@ -43,6 +49,7 @@ class PositionBoard {
   std::vector<int> queue_;
   std::vector<int> placed_;
   std::vector<int> cameFrom_;
+  std::vector<std::uint16_t> steps_;
 };
 
 }  // namespace kratovan

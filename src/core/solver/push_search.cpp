@@ -110,6 +110,7 @@ class Searcher {
         freeze_(level),
         corrals_(level),
         parentReach_(level.cellCount, 0),
+        parentSteps_(level.cellCount, 0),
         rowOfCell_(level.cellCount, 0),
         current_(boxes_ + 1),
         child_(boxes_ + 1) {}
@@ -126,7 +127,7 @@ class Searcher {
   bool expand(std::uint32_t id);
   // Tries one push of the box in `row`; false when the search must stop.
   bool tryPush(int row, int direction);
-  bool addChild(int row, int from, int to, int direction, int table);
+  bool addChild(int row, int from, int to, int direction, int table, int walk);
   void buildChild(int row, int to);
   // The child's normalised keeper cell after pushing the box from `from` to `to`.
   int childKeeper(int from, int to);
@@ -150,6 +151,7 @@ class Searcher {
   FreezeCheck freeze_;
   CorralPruning corrals_;
   std::vector<std::uint32_t> parentReach_;
+  std::vector<std::uint16_t> parentSteps_;  // walk lengths from the keeper's cell
   std::uint32_t reachStamp_ = 0;
   std::vector<int> rowOfCell_;
   std::vector<std::uint16_t> current_, child_;
@@ -167,9 +169,10 @@ class Searcher {
 bool Searcher::pushOpen(std::uint32_t id) {
   const NodeInfo& info = store_.info(id);
   const std::uint32_t f = std::min<std::uint32_t>(info.pushes + settings_.weight * info.estimate, kMaxKeyValue);
-  const std::uint64_t key = (static_cast<std::uint64_t>(f) << 48) | (static_cast<std::uint64_t>(info.estimate) << 32) |
-                            (0xFFFFFFFFu - id);
-  if (open_.push(key)) return true;
+  OpenEntry entry;
+  entry.key = (static_cast<std::uint64_t>(f) << 48) | (static_cast<std::uint64_t>(info.estimate) << 32) | info.moves;
+  entry.node = id;
+  if (open_.push(entry)) return true;
   outOfMemory_ = true;
   return false;
 }
@@ -221,7 +224,12 @@ int Searcher::childKeeper(int from, int to) {
         edgeInRun = false;
       }
     }
-    if (edgeRuns > 1) return board_.flood(from);
+    if (edgeRuns > 1) {
+      // The area may be cut in two: the keeper's part keeps the smallest cell
+      // when it still reaches it.
+      int smallest = 0;
+      return board_.floodReaches(from, parentKeeper, &smallest) ? std::min(parentKeeper, from) : smallest;
+    }
   }
   return std::min(parentKeeper, from);
 }
@@ -244,23 +252,25 @@ bool Searcher::tryPush(int row, int direction) {
   board_.moveBox(box, target);
   bool ok = true;
   const int table = tableAfterFreeze(parent_.table, target);
-  if (table >= 0) ok = addChild(row, box, target, direction, table);
+  if (table >= 0) ok = addChild(row, box, target, direction, table, parentSteps_[side]);
   board_.moveBox(target, box);
   return ok;
 }
 
-bool Searcher::addChild(int row, int from, int to, int direction, int table) {
+bool Searcher::addChild(int row, int from, int to, int direction, int table, int walk) {
   const int keeper = childKeeper(from, to);
   buildChild(row, to);
   child_[boxes_] = static_cast<std::uint16_t>(keeper);
   const std::uint64_t hash = boxHash_ ^ level_.boxKey[from] ^ level_.boxKey[to] ^ level_.keeperKey[keeper];
   const std::uint16_t pushes = static_cast<std::uint16_t>(parent_.pushes + 1);
+  const std::uint32_t moves = parent_.moves + static_cast<std::uint32_t>(walk) + 1;
   const std::uint32_t known = store_.find(hash, child_.data());
   if (known != kNoNode) {
     NodeInfo& info = store_.info(known);
-    if (pushes < info.pushes) {
-      const bool expanded = info.flags != 0;
+    const bool expanded = info.flags != 0;
+    if (pushes < info.pushes || (pushes == info.pushes && moves < info.moves && !expanded)) {
       info.pushes = pushes;
+      info.moves = moves;
       info.parent = parentId_;
       info.boxFrom = static_cast<std::uint16_t>(from);
       info.direction = static_cast<std::uint8_t>(direction);
@@ -274,6 +284,7 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table) {
   NodeInfo info;
   info.parent = parentId_;
   info.pushes = pushes;
+  info.moves = moves;
   info.estimate = static_cast<std::uint16_t>(std::min<std::int64_t>(estimate, kMaxKeyValue));
   info.boxFrom = static_cast<std::uint16_t>(from);
   info.direction = static_cast<std::uint8_t>(direction);
@@ -295,12 +306,15 @@ bool Searcher::expand(std::uint32_t id) {
   parentId_ = id;
   std::copy(store_.state(id), store_.state(id) + boxes_ + 1, current_.begin());
   board_.place(current_.data(), boxes_);
-  board_.flood(current_[boxes_]);
+  board_.flood(parent_.parent == kNoNode ? level_.keeper : parent_.boxFrom);
   if (++reachStamp_ == 0) {
     std::fill(parentReach_.begin(), parentReach_.end(), 0);
     reachStamp_ = 1;
   }
-  for (int cell : board_.reachedCells()) parentReach_[cell] = reachStamp_;
+  for (int cell : board_.reachedCells()) {
+    parentReach_[cell] = reachStamp_;
+    parentSteps_[cell] = board_.steps(cell);
+  }
   boxHash_ = 0;
   for (int i = 0; i < boxes_; ++i) boxHash_ ^= level_.boxKey[current_[i]];
   parentBound_.solve(current_.data(), parent_.table);
@@ -370,11 +384,12 @@ SearchEnd Searcher::resume(std::uint64_t expansions) {
   if (result_.end != SearchEnd::Running) return result_.end;
   for (std::uint64_t done = 0; done < expansions; ++done) {
     if (open_.empty()) return finish(SearchEnd::Exhausted);
-    const std::uint64_t key = open_.pop();
-    const std::uint32_t id = 0xFFFFFFFFu - static_cast<std::uint32_t>(key);
+    const OpenEntry entry = open_.pop();
+    const std::uint32_t id = entry.node;
     const NodeInfo& info = store_.info(id);
     const std::uint32_t f = std::min<std::uint32_t>(info.pushes + settings_.weight * info.estimate, kMaxKeyValue);
-    if ((key >> 48) != f) continue;  // a stale entry: the node was reached by fewer pushes since
+    // A stale entry: the node was reached by fewer pushes or moves since.
+    if ((entry.key >> 48) != f || static_cast<std::uint32_t>(entry.key) != info.moves) continue;
     if (info.estimate == 0) return finish(SearchEnd::Solved, id);
     if (control_.poll(budget_.used()) != StopReason::None) return finish(SearchEnd::Stopped);
     if (++expansions_ > settings_.maxExpansions) return finish(SearchEnd::Capped);

@@ -45,6 +45,7 @@ SearchResult runSearches(const SolverLevel& level, SearchControl& control, Memor
   plan[1].weight = 5;
   if (const char* w = std::getenv("KRATOVAN_W")) plan[1].weight = std::atoi(w);
   if (const char* w = std::getenv("KRATOVAN_W0")) plan[0].weight = std::atoi(w);
+  if (std::getenv("KRATOVAN_ONLY")) plan.resize(1);
   std::vector<std::unique_ptr<PushSearch>> searches;
   for (const SearchSettings& settings : plan) searches.push_back(std::make_unique<PushSearch>(level, settings, control, budget));
   SearchResult last;
