@@ -26,6 +26,8 @@ class CorralPruning {
   // CorralPushes, pushes() holds the fewest pushes of any such area.
   Verdict analyse(const PositionBoard& board);
   const std::vector<CorralPush>& pushes() const { return best_; }
+  // After Deadlock: the boxes fencing the area.
+  const std::vector<int>& fence() const { return fenceOfSet_; }
 
  private:
   struct Region {
