@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
   if (!options.solutions.empty()) solutions.open(options.solutions);
   int solved = 0;
   long long moves = 0, pushes = 0;
+  std::uint64_t expansions = 0;
   double seconds = 0;
   std::size_t peak = 0;
   for (int number : levels) {
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     std::cout << solveReportLine(number, result) << " peak=" << megabytes(result.statistics.peakBytes) << "MB"
               << std::endl;
     seconds += result.statistics.seconds;
+    expansions += result.statistics.expansions;
     peak = std::max(peak, result.statistics.peakBytes);
     if (result.status == SolveStatus::Solved) {
       ++solved;
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     }
   }
   std::cout << solveSummaryLine(solved, static_cast<int>(levels.size()), seconds) << "\n";
-  std::cout << "moves " << moves << ", pushes " << pushes << ", peak memory " << megabytes(peak) << " MB\n";
+  std::cout << "moves " << moves << ", pushes " << pushes << ", expansions " << expansions << ", peak memory "
+            << megabytes(peak) << " MB\n";
   return solved == static_cast<int>(levels.size()) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "solver/box_matching.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kratovan {
@@ -69,7 +70,27 @@ std::int64_t BoxMatching::solve(const std::vector<std::int64_t>& cost, int n) {
   way_.assign(n + 1, 0);
   used_.assign(n + 1, 0);
   rowColumn_.assign(n, 0);
-  for (int i = 1; i <= n; ++i) augment(cost, i);
+  // Row reduction: each row's potential is its cheapest cost, and a row whose
+  // cheapest column is still free takes it. Most boxes have a goal of their own,
+  // so few rows are left for the augmenting paths.
+  std::vector<int>& pending = pending_;
+  pending.clear();
+  for (int i = 1; i <= n; ++i) {
+    const std::int64_t* costRow = &cost[static_cast<std::size_t>(i - 1) * n];
+    std::int64_t best = costRow[0];
+    for (int j = 1; j < n; ++j) best = std::min(best, costRow[j]);
+    u_[i] = best;
+    int taken = 0;
+    for (int j = 1; j <= n && taken == 0; ++j) {
+      if (costRow[j - 1] == best && p_[j] == 0) taken = j;
+    }
+    if (taken != 0) {
+      p_[taken] = i;
+    } else {
+      pending.push_back(i);
+    }
+  }
+  for (int i : pending) augment(cost, i);
   for (int j = 1; j <= n; ++j) rowColumn_[p_[j] - 1] = j - 1;
   return total(cost);
 }
@@ -77,14 +98,19 @@ std::int64_t BoxMatching::solve(const std::vector<std::int64_t>& cost, int n) {
 std::int64_t BoxMatching::resolveRow(const std::vector<std::int64_t>& cost, int row) {
   const int i = row + 1;
   const int n = n_;
-  p_[rowColumn_[row] + 1] = 0;
+  const int freed = rowColumn_[row] + 1;
+  p_[freed] = 0;
   // The row's new potential keeps every reduced cost of the row non-negative.
   std::int64_t best = kInfinity;
   const std::int64_t* costRow = &cost[static_cast<std::size_t>(row) * n];
   for (int j = 1; j <= n; ++j) best = std::min(best, costRow[j - 1] - v_[j]);
   u_[i] = best;
-  augment(cost, i);
-  for (int j = 1; j <= n; ++j) rowColumn_[p_[j] - 1] = j - 1;
+  if (costRow[freed - 1] - v_[freed] == best) {
+    p_[freed] = i;  // still the row's cheapest column: nothing else moves
+  } else {
+    augment(cost, i);
+    for (int j = 1; j <= n; ++j) rowColumn_[p_[j] - 1] = j - 1;
+  }
   return total(cost);
 }
 

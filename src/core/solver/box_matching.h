@@ -31,6 +31,7 @@ class BoxMatching {
   std::vector<std::int64_t> u_, v_, minv_;
   std::vector<int> p_, way_, rowColumn_;
   std::vector<char> used_;
+  std::vector<int> pending_;
 };
 
 }  // namespace kratovan

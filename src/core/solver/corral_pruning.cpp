@@ -11,11 +11,7 @@ constexpr int kMaxRegions = 64;   // areas looked at per position
 }  // namespace
 
 CorralPruning::CorralPruning(const SolverLevel& level)
-    : level_(level), regionOf_(level.cellCount, 0), regionMark_(level.cellCount, 0), fenceMark_(level.cellCount, 0) {
-  for (int c = 0; c < level.cellCount; ++c) {
-    if (!level.wall[c]) floor_.push_back(c);
-  }
-}
+    : level_(level), regionOf_(level.cellCount, 0), regionMark_(level.cellCount, 0), fenceMark_(level.cellCount, 0) {}
 
 void CorralPruning::findRegions(const PositionBoard& board) {
   if (++stamp_ == 0) {
@@ -23,7 +19,13 @@ void CorralPruning::findRegions(const PositionBoard& board) {
     stamp_ = 1;
   }
   regionCount_ = 0;
-  for (int start : floor_) {
+  // Every area the keeper cannot reach borders a box: the level's cells outside
+  // the keeper's reach were made walls.
+  seeds_.clear();
+  for (int box : boxes_) {
+    for (int d = 0; d < kDirections; ++d) seeds_.push_back(box + level_.offset[d]);
+  }
+  for (int start : seeds_) {
     if (regionCount_ >= kMaxRegions) break;
     if (regionMark_[start] == stamp_ || board.reached(start) || !board.isFree(start)) continue;
     if (regionCount_ == static_cast<int>(regions_.size())) regions_.emplace_back();
@@ -102,7 +104,8 @@ CorralPruning::Check CorralPruning::check(const PositionBoard& board, std::vecto
   return merges.empty() ? Check::Pi : Check::Merge;
 }
 
-CorralPruning::Verdict CorralPruning::analyse(const PositionBoard& board) {
+CorralPruning::Verdict CorralPruning::analyse(const PositionBoard& board, const std::uint16_t* boxes, int count) {
+  boxes_.assign(boxes, boxes + count);
   findRegions(board);
   if (regionCount_ == 0) return Verdict::AllPushes;
   bool found = false;

@@ -22,9 +22,9 @@ class CorralPruning {
 
   explicit CorralPruning(const SolverLevel& level);
 
-  // Looks at the position on board, whose last flood was the keeper's reach. With
-  // CorralPushes, pushes() holds the fewest pushes of any such area.
-  Verdict analyse(const PositionBoard& board);
+  // Looks at the position on board (its boxes given too), whose last flood was the
+  // keeper's reach. With CorralPushes, pushes() holds the fewest pushes of any such area.
+  Verdict analyse(const PositionBoard& board, const std::uint16_t* boxes, int count);
   const std::vector<CorralPush>& pushes() const { return best_; }
   // After Deadlock: the boxes fencing the area.
   const std::vector<int>& fence() const { return fenceOfSet_; }
@@ -41,7 +41,7 @@ class CorralPruning {
   bool inSet(int cell) const;
 
   const SolverLevel& level_;
-  std::vector<int> floor_;               // the level's non-wall cells
+  std::vector<int> boxes_, seeds_;
   std::vector<int> regionOf_;            // region index + 1 for this position, 0 for none
   std::vector<std::uint32_t> regionMark_;
   std::vector<std::uint32_t> fenceMark_;

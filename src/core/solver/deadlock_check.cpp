@@ -62,7 +62,7 @@ std::vector<DeadBox> DeadlockDetector::deadBoxes(const Puzzle& position) const {
   if (level.surplus == 0 && dead.empty()) {
     board.flood(keeper);
     CorralPruning corrals(level);
-    if (corrals.analyse(board) == CorralPruning::Verdict::Deadlock) {
+    if (corrals.analyse(board, boxes.data(), static_cast<int>(boxes.size())) == CorralPruning::Verdict::Deadlock) {
       for (int box : corrals.fence()) addBox(dead, level, box, DeadBox::Reason::ClosedCorral);
     }
   }

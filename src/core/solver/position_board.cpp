@@ -5,7 +5,7 @@
 namespace kratovan {
 
 PositionBoard::PositionBoard(const SolverLevel& level)
-    : level_(level), box_(level.cellCount, 0), mark_(level.cellCount, 0), cameFrom_(level.cellCount, 0), steps_(level.cellCount, 0) {
+    : level_(level), box_(level.cellCount, 0), taken_(level.wall), mark_(level.cellCount, 0), cameFrom_(level.cellCount, 0), steps_(level.cellCount, 0) {
   queue_.reserve(level.cellCount);
 }
 
@@ -13,18 +13,24 @@ void PositionBoard::place(const std::uint16_t* boxes, int count) {
   clear();
   for (int i = 0; i < count; ++i) {
     box_[boxes[i]] = 1;
+    taken_[boxes[i]] = 1;
     placed_.push_back(boxes[i]);
   }
 }
 
 void PositionBoard::clear() {
-  for (int cell : placed_) box_[cell] = 0;
+  for (int cell : placed_) {
+    box_[cell] = 0;
+    taken_[cell] = level_.wall[cell];
+  }
   placed_.clear();
 }
 
 void PositionBoard::moveBox(int from, int to) {
   box_[from] = 0;
   box_[to] = 1;
+  taken_[from] = 0;
+  taken_[to] = 1;
   placed_.push_back(to);
 }
 

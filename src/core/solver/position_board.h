@@ -22,7 +22,7 @@ class PositionBoard {
   void moveBox(int from, int to);
   bool hasBox(int cell) const { return box_[cell] != 0; }
   // Free for the keeper and for a pushed box.
-  bool isFree(int cell) const { return !level_.wall[cell] && !box_[cell]; }
+  bool isFree(int cell) const { return !taken_[cell]; }
 
   // Floods the keeper's reach from cell; returns the smallest cell reached (the
   // position's normalised keeper cell). reached() is valid until the next flood.
@@ -44,6 +44,7 @@ class PositionBoard {
  private:
   const SolverLevel& level_;
   std::vector<std::uint8_t> box_;
+  std::vector<std::uint8_t> taken_;  // a wall or a box
   std::vector<std::uint32_t> mark_;
   std::uint32_t stamp_ = 0;
   std::vector<int> queue_;

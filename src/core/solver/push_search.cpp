@@ -320,7 +320,7 @@ bool Searcher::expand(std::uint32_t id) {
   parentBound_.solve(current_.data(), parent_.table);
   bool ok = true;
   const CorralPruning::Verdict verdict =
-      settings_.corrals ? corrals_.analyse(board_) : CorralPruning::Verdict::AllPushes;
+      settings_.corrals ? corrals_.analyse(board_, current_.data(), boxes_) : CorralPruning::Verdict::AllPushes;
   if (verdict == CorralPruning::Verdict::CorralPushes) {
     for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
     for (const CorralPush& push : corrals_.pushes()) {

@@ -46,6 +46,10 @@ SearchResult runSearches(const SolverLevel& level, SearchControl& control, Memor
   if (const char* w = std::getenv("KRATOVAN_W")) plan[1].weight = std::atoi(w);
   if (const char* w = std::getenv("KRATOVAN_W0")) plan[0].weight = std::atoi(w);
   if (std::getenv("KRATOVAN_ONLY")) plan.resize(1);
+  if (const char* w = std::getenv("KRATOVAN_W2")) {
+    plan.emplace_back();
+    plan.back().weight = std::atoi(w);
+  }
   std::vector<std::unique_ptr<PushSearch>> searches;
   for (const SearchSettings& settings : plan) searches.push_back(std::make_unique<PushSearch>(level, settings, control, budget));
   SearchResult last;
