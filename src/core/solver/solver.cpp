@@ -34,29 +34,40 @@ SolveOutcome limitOutcome(StopReason reason) {
   return outcome;
 }
 
-// Expansions a search runs before the next one takes its turn.
-constexpr std::uint64_t kSlice = 1000;
+// One search of the portfolio and the expansions it runs on each turn.
+struct Turn {
+  SearchSettings settings;
+  std::uint64_t slice = 1000;
+};
 
-// The searches of one solve take turns on this thread: one for the fewest pushes,
-// one greedier that finds long solutions sooner. The first to end decides; a
-// search that runs out of memory leaves the rest to the others.
-SearchResult runSearches(const SolverLevel& level, SearchControl& control, MemoryBudget& budget) {
-  std::vector<SearchSettings> plan(2);
-  plan[1].weight = 5;
-  if (const char* w = std::getenv("KRATOVAN_W")) plan[1].weight = std::atoi(w);
-  if (const char* w = std::getenv("KRATOVAN_W0")) plan[0].weight = std::atoi(w);
+// The searches of one solve take turns on this thread: A*, for the fewest
+// pushes, and a strongly weighted search that finds the long solutions of hard
+// levels many times sooner and so gets the longer turns. The first to end
+// decides; a search that runs out of memory leaves the rest to the other.
+std::vector<Turn> portfolio() {
+  std::vector<Turn> plan(2);
+  plan[1].settings.weight = 15;
+  plan[1].slice = 3000;
+  if (const char* w = std::getenv("KRATOVAN_W")) plan[1].settings.weight = std::atoi(w);
+  if (const char* w = std::getenv("KRATOVAN_S")) plan[1].slice = std::atoi(w);
+  if (const char* w = std::getenv("KRATOVAN_W0")) plan[0].settings.weight = std::atoi(w);
   if (std::getenv("KRATOVAN_ONLY")) plan.resize(1);
-  if (const char* w = std::getenv("KRATOVAN_W2")) {
-    plan.emplace_back();
-    plan.back().weight = std::atoi(w);
-  }
+  return plan;
+}
+
+SearchResult runSearches(const SolverLevel& level, SearchControl& control, MemoryBudget& budget) {
+  const std::vector<Turn> plan = portfolio();
   std::vector<std::unique_ptr<PushSearch>> searches;
-  for (const SearchSettings& settings : plan) searches.push_back(std::make_unique<PushSearch>(level, settings, control, budget));
+  std::vector<std::uint64_t> slices;
+  for (const Turn& turn : plan) {
+    searches.push_back(std::make_unique<PushSearch>(level, turn.settings, control, budget));
+    slices.push_back(turn.slice);
+  }
   SearchResult last;
   last.outOfMemory = true;
   while (!searches.empty()) {
     for (std::size_t i = 0; i < searches.size();) {
-      const SearchEnd end = searches[i]->run(kSlice);
+      const SearchEnd end = searches[i]->run(slices[i]);
       if (end == SearchEnd::Running) {
         ++i;
         continue;
@@ -64,6 +75,7 @@ SearchResult runSearches(const SolverLevel& level, SearchControl& control, Memor
       last = searches[i]->result();
       if (end != SearchEnd::Stopped || !last.outOfMemory) return last;
       searches.erase(searches.begin() + static_cast<std::ptrdiff_t>(i));
+      slices.erase(slices.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
   return last;
