@@ -11,6 +11,7 @@
 #include "solver/solution_moves.h"
 #include "solver/solution_replay.h"
 #include "solver/solver_level.h"
+#include "solver/walk_shortening.h"
 
 namespace kratovan {
 namespace {
@@ -108,7 +109,9 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   if (found.end != SearchEnd::Solved) {
     return finish(limitOutcome(found.outOfMemory ? StopReason::Memory : control.reason()));
   }
-  const auto moves = movesOfPushes(level, found.pushes);
+  const std::vector<Push> pushes =
+      shortenWalks(level, found.pushes, [&] { return control.check(budget.used()) != StopReason::None; });
+  const auto moves = movesOfPushes(level, pushes);
   if (!moves) return Status::error("the solver's pushes cannot be walked: an internal fault");
   const SolutionReplay replay = replaySolution(puzzle, *moves);
   if (!replay.solved) return Status::error("the solver's solution fails its replay: an internal fault");
