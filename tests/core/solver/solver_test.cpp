@@ -160,6 +160,29 @@ TEST(Solver, OneThreadGivesTheSameSolutionEveryRun) {
   EXPECT_EQ(first.statistics.expansions, second.statistics.expansions);
 }
 
+TEST(Solver, SeveralThreadsRaceAndStopTogether) {
+  SolverLimits limits;
+  limits.threads = 3;
+  expectSolvedAndReplayed(levelFile("microban01", "0059"), limits);
+  EXPECT_EQ(solved(puzzleOf({"#####", "#$  #", "# @.#", "#####"}), limits).status, SolveStatus::Unsolvable);
+
+  limits.memoryBytes = std::size_t{3} << 20;
+  const SolveOutcome outOfMemory = solved(levelFile("microban01", "0093"), limits);
+  EXPECT_EQ(outOfMemory.limit, StopReason::Memory);
+  EXPECT_LE(outOfMemory.statistics.peakBytes, limits.memoryBytes);
+
+  limits.memoryBytes = kDefaultSolverMemory;
+  limits.seconds = 120;
+  std::atomic<bool> cancel{false};
+  Result<SolveOutcome> outcome = Status::error("not run");
+  std::thread worker([&] { outcome = solve(levelFile("microban01", "0093"), limits, {}, &cancel); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  cancel = true;
+  worker.join();
+  ASSERT_TRUE(outcome.isOk());
+  EXPECT_EQ(outcome.value().limit, StopReason::Cancelled);
+}
+
 TEST(Solver, BadPuzzlesAreErrors) {
   Puzzle broken = puzzleOf({"#@$.#"});
   broken.keeperColumn = 9;
