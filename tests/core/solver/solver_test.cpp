@@ -132,8 +132,11 @@ TEST(Solver, PeakMemoryStaysUnderTheLimitWhenSolving) {
   EXPECT_LE(outcome.statistics.peakBytes, limits.memoryBytes);
 }
 
+// A level that takes every search far longer than the tests wait.
+Puzzle slowLevel() { return levelFile("grigrspecial", "0026"); }
+
 TEST(Solver, CancelFromAnotherThreadEndsTheSolve) {
-  const Puzzle hard = levelFile("microban01", "0093");
+  const Puzzle hard = slowLevel();
   std::atomic<bool> cancel{false};
   std::atomic<int> reports{0};
   SolverLimits limits;
@@ -175,7 +178,7 @@ TEST(Solver, SeveralThreadsRaceAndStopTogether) {
   limits.seconds = 120;
   std::atomic<bool> cancel{false};
   Result<SolveOutcome> outcome = Status::error("not run");
-  std::thread worker([&] { outcome = solve(levelFile("microban01", "0093"), limits, {}, &cancel); });
+  std::thread worker([&] { outcome = solve(slowLevel(), limits, {}, &cancel); });
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   cancel = true;
   worker.join();
