@@ -114,4 +114,18 @@ std::int64_t BoxMatching::resolveRow(const std::vector<std::int64_t>& cost, int 
   return total(cost);
 }
 
+void BoxMatching::reorderRows(const std::vector<int>& newRowOf) {
+  std::vector<std::int64_t>& u = minv_;  // scratch of the right size
+  std::vector<int>& columns = way_;
+  for (int r = 0; r < n_; ++r) {
+    u[newRowOf[r] + 1] = u_[r + 1];
+    columns[newRowOf[r]] = rowColumn_[r];
+  }
+  for (int r = 0; r < n_; ++r) {
+    u_[r + 1] = u[r + 1];
+    rowColumn_[r] = columns[r];
+  }
+  for (int j = 1; j <= n_; ++j) p_[j] = newRowOf[p_[j] - 1] + 1;
+}
+
 }  // namespace kratovan

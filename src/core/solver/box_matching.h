@@ -19,6 +19,9 @@ class BoxMatching {
   // Re-solves after row `row` of cost changed, from the last solution.
   std::int64_t resolveRow(const std::vector<std::int64_t>& cost, int row);
 
+  // Renumbers the rows: row r becomes newRowOf[r] (the boxes were reordered).
+  void reorderRows(const std::vector<int>& newRowOf);
+
   // The column (goal) assigned to a row (box) by the last solve.
   int columnOf(int row) const { return rowColumn_[row]; }
 

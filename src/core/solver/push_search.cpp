@@ -36,6 +36,16 @@ class Bound {
     for (int i = 0; i < boxes_; ++i) fillRow(i, boxes[i]);
     return clean(matching_.solve(cost_, boxes_));
   }
+  // Takes a solution found before for these boxes and table.
+  void adopt(const std::uint16_t* boxes, int table, const BoxMatching& solved) {
+    table_ = table;
+    if (!matched_) return;
+    for (int i = 0; i < boxes_; ++i) fillRow(i, boxes[i]);
+    matching_ = solved;
+  }
+  bool matched() const { return matched_; }
+  const BoxMatching& matching() const { return matching_; }
+
   // The bound after the box of `row` moved to `cell`, from the last solve (same
   // table); the last solve stays as it was.
   std::int64_t moved(const std::uint16_t* boxes, int row, int cell, BoxMatching& scratch) {
@@ -135,6 +145,8 @@ class Searcher {
   // The table for the frozen boxes of a new position; -1 when one is off a goal.
   int tableAfterFreeze(int table, int cell);
   std::vector<Push> pushesTo(std::uint32_t id) const;
+  // Keeps a new node's matching (rows in the parent's order when reordered) for its expansion.
+  void remember(std::uint32_t id, const BoxMatching& matching, int row, int to, bool reordered);
   SearchEnd finish(SearchEnd end, std::uint32_t id = kNoNode);
 
   const SolverLevel& level_;
@@ -163,6 +175,15 @@ class Searcher {
   std::uint64_t generated_ = 0;
   std::uint64_t expansions_ = 0;
   bool outOfMemory_ = false;
+  // The matchings of recently made nodes, by node id: most nodes expanded next
+  // were made shortly before, and so skip solving their matching afresh.
+  struct Remembered {
+    std::uint32_t id = kNoNode;
+    BoxMatching matching;
+  };
+  static constexpr std::size_t kRemembered = 256;
+  std::vector<Remembered> remembered_ = std::vector<Remembered>(kRemembered);
+  std::vector<int> newRowOf_;
   SearchResult result_;
 };
 
@@ -278,8 +299,9 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
     }
     return true;
   }
-  const std::int64_t estimate = table == parent_.table ? parentBound_.moved(current_.data(), row, to, scratch_)
-                                                       : childBound_.solve(child_.data(), table);
+  const bool sameTable = table == parent_.table;
+  const std::int64_t estimate = sameTable ? parentBound_.moved(current_.data(), row, to, scratch_)
+                                          : childBound_.solve(child_.data(), table);
   if (estimate < 0) return true;
   NodeInfo info;
   info.parent = parentId_;
@@ -295,8 +317,25 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
     return false;
   }
   ++generated_;
+  if (parentBound_.matched()) remember(id, sameTable ? scratch_ : childBound_.matching(), row, to, sameTable);
   if (estimate == 0 && settings_.weight > 1) solvedId_ = id;
   return pushOpen(id);
+}
+
+void Searcher::remember(std::uint32_t id, const BoxMatching& matching, int row, int to, bool reordered) {
+  Remembered& slot = remembered_[id % kRemembered];
+  slot.id = id;
+  slot.matching = matching;
+  if (!reordered) return;
+  // child_ is current_ without `row`, with `to` in its sorted place.
+  int place = 0;
+  for (int i = 0; i < boxes_; ++i) place += i != row && current_[i] < to;
+  newRowOf_.resize(boxes_);
+  for (int i = 0; i < boxes_; ++i) {
+    const int without = i - (i > row ? 1 : 0);
+    newRowOf_[i] = i == row ? place : without + (without >= place ? 1 : 0);
+  }
+  slot.matching.reorderRows(newRowOf_);
 }
 
 bool Searcher::expand(std::uint32_t id) {
@@ -317,7 +356,12 @@ bool Searcher::expand(std::uint32_t id) {
   }
   boxHash_ = 0;
   for (int i = 0; i < boxes_; ++i) boxHash_ ^= level_.boxKey[current_[i]];
-  parentBound_.solve(current_.data(), parent_.table);
+  if (Remembered& known = remembered_[id % kRemembered]; known.id == id) {
+    parentBound_.adopt(current_.data(), parent_.table, known.matching);
+    known.id = kNoNode;
+  } else {
+    parentBound_.solve(current_.data(), parent_.table);
+  }
   bool ok = true;
   const CorralPruning::Verdict verdict =
       settings_.corrals ? corrals_.analyse(board_, current_.data(), boxes_) : CorralPruning::Verdict::AllPushes;
