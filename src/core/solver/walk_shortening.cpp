@@ -72,10 +72,31 @@ long long movesOfPushSequence(const SolverLevel& level, const std::vector<Push>&
   return moves;
 }
 
+std::vector<Push> stopWhenSolved(const SolverLevel& level, std::vector<Push> pushes) {
+  std::vector<std::uint8_t> box(level.cellCount, 0);
+  int covered = 0;
+  for (std::uint16_t cell : level.boxes) {
+    box[cell] = 1;
+    covered += level.goal[cell];
+  }
+  const int goals = static_cast<int>(level.goals.size());
+  for (std::size_t i = 0; i < pushes.size(); ++i) {
+    if (covered == goals) {
+      pushes.resize(i);
+      break;
+    }
+    const int from = pushes[i].box, to = from + level.offset[pushes[i].direction];
+    box[from] = 0;
+    box[to] = 1;
+    covered += level.goal[to] - level.goal[from];
+  }
+  return pushes;
+}
+
 std::vector<Push> shortenWalks(const SolverLevel& level, std::vector<Push> pushes,
                                const std::function<bool()>& shouldStop) {
   long long best = movesOfPushSequence(level, pushes);
-  if (best < 0) return pushes;
+  if (best < 0) return stopWhenSolved(level, std::move(pushes));
   auto tryOrder = [&](const std::vector<Run>& runs, const std::vector<std::size_t>& order) {
     std::vector<Push> candidate = reordered(pushes, runs, order);
     const long long moves = movesOfPushSequence(level, candidate);
@@ -89,7 +110,7 @@ std::vector<Push> shortenWalks(const SolverLevel& level, std::vector<Push> pushe
     for (std::size_t r = 0;; ++r) {
       const std::vector<Run> runs = runsOf(level, pushes);
       if (r + 1 >= runs.size()) break;
-      if (shouldStop && shouldStop()) return pushes;
+      if (shouldStop && shouldStop()) return stopWhenSolved(level, std::move(pushes));
       std::vector<std::size_t> order(runs.size());
       for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
       const std::size_t next = nextRunOfSameBox(level, pushes, runs, r);
@@ -116,7 +137,7 @@ std::vector<Push> shortenWalks(const SolverLevel& level, std::vector<Push> pushe
     }
     if (!improved) break;
   }
-  return pushes;
+  return stopWhenSolved(level, std::move(pushes));
 }
 
 }  // namespace kratovan

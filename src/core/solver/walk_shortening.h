@@ -13,9 +13,13 @@
 namespace kratovan {
 
 // The pushes reordered for fewer moves (the same pushes, each box's in the same
-// order, the same final position). shouldStop is asked between tries.
+// order, the same final position; with boxes to spare, cut where every goal is
+// first covered, as the game stops there). shouldStop is asked between tries.
 std::vector<Push> shortenWalks(const SolverLevel& level, std::vector<Push> pushes,
                                const std::function<bool()>& shouldStop = {});
+
+// The pushes up to the first one after which no goal is empty.
+std::vector<Push> stopWhenSolved(const SolverLevel& level, std::vector<Push> pushes);
 
 // The moves (walks and pushes) of a push sequence from the level's start, or -1
 // when a push is not possible.

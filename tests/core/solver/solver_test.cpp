@@ -61,6 +61,9 @@ TEST(Solver, ExtraBoxesAndGoalsUnderTheKeeper) {
   // under the keeper still needs a box.
   expectSolvedAndReplayed(puzzleOf({"#######", "#@$ $.#", "#     #", "#######"}));
   expectSolvedAndReplayed(puzzleOf({"######", "#+$  #", "#    #", "######"}));
+  // Found by fuzzing: reordering pushes to walk less covered the last goal
+  // before the end; the solution must stop there, as the game does.
+  expectSolvedAndReplayed(puzzleOf({" #   ", "$#   ", " *$#.", " # @ ", "$#   ", "   # ", "     ", "     "}));
 }
 
 TEST(Solver, AlreadySolvedNeedsNoMoves) {
