@@ -363,8 +363,7 @@ bool Searcher::expand(std::uint32_t id) {
     parentBound_.solve(current_.data(), parent_.table);
   }
   bool ok = true;
-  const CorralPruning::Verdict verdict =
-      settings_.corrals ? corrals_.analyse(board_, current_.data(), boxes_) : CorralPruning::Verdict::AllPushes;
+  const CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
   if (verdict == CorralPruning::Verdict::CorralPushes) {
     for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
     for (const CorralPush& push : corrals_.pushes()) {
@@ -436,7 +435,7 @@ SearchEnd Searcher::resume(std::uint64_t expansions) {
     if ((entry.key >> 48) != f || static_cast<std::uint32_t>(entry.key) != info.moves) continue;
     if (info.estimate == 0) return finish(SearchEnd::Solved, id);
     if (control_.poll(budget_.used()) != StopReason::None) return finish(SearchEnd::Stopped);
-    if (++expansions_ > settings_.maxExpansions) return finish(SearchEnd::Capped);
+    ++expansions_;
     if (!expand(id)) return finish(SearchEnd::Stopped);
     if (solvedId_ != kNoNode) return finish(SearchEnd::Solved, solvedId_);
   }
@@ -454,13 +453,5 @@ PushSearch::~PushSearch() = default;
 SearchEnd PushSearch::run(std::uint64_t expansions) { return searcher_->resume(expansions); }
 
 SearchResult PushSearch::result() const { return searcher_->result(); }
-
-SearchResult searchPushes(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,
-                          MemoryBudget& budget) {
-  PushSearch search(level, settings, control, budget);
-  while (search.run(~std::uint64_t{0}) == SearchEnd::Running) {
-  }
-  return search.result();
-}
 
 }  // namespace kratovan

@@ -21,8 +21,6 @@ struct Push {
 
 struct SearchSettings {
   int weight = 1;                            // 1: the fewest pushes (A*); more: faster, longer
-  std::uint64_t maxExpansions = ~std::uint64_t{0};
-  bool corrals = true;                       // restrict pushes to a closed corral's
 };
 
 enum class SearchEnd {
@@ -30,7 +28,6 @@ enum class SearchEnd {
   Solved,
   Exhausted,  // every position reachable without deadlock searched: no solution
   Stopped,    // the control said stop, or the memory budget was spent
-  Capped,     // maxExpansions reached
 };
 
 struct SearchResult {
@@ -60,9 +57,5 @@ class PushSearch {
  private:
   std::unique_ptr<Searcher> searcher_;
 };
-
-// Runs one search to its end.
-SearchResult searchPushes(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,
-                          MemoryBudget& budget);
 
 }  // namespace kratovan

@@ -1,7 +1,6 @@
 #include "solver/solver.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <iterator>
 #include <memory>
@@ -59,10 +58,6 @@ std::vector<Turn> portfolio(int thread) {
   std::vector<Turn> plan(2);
   plan[1].settings.weight = 15;
   plan[1].slice = 3000;
-  if (const char* w = std::getenv("KRATOVAN_W")) plan[1].settings.weight = std::atoi(w);
-  if (const char* w = std::getenv("KRATOVAN_S")) plan[1].slice = std::atoi(w);
-  if (const char* w = std::getenv("KRATOVAN_W0")) plan[0].settings.weight = std::atoi(w);
-  if (std::getenv("KRATOVAN_ONLY")) plan.resize(1);
   return plan;
 }
 
