@@ -34,7 +34,7 @@ void PositionBoard::moveBox(int from, int to) {
   placed_.push_back(to);
 }
 
-int PositionBoard::flood(int from) {
+int PositionBoard::search(int from, int target, bool* found) {
   if (++stamp_ == 0) {
     std::fill(mark_.begin(), mark_.end(), 0);
     stamp_ = 1;
@@ -44,14 +44,20 @@ int PositionBoard::flood(int from) {
   mark_[from] = stamp_;
   steps_[from] = 0;
   int smallest = from;
+  *found = from == target;
   const int* offset = level_.offset;
-  for (std::size_t head = 0; head < queue_.size(); ++head) {
+  for (std::size_t head = 0; head < queue_.size() && !*found; ++head) {
     const int at = queue_[head];
     for (int d = 0; d < kDirections; ++d) {
       const int next = at + offset[d];
       if (mark_[next] == stamp_ || !isFree(next)) continue;
       mark_[next] = stamp_;
       steps_[next] = static_cast<std::uint16_t>(steps_[at] + 1);
+      cameFrom_[next] = d;
+      if (next == target) {
+        *found = true;
+        break;
+      }
       queue_.push_back(next);
       smallest = std::min(smallest, next);
     }
@@ -59,57 +65,25 @@ int PositionBoard::flood(int from) {
   return smallest;
 }
 
+int PositionBoard::flood(int from) {
+  bool found = false;
+  return search(from, -1, &found);
+}
+
 bool PositionBoard::floodReaches(int from, int target, int* smallest) {
-  if (++stamp_ == 0) {
-    std::fill(mark_.begin(), mark_.end(), 0);
-    stamp_ = 1;
-  }
-  queue_.clear();
-  queue_.push_back(from);
-  mark_[from] = stamp_;
-  int least = from;
-  const int* offset = level_.offset;
-  for (std::size_t head = 0; head < queue_.size(); ++head) {
-    const int at = queue_[head];
-    for (int d = 0; d < kDirections; ++d) {
-      const int next = at + offset[d];
-      if (mark_[next] == stamp_ || !isFree(next)) continue;
-      if (next == target) return true;
-      mark_[next] = stamp_;
-      queue_.push_back(next);
-      least = std::min(least, next);
-    }
-  }
-  *smallest = least;
-  return false;
+  bool found = false;
+  *smallest = search(from, target, &found);
+  return found;
 }
 
 bool PositionBoard::walkTo(int from, int target, std::vector<int>& directions) {
   directions.clear();
-  if (from == target) return true;
-  if (++stamp_ == 0) {
-    std::fill(mark_.begin(), mark_.end(), 0);
-    stamp_ = 1;
-  }
-  queue_.clear();
-  queue_.push_back(from);
-  mark_[from] = stamp_;
-  for (std::size_t head = 0; head < queue_.size(); ++head) {
-    const int at = queue_[head];
-    for (int d = 0; d < kDirections; ++d) {
-      const int next = at + level_.offset[d];
-      if (mark_[next] == stamp_ || !isFree(next)) continue;
-      mark_[next] = stamp_;
-      cameFrom_[next] = d;
-      if (next == target) {
-        for (int c = target; c != from; c -= level_.offset[cameFrom_[c]]) directions.push_back(cameFrom_[c]);
-        std::reverse(directions.begin(), directions.end());
-        return true;
-      }
-      queue_.push_back(next);
-    }
-  }
-  return false;
+  bool found = false;
+  search(from, target, &found);
+  if (!found) return false;
+  for (int c = target; c != from; c -= level_.offset[cameFrom_[c]]) directions.push_back(cameFrom_[c]);
+  std::reverse(directions.begin(), directions.end());
+  return true;
 }
 
 }  // namespace kratovan

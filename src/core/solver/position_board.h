@@ -42,6 +42,10 @@ class PositionBoard {
   bool walkTo(int from, int target, std::vector<int>& directions);
 
  private:
+  // Breadth-first from `from` over free cells, stopping early at target (-1 for
+  // none); returns the smallest cell reached.
+  int search(int from, int target, bool* found);
+
   const SolverLevel& level_;
   std::vector<std::uint8_t> box_;
   std::vector<std::uint8_t> taken_;  // a wall or a box
