@@ -17,6 +17,8 @@ namespace {
 // each box's distance to its nearest goal.
 constexpr int kMatchedBoxLimit = 160;
 constexpr std::uint32_t kMaxKeyValue = 0xFFFF;
+// Bytes per cell of one search's boards, marks and corral areas.
+constexpr std::size_t kBytesPerCell = 64;
 
 // The lower bound of one position: an assignment of boxes to goals.
 class Bound {
@@ -123,7 +125,19 @@ class Searcher {
         parentSteps_(level.cellCount, 0),
         rowOfCell_(level.cellCount, 0),
         current_(boxes_ + 1),
-        child_(boxes_ + 1) {}
+        child_(boxes_ + 1) {
+    // The boards, marks and matchings of this search, beside its nodes.
+    const std::size_t n = static_cast<std::size_t>(boxes_) + 1;
+    fixedBytes_ = static_cast<std::size_t>(level.cellCount) * kBytesPerCell + n * n * 8 * 3 +
+                  (kRemembered + 4) * n * 64;
+    if (!budget_.reserve(fixedBytes_)) {
+      fixedBytes_ = 0;
+      outOfMemory_ = true;
+    }
+  }
+  ~Searcher() { budget_.release(fixedBytes_); }
+  Searcher(const Searcher&) = delete;
+  Searcher& operator=(const Searcher&) = delete;
 
   // Sets up the root; Running, or the search's end already.
   SearchEnd start();
@@ -184,6 +198,7 @@ class Searcher {
   static constexpr std::size_t kRemembered = 256;
   std::vector<Remembered> remembered_ = std::vector<Remembered>(kRemembered);
   std::vector<int> newRowOf_;
+  std::size_t fixedBytes_ = 0;
   SearchResult result_;
 };
 
@@ -398,6 +413,7 @@ SearchEnd Searcher::finish(SearchEnd end, std::uint32_t id) {
 }
 
 SearchEnd Searcher::start() {
+  if (outOfMemory_) return finish(SearchEnd::Stopped);
   if (level_.hopeless) return finish(SearchEnd::Exhausted);
   std::copy(level_.boxes.begin(), level_.boxes.end(), current_.begin());
   board_.place(current_.data(), boxes_);
