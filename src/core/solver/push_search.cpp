@@ -9,99 +9,14 @@
 #include "solver/node_store.h"
 #include "solver/open_list.h"
 #include "solver/position_board.h"
+#include "solver/push_bound.h"
 
 namespace kratovan {
 namespace {
 
-// Up to this many boxes the bound is the Hungarian matching; beyond, the sum of
-// each box's distance to its nearest goal.
-constexpr int kMatchedBoxLimit = 160;
 constexpr std::uint32_t kMaxKeyValue = 0xFFFF;
 // Bytes per cell of one search's boards, marks and corral areas.
 constexpr std::size_t kBytesPerCell = 64;
-
-// The lower bound of one position: an assignment of boxes to goals.
-class Bound {
- public:
-  Bound(const SolverLevel& level, const FrozenTables& tables) : level_(level), tables_(tables) {
-    boxes_ = static_cast<int>(level.boxes.size());
-    matched_ = boxes_ <= kMatchedBoxLimit;
-    goalOf_.assign(level.cellCount, -1);
-    for (std::size_t g = 0; g < level.goals.size(); ++g) goalOf_[level.goals[g]] = static_cast<int>(g);
-    cost_.resize(matched_ ? static_cast<std::size_t>(boxes_) * boxes_ : 0);
-  }
-
-  // Solves afresh for boxes under a table; -1 when no assignment exists.
-  std::int64_t solve(const std::uint16_t* boxes, int table) {
-    table_ = table;
-    if (!matched_) return nearestSum(boxes, table);
-    for (int i = 0; i < boxes_; ++i) fillRow(i, boxes[i]);
-    return clean(matching_.solve(cost_, boxes_));
-  }
-  // Takes a solution found before for these boxes and table.
-  void adopt(const std::uint16_t* boxes, int table, const BoxMatching& solved) {
-    table_ = table;
-    if (!matched_) return;
-    for (int i = 0; i < boxes_; ++i) fillRow(i, boxes[i]);
-    matching_ = solved;
-  }
-  bool matched() const { return matched_; }
-  const BoxMatching& matching() const { return matching_; }
-
-  // The bound after the box of `row` moved to `cell`, from the last solve (same
-  // table); the last solve stays as it was.
-  std::int64_t moved(const std::uint16_t* boxes, int row, int cell, BoxMatching& scratch) {
-    if (!matched_) {
-      return nearestSum(boxes, table_) - nearest(boxes[row], table_) + nearest(cell, table_);
-    }
-    scratch = matching_;
-    fillRow(row, cell);
-    const std::int64_t result = scratch.resolveRow(cost_, row);
-    fillRow(row, boxes[row]);
-    return clean(result);
-  }
-
- private:
-  static std::int64_t clean(std::int64_t value) { return value == BoxMatching::kNoMatching ? -1 : value; }
-
-  void fillRow(int row, int cell) {
-    std::int64_t* out = &cost_[static_cast<std::size_t>(row) * boxes_];
-    const int goals = static_cast<int>(level_.goals.size());
-    if (tables_.isFrozen(table_, cell)) {
-      for (int g = 0; g < boxes_; ++g) out[g] = BoxMatching::kUnreachable;
-      out[goalOf_[cell]] = 0;
-      return;
-    }
-    for (int g = 0; g < goals; ++g) {
-      const std::uint16_t d = tables_.distanceRow(table_, g)[cell];
-      out[g] = d == kNoDistance ? BoxMatching::kUnreachable : d;
-    }
-    for (int g = goals; g < boxes_; ++g) out[g] = 0;
-  }
-
-  std::int64_t nearest(int cell, int table) const {
-    std::uint16_t best = kNoDistance;
-    for (std::size_t g = 0; g < level_.goals.size(); ++g) {
-      best = std::min(best, tables_.distanceRow(table, static_cast<int>(g))[cell]);
-    }
-    return best == kNoDistance ? BoxMatching::kUnreachable : best;
-  }
-  std::int64_t nearestSum(const std::uint16_t* boxes, int table) const {
-    if (level_.surplus != 0) return 0;
-    std::int64_t sum = 0;
-    for (int i = 0; i < boxes_; ++i) sum += nearest(boxes[i], table);
-    return sum;
-  }
-
-  const SolverLevel& level_;
-  const FrozenTables& tables_;
-  int boxes_ = 0;
-  bool matched_ = true;
-  int table_ = 0;
-  std::vector<int> goalOf_;
-  std::vector<std::int64_t> cost_;
-  BoxMatching matching_;
-};
 
 }  // namespace
 
@@ -171,7 +86,7 @@ class Searcher {
   NodeStore store_;
   OpenList open_;
   FrozenTables tables_;
-  Bound parentBound_, childBound_;
+  PushBound parentBound_, childBound_;
   BoxMatching scratch_;
   PositionBoard board_;
   FreezeCheck freeze_;
@@ -418,10 +333,18 @@ SearchEnd Searcher::start() {
   std::copy(level_.boxes.begin(), level_.boxes.end(), current_.begin());
   board_.place(current_.data(), boxes_);
   current_[boxes_] = static_cast<std::uint16_t>(board_.flood(level_.keeper));
-  int table = 0;
-  for (int i = 0; i < boxes_ && table >= 0; ++i) table = tableAfterFreeze(table, current_[i]);
+  // Boxes frozen at the start: every frozen group at once, one table for all.
+  std::vector<int> frozen;
+  for (int i = 0; i < boxes_; ++i) {
+    const int cell = current_[i];
+    if (std::find(frozen.begin(), frozen.end(), cell) != frozen.end() || !freeze_.isFrozen(board_, cell)) continue;
+    for (int box : freeze_.frozenBoxes()) {
+      if (level_.surplus == 0 && !level_.goal[box]) return finish(SearchEnd::Exhausted);
+      frozen.push_back(box);
+    }
+  }
   board_.clear();
-  if (table < 0) return finish(SearchEnd::Exhausted);
+  const int table = level_.surplus == 0 ? tables_.extend(0, frozen) : 0;
   const std::int64_t estimate = parentBound_.solve(current_.data(), table);
   if (estimate < 0) return finish(SearchEnd::Exhausted);
   std::uint64_t hash = level_.keeperKey[current_[boxes_]];

@@ -5,7 +5,9 @@
 namespace kratovan {
 namespace {
 
-constexpr std::uint64_t kClockEvery = 32;
+// The clock costs some 20 ns, an expansion microseconds: asking it every few
+// expansions keeps an expansion of a huge level from running far past the limit.
+constexpr std::uint64_t kClockEvery = 4;
 constexpr double kReportEvery = 0.1;
 
 }  // namespace

@@ -1,6 +1,6 @@
 // When a solve must stop: its time limit, a cancel flag set by another thread, and
 // the progress reports it sends on the way. The search polls it once per
-// expansion; the flag is read every time, the clock every few dozen polls.
+// expansion; the flag is read every time, the clock every fourth poll.
 #pragma once
 
 #include <atomic>

@@ -66,6 +66,21 @@ TEST(Solver, ExtraBoxesAndGoalsUnderTheKeeper) {
   expectSolvedAndReplayed(puzzleOf({" #   ", "$#   ", " *$#.", " # @ ", "$#   ", "   # ", "     ", "     "}));
 }
 
+TEST(Solver, ManyBoxesAreBoundByTheirNearestGoals) {
+  // Over 160 boxes: the bound is each box's nearest goal instead of a matching.
+  std::vector<std::string> rows(1, std::string(42, '#'));
+  for (int i = 0; i < 5; ++i) rows.push_back("#" + std::string(40, '*') + "#");
+  rows.push_back("#" + std::string(40, ' ') + "#");
+  rows.push_back("#  @  $   ." + std::string(30, ' ') + "#");
+  rows.push_back(rows.back());
+  rows.back().replace(1, 40, std::string(40, ' '));
+  rows.push_back(std::string(42, '#'));
+  const Puzzle puzzle = puzzleOf(rows);
+  ASSERT_EQ(boxCountOf(puzzle), 201);
+  expectSolvedAndReplayed(puzzle);
+  EXPECT_EQ(solved(puzzle).pushes, 4);
+}
+
 TEST(Solver, AlreadySolvedNeedsNoMoves) {
   const SolveOutcome outcome = solved(puzzleOf({"#####", "#@* #", "#  $#", "#####"}));
   EXPECT_EQ(outcome.status, SolveStatus::Solved);
