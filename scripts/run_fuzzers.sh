@@ -38,7 +38,7 @@ else
   mkdir -p "$fuzz/artifacts" "$fuzz/logs"
   rm -f "$fuzz"/logs/*.rc
   levels=$KRATOVAN_ROOT/levels
-  targets=(pack_reader movie_loader text_collection lurd navigation records_file)
+  targets=(pack_reader movie_loader text_collection lurd navigation records_file solver)
   echo "== fuzzing: ${#targets[@]} targets, ${fuzz_seconds} s each, up to $jobs at a time"
   running=0
   for target in "${targets[@]}"; do

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "solver_check.h"
 #include "support/temp_dir.h"
 
 namespace kratovan {
@@ -27,6 +28,7 @@ const FuzzTarget kTargets[] = {
     {"pack_reader", fuzz::checkPackReader},         {"movie_loader", fuzz::checkMovieLoader},
     {"text_collection", fuzz::checkTextCollection}, {"lurd", fuzz::checkLurd},
     {"navigation", fuzz::checkNavigation},           {"records_file", fuzz::checkRecordsFile},
+    {"solver", fuzz::checkSolver},
 };
 
 std::vector<fs::path> filesIn(const fs::path& folder) {

@@ -1,0 +1,396 @@
+#include "solver/push_search.h"
+
+#include <algorithm>
+
+#include "solver/box_matching.h"
+#include "solver/corral_pruning.h"
+#include "solver/freeze_check.h"
+#include "solver/frozen_tables.h"
+#include "solver/node_store.h"
+#include "solver/open_list.h"
+#include "solver/position_board.h"
+#include "solver/push_bound.h"
+
+namespace kratovan {
+namespace {
+
+constexpr std::uint32_t kMaxKeyValue = 0xFFFF;
+// Bytes per cell of one search's boards, marks and corral areas.
+constexpr std::size_t kBytesPerCell = 64;
+
+}  // namespace
+
+class Searcher {
+ public:
+  Searcher(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget)
+      : level_(level),
+        settings_(settings),
+        control_(control),
+        budget_(budget),
+        boxes_(static_cast<int>(level.boxes.size())),
+        store_(boxes_, budget),
+        open_(budget),
+        tables_(level, budget),
+        parentBound_(level, tables_),
+        childBound_(level, tables_),
+        board_(level),
+        freeze_(level),
+        corrals_(level),
+        parentReach_(level.cellCount, 0),
+        parentSteps_(level.cellCount, 0),
+        rowOfCell_(level.cellCount, 0),
+        current_(boxes_ + 1),
+        child_(boxes_ + 1) {
+    // The boards, marks and matchings of this search, beside its nodes.
+    const std::size_t n = static_cast<std::size_t>(boxes_) + 1;
+    fixedBytes_ = static_cast<std::size_t>(level.cellCount) * kBytesPerCell + n * n * 8 * 3 +
+                  (kRemembered + 4) * n * 64;
+    if (!budget_.reserve(fixedBytes_)) {
+      fixedBytes_ = 0;
+      outOfMemory_ = true;
+    }
+  }
+  ~Searcher() { budget_.release(fixedBytes_); }
+  Searcher(const Searcher&) = delete;
+  Searcher& operator=(const Searcher&) = delete;
+
+  // Sets up the root; Running, or the search's end already.
+  SearchEnd start();
+  SearchEnd resume(std::uint64_t expansions);
+  const SearchResult& result() const { return result_; }
+
+ private:
+  bool pushOpen(std::uint32_t id);
+  // Expands a node; false when the search must stop (memory). solvedId_ is set
+  // when a solved child was found and the weight allows taking it at once.
+  bool expand(std::uint32_t id);
+  // Tries one push of the box in `row`; false when the search must stop.
+  bool tryPush(int row, int direction);
+  bool addChild(int row, int from, int to, int direction, int table, int walk);
+  void buildChild(int row, int to);
+  // The child's normalised keeper cell after pushing the box from `from` to `to`.
+  int childKeeper(int from, int to);
+  bool inParentReach(int cell) const { return parentReach_[cell] == reachStamp_; }
+  // The table for the frozen boxes of a new position; -1 when one is off a goal.
+  int tableAfterFreeze(int table, int cell);
+  std::vector<Push> pushesTo(std::uint32_t id) const;
+  // Keeps a new node's matching (rows in the parent's order when reordered) for its expansion.
+  void remember(std::uint32_t id, const BoxMatching& matching, int row, int to, bool reordered);
+  SearchEnd finish(SearchEnd end, std::uint32_t id = kNoNode);
+
+  const SolverLevel& level_;
+  SearchSettings settings_;
+  SearchControl& control_;
+  MemoryBudget& budget_;
+  int boxes_;
+  NodeStore store_;
+  OpenList open_;
+  FrozenTables tables_;
+  PushBound parentBound_, childBound_;
+  BoxMatching scratch_;
+  PositionBoard board_;
+  FreezeCheck freeze_;
+  CorralPruning corrals_;
+  std::vector<std::uint32_t> parentReach_;
+  std::vector<std::uint16_t> parentSteps_;  // walk lengths from the keeper's cell
+  std::uint32_t reachStamp_ = 0;
+  std::vector<int> rowOfCell_;
+  std::vector<std::uint16_t> current_, child_;
+  // The node being expanded.
+  std::uint32_t parentId_ = kNoNode;
+  NodeInfo parent_;
+  std::uint64_t boxHash_ = 0;
+  std::uint32_t solvedId_ = kNoNode;
+  std::uint64_t generated_ = 0;
+  std::uint64_t expansions_ = 0;
+  bool outOfMemory_ = false;
+  // The matchings of recently made nodes, by node id: most nodes expanded next
+  // were made shortly before, and so skip solving their matching afresh.
+  struct Remembered {
+    std::uint32_t id = kNoNode;
+    BoxMatching matching;
+  };
+  static constexpr std::size_t kRemembered = 256;
+  std::vector<Remembered> remembered_ = std::vector<Remembered>(kRemembered);
+  std::vector<int> newRowOf_;
+  std::size_t fixedBytes_ = 0;
+  SearchResult result_;
+};
+
+bool Searcher::pushOpen(std::uint32_t id) {
+  const NodeInfo& info = store_.info(id);
+  const std::uint32_t f = std::min<std::uint32_t>(info.pushes + settings_.weight * info.estimate, kMaxKeyValue);
+  OpenEntry entry;
+  entry.key = (static_cast<std::uint64_t>(f) << 48) | (static_cast<std::uint64_t>(info.estimate) << 32) | info.moves;
+  entry.node = id;
+  if (open_.push(entry)) return true;
+  outOfMemory_ = true;
+  return false;
+}
+
+void Searcher::buildChild(int row, int to) {
+  // current_ without box `row`, with `to` put in its sorted place.
+  int out = 0;
+  bool placed = false;
+  for (int i = 0; i < boxes_; ++i) {
+    if (i == row) continue;
+    if (!placed && to < current_[i]) {
+      child_[out++] = static_cast<std::uint16_t>(to);
+      placed = true;
+    }
+    child_[out++] = current_[i];
+  }
+  if (!placed) child_[out++] = static_cast<std::uint16_t>(to);
+}
+
+int Searcher::childKeeper(int from, int to) {
+  // Most pushes only move the keeper's area by a cell: the box's old cell joins
+  // it, the new one leaves it. A flood is needed only when the old cell opens onto
+  // another area, when the new cell may cut the area in two, or when the new cell
+  // was the area's smallest.
+  const int stride = level_.stride;
+  const int parentKeeper = current_[boxes_];
+  for (int d = 0; d < kDirections; ++d) {
+    const int next = from + level_.offset[d];
+    if (next != to && board_.isFree(next) && !inParentReach(next)) return board_.flood(from);
+  }
+  if (inParentReach(to)) {
+    if (to == parentKeeper) return board_.flood(from);
+    const int ring[8] = {to - stride, to - stride + 1, to + 1, to + stride + 1,
+                         to + stride, to + stride - 1, to - 1, to - stride - 1};
+    bool open[8];
+    for (int i = 0; i < 8; ++i) open[i] = ring[i] == from || inParentReach(ring[i]);
+    // The open edge neighbours (even ring places) must lie on one run of open cells.
+    int start = 0;
+    while (start < 8 && open[start]) ++start;
+    if (start == 8) return std::min(parentKeeper, from);
+    int edgeRuns = 0;
+    bool edgeInRun = false;
+    for (int k = 1; k <= 8; ++k) {
+      const int i = (start + k) % 8;
+      if (open[i]) {
+        if (i % 2 == 0) edgeInRun = true;
+      } else if (open[(i + 7) % 8]) {
+        edgeRuns += edgeInRun;
+        edgeInRun = false;
+      }
+    }
+    if (edgeRuns > 1) {
+      // The area may be cut in two: the keeper's part keeps the smallest cell
+      // when it still reaches it.
+      int smallest = 0;
+      return board_.floodReaches(from, parentKeeper, &smallest) ? std::min(parentKeeper, from) : smallest;
+    }
+  }
+  return std::min(parentKeeper, from);
+}
+
+int Searcher::tableAfterFreeze(int table, int cell) {
+  if (!freeze_.isFrozen(board_, cell)) return table;
+  if (level_.surplus != 0) return table;
+  for (int box : freeze_.frozenBoxes()) {
+    if (!level_.goal[box]) return -1;
+  }
+  return tables_.extend(table, freeze_.frozenBoxes());
+}
+
+bool Searcher::tryPush(int row, int direction) {
+  const int box = current_[row];
+  const int side = box - level_.offset[direction];
+  const int target = box + level_.offset[direction];
+  if (!inParentReach(side) || !board_.isFree(target)) return true;
+  if (level_.surplus == 0 && tables_.dead(parent_.table)[target]) return true;
+  board_.moveBox(box, target);
+  bool ok = true;
+  const int table = tableAfterFreeze(parent_.table, target);
+  if (table >= 0) ok = addChild(row, box, target, direction, table, parentSteps_[side]);
+  board_.moveBox(target, box);
+  return ok;
+}
+
+bool Searcher::addChild(int row, int from, int to, int direction, int table, int walk) {
+  const int keeper = childKeeper(from, to);
+  buildChild(row, to);
+  child_[boxes_] = static_cast<std::uint16_t>(keeper);
+  const std::uint64_t hash = boxHash_ ^ level_.boxKey[from] ^ level_.boxKey[to] ^ level_.keeperKey[keeper];
+  const std::uint16_t pushes = static_cast<std::uint16_t>(parent_.pushes + 1);
+  const std::uint32_t moves = parent_.moves + static_cast<std::uint32_t>(walk) + 1;
+  const std::uint32_t known = store_.find(hash, child_.data());
+  if (known != kNoNode) {
+    NodeInfo& info = store_.info(known);
+    const bool expanded = info.flags != 0;
+    if (pushes < info.pushes || (pushes == info.pushes && moves < info.moves && !expanded)) {
+      info.pushes = pushes;
+      info.moves = moves;
+      info.parent = parentId_;
+      info.boxFrom = static_cast<std::uint16_t>(from);
+      info.direction = static_cast<std::uint8_t>(direction);
+      if (settings_.weight == 1 || !expanded) return pushOpen(known);
+    }
+    return true;
+  }
+  const bool sameTable = table == parent_.table;
+  const std::int64_t estimate = sameTable ? parentBound_.moved(current_.data(), row, to, scratch_)
+                                          : childBound_.solve(child_.data(), table);
+  if (estimate < 0) return true;
+  NodeInfo info;
+  info.parent = parentId_;
+  info.pushes = pushes;
+  info.moves = moves;
+  info.estimate = static_cast<std::uint16_t>(std::min<std::int64_t>(estimate, kMaxKeyValue));
+  info.boxFrom = static_cast<std::uint16_t>(from);
+  info.direction = static_cast<std::uint8_t>(direction);
+  info.table = static_cast<std::uint16_t>(table);
+  const std::uint32_t id = store_.add(hash, child_.data(), info);
+  if (id == kNoNode) {
+    outOfMemory_ = true;
+    return false;
+  }
+  ++generated_;
+  if (parentBound_.matched()) remember(id, sameTable ? scratch_ : childBound_.matching(), row, to, sameTable);
+  if (estimate == 0 && settings_.weight > 1) solvedId_ = id;
+  return pushOpen(id);
+}
+
+void Searcher::remember(std::uint32_t id, const BoxMatching& matching, int row, int to, bool reordered) {
+  Remembered& slot = remembered_[id % kRemembered];
+  slot.id = id;
+  slot.matching = matching;
+  if (!reordered) return;
+  // child_ is current_ without `row`, with `to` in its sorted place.
+  int place = 0;
+  for (int i = 0; i < boxes_; ++i) place += i != row && current_[i] < to;
+  newRowOf_.resize(boxes_);
+  for (int i = 0; i < boxes_; ++i) {
+    const int without = i - (i > row ? 1 : 0);
+    newRowOf_[i] = i == row ? place : without + (without >= place ? 1 : 0);
+  }
+  slot.matching.reorderRows(newRowOf_);
+}
+
+bool Searcher::expand(std::uint32_t id) {
+  NodeInfo& stored = store_.info(id);
+  stored.flags = 1;
+  parent_ = stored;
+  parentId_ = id;
+  std::copy(store_.state(id), store_.state(id) + boxes_ + 1, current_.begin());
+  board_.place(current_.data(), boxes_);
+  board_.flood(parent_.parent == kNoNode ? level_.keeper : parent_.boxFrom);
+  if (++reachStamp_ == 0) {
+    std::fill(parentReach_.begin(), parentReach_.end(), 0);
+    reachStamp_ = 1;
+  }
+  for (int cell : board_.reachedCells()) {
+    parentReach_[cell] = reachStamp_;
+    parentSteps_[cell] = board_.steps(cell);
+  }
+  boxHash_ = 0;
+  for (int i = 0; i < boxes_; ++i) boxHash_ ^= level_.boxKey[current_[i]];
+  if (Remembered& known = remembered_[id % kRemembered]; known.id == id) {
+    parentBound_.adopt(current_.data(), parent_.table, known.matching);
+    known.id = kNoNode;
+  } else {
+    parentBound_.solve(current_.data(), parent_.table);
+  }
+  bool ok = true;
+  const CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
+  if (verdict == CorralPruning::Verdict::CorralPushes) {
+    for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
+    for (const CorralPush& push : corrals_.pushes()) {
+      if (!ok || solvedId_ != kNoNode) break;
+      ok = tryPush(rowOfCell_[push.box], push.direction);
+    }
+  } else if (verdict == CorralPruning::Verdict::AllPushes) {
+    for (int i = 0; i < boxes_ && ok && solvedId_ == kNoNode; ++i) {
+      for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) ok = tryPush(i, d);
+    }
+  }
+  board_.clear();
+  return ok;
+}
+
+std::vector<Push> Searcher::pushesTo(std::uint32_t id) const {
+  std::vector<Push> pushes;
+  for (std::uint32_t at = id; store_.info(at).parent != kNoNode; at = store_.info(at).parent) {
+    pushes.push_back(Push{store_.info(at).boxFrom, store_.info(at).direction});
+  }
+  std::reverse(pushes.begin(), pushes.end());
+  return pushes;
+}
+
+SearchEnd Searcher::finish(SearchEnd end, std::uint32_t id) {
+  result_.end = end;
+  if (end == SearchEnd::Solved) result_.pushes = pushesTo(id);
+  result_.expansions = expansions_;
+  result_.generated = generated_;
+  result_.outOfMemory = outOfMemory_;
+  return end;
+}
+
+SearchEnd Searcher::start() {
+  if (outOfMemory_) return finish(SearchEnd::Stopped);
+  if (level_.hopeless) return finish(SearchEnd::Exhausted);
+  std::copy(level_.boxes.begin(), level_.boxes.end(), current_.begin());
+  board_.place(current_.data(), boxes_);
+  current_[boxes_] = static_cast<std::uint16_t>(board_.flood(level_.keeper));
+  // Boxes frozen at the start: every frozen group at once, one table for all.
+  std::vector<int> frozen;
+  for (int i = 0; i < boxes_; ++i) {
+    const int cell = current_[i];
+    if (std::find(frozen.begin(), frozen.end(), cell) != frozen.end() || !freeze_.isFrozen(board_, cell)) continue;
+    for (int box : freeze_.frozenBoxes()) {
+      if (level_.surplus == 0 && !level_.goal[box]) return finish(SearchEnd::Exhausted);
+      frozen.push_back(box);
+    }
+  }
+  board_.clear();
+  const int table = level_.surplus == 0 ? tables_.extend(0, frozen) : 0;
+  const std::int64_t estimate = parentBound_.solve(current_.data(), table);
+  if (estimate < 0) return finish(SearchEnd::Exhausted);
+  std::uint64_t hash = level_.keeperKey[current_[boxes_]];
+  for (int i = 0; i < boxes_; ++i) hash ^= level_.boxKey[current_[i]];
+  NodeInfo root;
+  root.estimate = static_cast<std::uint16_t>(std::min<std::int64_t>(estimate, kMaxKeyValue));
+  root.table = static_cast<std::uint16_t>(table);
+  const std::uint32_t rootId = store_.add(hash, current_.data(), root);
+  if (rootId == kNoNode) {
+    outOfMemory_ = true;
+    return finish(SearchEnd::Stopped);
+  }
+  if (estimate == 0) return finish(SearchEnd::Solved, rootId);
+  if (!pushOpen(rootId)) return finish(SearchEnd::Stopped);
+  return finish(SearchEnd::Running);
+}
+
+SearchEnd Searcher::resume(std::uint64_t expansions) {
+  if (result_.end != SearchEnd::Running) return result_.end;
+  for (std::uint64_t done = 0; done < expansions; ++done) {
+    if (open_.empty()) return finish(SearchEnd::Exhausted);
+    const OpenEntry entry = open_.pop();
+    const std::uint32_t id = entry.node;
+    const NodeInfo& info = store_.info(id);
+    const std::uint32_t f = std::min<std::uint32_t>(info.pushes + settings_.weight * info.estimate, kMaxKeyValue);
+    // A stale entry: the node was reached by fewer pushes or moves since.
+    if ((entry.key >> 48) != f || static_cast<std::uint32_t>(entry.key) != info.moves) continue;
+    if (info.estimate == 0) return finish(SearchEnd::Solved, id);
+    if (control_.poll(budget_.used()) != StopReason::None) return finish(SearchEnd::Stopped);
+    ++expansions_;
+    if (!expand(id)) return finish(SearchEnd::Stopped);
+    if (solvedId_ != kNoNode) return finish(SearchEnd::Solved, solvedId_);
+  }
+  return finish(open_.empty() ? SearchEnd::Exhausted : SearchEnd::Running);
+}
+
+PushSearch::PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,
+                       MemoryBudget& budget)
+    : searcher_(std::make_unique<Searcher>(level, settings, control, budget)) {
+  searcher_->start();
+}
+
+PushSearch::~PushSearch() = default;
+
+SearchEnd PushSearch::run(std::uint64_t expansions) { return searcher_->resume(expansions); }
+
+SearchResult PushSearch::result() const { return searcher_->result(); }
+
+}  // namespace kratovan

@@ -1,0 +1,61 @@
+// The search over pushes: best-first from the start position, ordered by pushes
+// so far plus a weighted lower bound of the pushes still needed, with dead
+// squares, freeze deadlocks and corral pruning, and every position stored once.
+// Used by the solver, which turns the pushes into moves.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/memory_budget.h"
+#include "solver/search_control.h"
+#include "solver/solver_level.h"
+
+namespace kratovan {
+
+struct Push {
+  std::uint16_t box = 0;        // the box's cell before the push
+  std::uint8_t direction = 0;   // 0..3: up, down, right, left
+};
+
+struct SearchSettings {
+  int weight = 1;                            // 1: the fewest pushes (A*); more: faster, longer
+};
+
+enum class SearchEnd {
+  Running,    // more expansions may be asked for
+  Solved,
+  Exhausted,  // every position reachable without deadlock searched: no solution
+  Stopped,    // the control said stop, or the memory budget was spent
+};
+
+struct SearchResult {
+  SearchEnd end = SearchEnd::Stopped;
+  std::vector<Push> pushes;
+  std::uint64_t expansions = 0;
+  std::uint64_t generated = 0;
+  bool outOfMemory = false;  // Stopped because the memory budget was spent
+};
+
+class Searcher;
+
+// One search from the level's start position, run in slices so that several
+// searches can take turns on one thread.
+class PushSearch {
+ public:
+  PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget);
+  PushSearch(const PushSearch&) = delete;
+  PushSearch& operator=(const PushSearch&) = delete;
+  ~PushSearch();
+
+  // Runs up to `expansions` more expansions; Running when it has not ended yet.
+  SearchEnd run(std::uint64_t expansions);
+  // The end and, when solved, the pushes.
+  SearchResult result() const;
+
+ private:
+  std::unique_ptr<Searcher> searcher_;
+};
+
+}  // namespace kratovan

@@ -1,0 +1,236 @@
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <memory>
+#include <thread>
+
+#include "game/game_state.h"
+#include "levels/lurd.h"
+#include "solver/memory_budget.h"
+#include "solver/push_search.h"
+#include "solver/solution_moves.h"
+#include "solver/solution_replay.h"
+#include "solver/solver_level.h"
+#include "solver/walk_shortening.h"
+
+namespace kratovan {
+namespace {
+
+// Bytes per cell of the level analysis and the boards of one search, beyond the
+// distance table: the grids, marks and queues.
+constexpr std::size_t kBytesPerCell = 64;
+
+std::size_t analysisBytes(const Puzzle& puzzle) {
+  const std::size_t cells = static_cast<std::size_t>(puzzle.width + 2) * (puzzle.height + 2);
+  const std::size_t goals = std::count_if(puzzle.cells.begin(), puzzle.cells.end(), [](std::uint8_t c) {
+    return c == CellGoal || c == CellBoxOnGoal;
+  });
+  return cells * (kBytesPerCell + 2 * goals);
+}
+
+SolveOutcome limitOutcome(StopReason reason) {
+  SolveOutcome outcome;
+  outcome.status = SolveStatus::LimitReached;
+  outcome.limit = reason == StopReason::None ? StopReason::Time : reason;
+  return outcome;
+}
+
+// One search of the portfolio and the expansions it runs on each turn.
+struct Turn {
+  SearchSettings settings;
+  std::uint64_t slice = 1000;
+};
+
+// The searches of one solve take turns on this thread: A*, for the fewest
+// pushes, and a strongly weighted search that finds the long solutions of hard
+// levels many times sooner and so gets the longer turns. The first to end
+// decides; a search that runs out of memory leaves the rest to the other.
+std::vector<Turn> portfolio(int thread) {
+  if (thread > 0) {
+    // Further threads each run one search of another weight.
+    static constexpr int kWeights[] = {4, 40, 2, 8, 100, 3, 25, 6};
+    std::vector<Turn> plan(1);
+    plan[0].settings.weight = kWeights[(thread - 1) % std::size(kWeights)];
+    return plan;
+  }
+  std::vector<Turn> plan(2);
+  plan[1].settings.weight = 15;
+  plan[1].slice = 3000;
+  return plan;
+}
+
+SearchResult runSearches(const SolverLevel& level, int thread, SearchControl& control, MemoryBudget& budget) {
+  const std::vector<Turn> plan = portfolio(thread);
+  std::vector<std::unique_ptr<PushSearch>> searches;
+  std::vector<std::uint64_t> slices;
+  for (const Turn& turn : plan) {
+    searches.push_back(std::make_unique<PushSearch>(level, turn.settings, control, budget));
+    slices.push_back(turn.slice);
+  }
+  SearchResult last;
+  last.outOfMemory = true;
+  while (!searches.empty()) {
+    for (std::size_t i = 0; i < searches.size();) {
+      const SearchEnd end = searches[i]->run(slices[i]);
+      if (end == SearchEnd::Running) {
+        ++i;
+        continue;
+      }
+      last = searches[i]->result();
+      if (end != SearchEnd::Stopped || !last.outOfMemory) return last;
+      searches.erase(searches.begin() + static_cast<std::ptrdiff_t>(i));
+      slices.erase(slices.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  return last;
+}
+
+// What the searches found, however many threads ran them.
+struct Found {
+  SearchResult result;
+  StopReason reason = StopReason::None;  // why they stopped, when none ended
+  std::uint64_t expansions = 0;
+  std::size_t peakBytes = 0;
+};
+
+Found searchOneThread(const SolverLevel& level, SearchControl& control, MemoryBudget& budget) {
+  Found found;
+  found.result = runSearches(level, 0, control, budget);
+  found.reason = found.result.outOfMemory ? StopReason::Memory : control.reason();
+  found.expansions = control.expansions();
+  found.peakBytes = budget.peak();
+  return found;
+}
+
+// Threads that each run their own searches on a share of the memory; the first
+// to solve the level or prove it unsolvable stops the others.
+Found searchThreads(const SolverLevel& level, const SolverLimits& limits, double secondsLeft, std::size_t bytes,
+                    const ProgressCallback& progress, const std::atomic<bool>* cancel) {
+  const int threads = limits.threads;
+  std::atomic<bool> stopAll{false};
+  std::atomic<int> winner{-1};
+  std::atomic<int> running{threads};
+  std::vector<Found> found(threads);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      SearchControl control(secondsLeft, &stopAll, t == 0 ? progress : ProgressCallback{});
+      MemoryBudget budget(bytes / threads);
+      found[t].result = runSearches(level, t, control, budget);
+      found[t].reason = found[t].result.outOfMemory ? StopReason::Memory : control.reason();
+      found[t].expansions = control.expansions();
+      found[t].peakBytes = budget.peak();
+      const SearchEnd end = found[t].result.end;
+      int none = -1;
+      if ((end == SearchEnd::Solved || end == SearchEnd::Exhausted) && winner.compare_exchange_strong(none, t)) {
+        stopAll = true;
+      }
+      --running;
+    });
+  }
+  while (running.load() > 0) {
+    if (cancel && cancel->load()) stopAll = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  for (std::thread& worker : workers) worker.join();
+  Found result = found[std::max(0, winner.load())];
+  result.expansions = 0;
+  result.peakBytes = 0;
+  bool allMemory = true;
+  for (const Found& f : found) {
+    result.expansions += f.expansions;
+    result.peakBytes += f.peakBytes;
+    allMemory = allMemory && f.reason == StopReason::Memory;
+  }
+  if (winner.load() < 0) {
+    result.reason = cancel && cancel->load() ? StopReason::Cancelled : allMemory ? StopReason::Memory : StopReason::Time;
+  }
+  return result;
+}
+
+}  // namespace
+
+Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, const ProgressCallback& progress,
+                           const std::atomic<bool>* cancel) {
+  if (Status status = checkPuzzle(puzzle); !status.isOk()) return status;
+  SearchControl control(limits.seconds, cancel, progress);
+  MemoryBudget budget(limits.memoryBytes);
+  std::uint64_t searchExpansions = 0;
+  std::size_t searchPeak = 0;
+  auto finish = [&](SolveOutcome outcome) {
+    outcome.statistics.expansions = std::max(control.expansions(), searchExpansions);
+    outcome.statistics.seconds = control.seconds();
+    outcome.statistics.peakBytes = std::max(budget.peak(), budget.used() + searchPeak);
+    return outcome;
+  };
+  const std::size_t tableBytes = analysisBytes(puzzle);
+  if (!budget.reserve(tableBytes)) return finish(limitOutcome(StopReason::Memory));
+  const SolverLevel level = analyseLevel(puzzle, [&] { return control.check(budget.used()) != StopReason::None; });
+  if (control.reason() != StopReason::None) return finish(limitOutcome(control.reason()));
+
+  Found search;
+  if (limits.threads <= 1) {
+    search = searchOneThread(level, control, budget);
+  } else {
+    search = searchThreads(level, limits, limits.seconds - control.seconds(), budget.limit() - budget.used(), progress,
+                           cancel);
+    searchExpansions = search.expansions;
+    searchPeak = search.peakBytes;
+  }
+  const SearchResult& found = search.result;
+  if (found.end == SearchEnd::Exhausted) {
+    SolveOutcome outcome;
+    outcome.status = SolveStatus::Unsolvable;
+    return finish(outcome);
+  }
+  if (found.end != SearchEnd::Solved) return finish(limitOutcome(search.reason));
+  const std::vector<Push> pushes =
+      shortenWalks(level, found.pushes, [&] { return control.check(budget.used()) != StopReason::None; });
+  const auto moves = movesOfPushes(level, pushes);
+  if (!moves) return Status::refused("the solver's pushes cannot be walked: an internal fault");
+  const SolutionReplay replay = replaySolution(puzzle, *moves);
+  if (!replay.solved) return Status::refused("the solver's solution fails its replay: an internal fault");
+  SolveOutcome outcome;
+  outcome.status = SolveStatus::Solved;
+  outcome.moves = *moves;
+  outcome.pushes = replay.pushes;
+  return finish(outcome);
+}
+
+std::string lurdOfSolution(const SolveOutcome& outcome) {
+  const auto text = lurdOfMoveCodes(outcome.moves);
+  return text.isOk() ? text.value() : std::string();
+}
+
+Result<Hint> hint(const Puzzle& puzzle, const SolverLimits& limits, const ProgressCallback& progress,
+                  const std::atomic<bool>* cancel) {
+  const auto solved = solve(puzzle, limits, progress, cancel);
+  if (!solved.isOk()) return solved.status();
+  const SolveOutcome& outcome = solved.value();
+  Hint result;
+  result.status = outcome.status;
+  result.limit = outcome.limit;
+  result.statistics = outcome.statistics;
+  if (outcome.status != SolveStatus::Solved) return result;
+  static constexpr int kColumnStep[4] = {0, 0, 1, -1};
+  static constexpr int kRowStep[4] = {-1, 1, 0, 0};
+  int column = puzzle.keeperColumn, row = puzzle.keeperRow;
+  for (std::uint16_t code : outcome.moves) {
+    result.moves.push_back(code);
+    const int d = (code - 1) % 4;
+    column += kColumnStep[d];
+    row += kRowStep[d];
+    if (code > 4) {
+      result.boxColumn = column;
+      result.boxRow = row;
+      result.targetColumn = column + kColumnStep[d];
+      result.targetRow = row + kRowStep[d];
+      break;
+    }
+  }
+  return result;
+}
+
+}  // namespace kratovan

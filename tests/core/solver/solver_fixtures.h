@@ -1,0 +1,61 @@
+// Helpers of the solver tests: puzzles from XSB rows and from the bundled
+// collections, and reference solutions (LURD in any case) as move codes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/rules.h"
+#include "levels/lurd.h"
+#include "levels/text_collection.h"
+#include "solver/puzzle.h"
+#include "solver/solution_replay.h"
+
+namespace kratovan::test {
+
+inline const std::string kLevelsDir = std::string(KRATOVAN_SOURCE_DIR) + "/levels";
+
+inline std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline Puzzle puzzleOf(const std::vector<std::string>& rows) {
+  const auto puzzle = puzzleFromXsb(rows);
+  EXPECT_TRUE(puzzle.isOk()) << puzzle.message();
+  return puzzle.isOk() ? puzzle.value() : Puzzle{};
+}
+
+// The one level of a file such as levels/microban01/0093.sok.
+inline Puzzle levelFile(const std::string& collection, const std::string& number) {
+  const TextCollection text = parseTextCollection(fileText(kLevelsDir + "/" + collection + "/" + number + ".sok"));
+  EXPECT_EQ(text.levels.size(), 1u);
+  return text.levels.empty() ? Puzzle{} : puzzleOf(text.levels[0].rows);
+}
+
+// The move codes of a LURD text on a puzzle: a letter that meets a box pushes it.
+inline std::vector<std::uint16_t> codesOfLurd(const Puzzle& puzzle, const std::string& lurd) {
+  const auto moves = parseLurd(lurd);
+  EXPECT_TRUE(moves.isOk()) << moves.message();
+  std::vector<std::uint16_t> codes;
+  Puzzle at = puzzle;
+  for (const LurdMove& move : moves.value()) {
+    const Direction* direction = directionOfKey(move.key);
+    if (!direction) break;
+    const int x = at.keeperColumn + direction->dx, y = at.keeperRow + direction->dy;
+    const bool inside = x >= 0 && y >= 0 && x < at.width && y < at.height;
+    const std::uint8_t ahead = inside ? at.at(x, y) : std::uint8_t{CellWall};
+    const bool push = ahead == CellBox || ahead == CellBoxOnGoal;
+    const auto code = static_cast<std::uint16_t>(direction->walkCode + (push ? 4 : 0));
+    codes.push_back(code);
+    const auto next = puzzleAfter(at, {code});
+    if (!next.isOk()) break;
+    at = next.value();
+  }
+  return codes;
+}
+
+}  // namespace kratovan::test

@@ -1,0 +1,267 @@
+// The solver: solutions that replay on small fixtures and bundled levels,
+// unsolvable levels told apart from limits, cancellation from another thread,
+// the memory limit, determinism, hints and the report lines.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "solver/solve_report.h"
+#include "solver/solver.h"
+#include "solver_fixtures.h"
+
+namespace kratovan {
+namespace {
+
+using test::levelFile;
+using test::puzzleOf;
+
+SolveOutcome solved(const Puzzle& puzzle, SolverLimits limits = {}) {
+  const auto outcome = solve(puzzle, limits);
+  EXPECT_TRUE(outcome.isOk()) << outcome.message();
+  return outcome.isOk() ? outcome.value() : SolveOutcome{};
+}
+
+void expectSolvedAndReplayed(const Puzzle& puzzle, SolverLimits limits = {}) {
+  const SolveOutcome outcome = solved(puzzle, limits);
+  ASSERT_EQ(outcome.status, SolveStatus::Solved);
+  const SolutionReplay replay = replaySolution(puzzle, outcome.moves);
+  EXPECT_TRUE(replay.solved);
+  EXPECT_EQ(replay.pushes, outcome.pushes);
+  EXPECT_EQ(lurdOfSolution(outcome).size(), outcome.moves.size());
+}
+
+TEST(Solver, SolvesSmallFixtures) {
+  const std::vector<std::vector<std::string>> fixtures = {
+      {"#####", "#@$.#", "#####"},
+      {"#######", "#.$ @ #", "#######"},                   // pushed left, walked to first
+      {"######", "#    #", "# $$ #", "# ..@#", "######"},
+      {"  ####", "###  #", "#. $ #", "#.$@ #", "######"},
+      {"@$.", "", " $.", "  "},                            // no walls: the board's edge stops
+      {"#######", "#@*  .#", "# $   #", "#     #", "#######"},  // a box already on a goal moves on
+      {"####", "#@$.", "####"},                            // more goals than fit in a row
+  };
+  for (const auto& rows : fixtures) {
+    SCOPED_TRACE(rows[1]);
+    expectSolvedAndReplayed(puzzleOf(rows));
+  }
+}
+
+TEST(Solver, SolutionsAreShortOnSimpleLevels) {
+  // The fewest pushes, and walks by the shortest way.
+  const SolveOutcome outcome = solved(puzzleOf({"#######", "#.$ @ #", "#######"}));
+  EXPECT_EQ(lurdOfSolution(outcome), "lL");
+  const SolveOutcome two = solved(puzzleOf({"########", "#. $  @#", "########"}));
+  EXPECT_EQ(lurdOfSolution(two), "llLL");
+}
+
+TEST(Solver, ExtraBoxesAndGoalsUnderTheKeeper) {
+  // Solved when no goal is left empty: a box to spare may stay anywhere; a goal
+  // under the keeper still needs a box.
+  expectSolvedAndReplayed(puzzleOf({"#######", "#@$ $.#", "#     #", "#######"}));
+  expectSolvedAndReplayed(puzzleOf({"######", "#+$  #", "#    #", "######"}));
+  // Found by fuzzing: reordering pushes to walk less covered the last goal
+  // before the end; the solution must stop there, as the game does.
+  expectSolvedAndReplayed(puzzleOf({" #   ", "$#   ", " *$#.", " # @ ", "$#   ", "   # ", "     ", "     "}));
+}
+
+TEST(Solver, ManyBoxesAreBoundByTheirNearestGoals) {
+  // Over 160 boxes: the bound is each box's nearest goal instead of a matching.
+  std::vector<std::string> rows(1, std::string(42, '#'));
+  for (int i = 0; i < 5; ++i) rows.push_back("#" + std::string(40, '*') + "#");
+  rows.push_back("#" + std::string(40, ' ') + "#");
+  rows.push_back("#  @  $   ." + std::string(30, ' ') + "#");
+  rows.push_back(rows.back());
+  rows.back().replace(1, 40, std::string(40, ' '));
+  rows.push_back(std::string(42, '#'));
+  const Puzzle puzzle = puzzleOf(rows);
+  ASSERT_EQ(boxCountOf(puzzle), 201);
+  expectSolvedAndReplayed(puzzle);
+  EXPECT_EQ(solved(puzzle).pushes, 4);
+}
+
+TEST(Solver, AlreadySolvedNeedsNoMoves) {
+  const SolveOutcome outcome = solved(puzzleOf({"#####", "#@* #", "#  $#", "#####"}));
+  EXPECT_EQ(outcome.status, SolveStatus::Solved);
+  EXPECT_TRUE(solved(puzzleOf({"####", "#@*#", "####"})).moves.empty());
+  EXPECT_TRUE(solved(puzzleOf({"###", "#@#", "###"})).moves.empty());  // no goal at all
+}
+
+TEST(Solver, SolvesSampleLevelsOfEveryCollection) {
+  const std::pair<const char*, const char*> levels[] = {
+      {"microban01", "0001"}, {"microban01", "0002"}, {"microban01", "0010"}, {"microban01", "0031"},
+      {"microban02", "0001"}, {"microban02", "0015"}, {"gri", "0005"},        {"grigrspecial", "0022"},
+  };
+  for (const auto& [collection, number] : levels) {
+    SCOPED_TRACE(std::string(collection) + "/" + number);
+    expectSolvedAndReplayed(levelFile(collection, number));
+  }
+}
+
+TEST(Solver, UnsolvableLevelsAreToldApartFromLimits) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"box in a corner", {"#####", "#$  #", "# @.#", "#####"}},
+      {"box against a wall without a goal on it", {"######", "#$   #", "#  @.#", "######"}},
+      {"more goals than boxes", {"#####", "#@$.#", "# . #", "#####"}},
+      {"a goal the keeper never reaches", {"#######", "#@$. #.#", "#######"}},
+      {"boxes pushed into a row the keeper cannot enter",
+       {"#######", "#.   .#", "##$#$##", "#  @  #", "#######"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SolveOutcome outcome = solved(puzzleOf(c.rows));
+    EXPECT_NE(outcome.status, SolveStatus::Solved);
+    EXPECT_EQ(outcome.status, SolveStatus::Unsolvable);
+    EXPECT_EQ(outcome.limit, StopReason::None);
+  }
+}
+
+TEST(Solver, TinyLimitsAreReached) {
+  const Puzzle hard = levelFile("microban01", "0093");
+  SolverLimits limits;
+  limits.seconds = 0.005;
+  const SolveOutcome byTime = solved(hard, limits);
+  EXPECT_EQ(byTime.status, SolveStatus::LimitReached);
+  EXPECT_EQ(byTime.limit, StopReason::Time);
+  EXPECT_TRUE(byTime.moves.empty());
+
+  limits.seconds = 60;
+  limits.memoryBytes = std::size_t{2} << 20;
+  const SolveOutcome byMemory = solved(hard, limits);
+  EXPECT_EQ(byMemory.status, SolveStatus::LimitReached);
+  EXPECT_EQ(byMemory.limit, StopReason::Memory);
+  EXPECT_LE(byMemory.statistics.peakBytes, limits.memoryBytes);
+  EXPECT_GT(byMemory.statistics.peakBytes, limits.memoryBytes / 2);
+
+  limits.memoryBytes = 1000;  // not even the tables fit
+  EXPECT_EQ(solved(hard, limits).limit, StopReason::Memory);
+}
+
+TEST(Solver, PeakMemoryStaysUnderTheLimitWhenSolving) {
+  SolverLimits limits;
+  limits.memoryBytes = std::size_t{64} << 20;
+  const SolveOutcome outcome = solved(levelFile("microban01", "0031"), limits);
+  EXPECT_EQ(outcome.status, SolveStatus::Solved);
+  EXPECT_GT(outcome.statistics.peakBytes, 0u);
+  EXPECT_LE(outcome.statistics.peakBytes, limits.memoryBytes);
+}
+
+// A level that takes every search far longer than the tests wait.
+Puzzle slowLevel() { return levelFile("grigrspecial", "0026"); }
+
+TEST(Solver, CancelFromAnotherThreadEndsTheSolve) {
+  const Puzzle hard = slowLevel();
+  std::atomic<bool> cancel{false};
+  std::atomic<int> reports{0};
+  SolverLimits limits;
+  limits.seconds = 120;
+  Result<SolveOutcome> outcome = Status::refused("not run");
+  std::thread worker([&] { outcome = solve(hard, limits, [&](const SolverProgress&) { ++reports; }, &cancel); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  const auto cancelled = std::chrono::steady_clock::now();
+  cancel = true;
+  worker.join();
+  const double latency = std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+  EXPECT_LT(latency, 1.0);
+  ASSERT_TRUE(outcome.isOk()) << outcome.message();
+  EXPECT_EQ(outcome.value().status, SolveStatus::LimitReached);
+  EXPECT_EQ(outcome.value().limit, StopReason::Cancelled);
+  EXPECT_GT(reports.load(), 0);  // progress came about ten times a second
+}
+
+TEST(Solver, OneThreadGivesTheSameSolutionEveryRun) {
+  const Puzzle level = levelFile("microban01", "0059");
+  const SolveOutcome first = solved(level), second = solved(level);
+  ASSERT_EQ(first.status, SolveStatus::Solved);
+  EXPECT_EQ(first.moves, second.moves);
+  EXPECT_EQ(first.statistics.expansions, second.statistics.expansions);
+}
+
+TEST(Solver, SeveralThreadsRaceAndStopTogether) {
+  SolverLimits limits;
+  limits.threads = 3;
+  expectSolvedAndReplayed(levelFile("microban01", "0059"), limits);
+  EXPECT_EQ(solved(puzzleOf({"#####", "#$  #", "# @.#", "#####"}), limits).status, SolveStatus::Unsolvable);
+
+  limits.memoryBytes = std::size_t{3} << 20;
+  const SolveOutcome outOfMemory = solved(levelFile("microban01", "0093"), limits);
+  EXPECT_EQ(outOfMemory.limit, StopReason::Memory);
+  EXPECT_LE(outOfMemory.statistics.peakBytes, limits.memoryBytes);
+
+  limits.memoryBytes = kDefaultSolverMemory;
+  limits.seconds = 120;
+  std::atomic<bool> cancel{false};
+  Result<SolveOutcome> outcome = Status::refused("not run");
+  std::thread worker([&] { outcome = solve(slowLevel(), limits, {}, &cancel); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  cancel = true;
+  worker.join();
+  ASSERT_TRUE(outcome.isOk());
+  EXPECT_EQ(outcome.value().limit, StopReason::Cancelled);
+}
+
+TEST(Solver, BadPuzzlesAreErrors) {
+  Puzzle broken = puzzleOf({"#@$.#"});
+  broken.keeperColumn = 9;
+  EXPECT_FALSE(solve(broken, {}).isOk());
+  EXPECT_FALSE(hint(broken, {}).isOk());
+}
+
+TEST(SolverHint, NamesTheNextPushAndItsMoves) {
+  const Puzzle puzzle = puzzleOf({"#######", "#.$ @ #", "#######"});
+  const auto given = hint(puzzle, {});
+  ASSERT_TRUE(given.isOk());
+  const Hint& h = given.value();
+  EXPECT_EQ(h.status, SolveStatus::Solved);
+  EXPECT_EQ(h.boxColumn, 2);
+  EXPECT_EQ(h.boxRow, 1);
+  EXPECT_EQ(h.targetColumn, 1);
+  EXPECT_EQ(h.targetRow, 1);
+  EXPECT_EQ(h.moves, (std::vector<std::uint16_t>{4, 8}));  // walk left, push left
+
+  // Step through a level by hints alone: each one is legal and the last solves it.
+  Puzzle at = levelFile("microban01", "0002");
+  for (int step = 0; step < 50; ++step) {
+    const auto next = hint(at, {});
+    ASSERT_TRUE(next.isOk());
+    ASSERT_EQ(next.value().status, SolveStatus::Solved);
+    if (next.value().moves.empty()) break;
+    const auto after = puzzleAfter(at, next.value().moves);
+    ASSERT_TRUE(after.isOk());
+    at = after.value();
+  }
+  EXPECT_TRUE(replaySolution(at, {}).solved);
+
+  const auto lost = hint(puzzleOf({"#####", "#$  #", "# @.#", "#####"}), {});
+  ASSERT_TRUE(lost.isOk());
+  EXPECT_EQ(lost.value().status, SolveStatus::Unsolvable);
+  EXPECT_TRUE(lost.value().moves.empty());
+}
+
+TEST(SolveReport, LinesForEveryOutcome) {
+  SolveOutcome outcome;
+  outcome.status = SolveStatus::Solved;
+  outcome.moves.assign(33, 1);
+  outcome.pushes = 8;
+  outcome.statistics.seconds = 0.0123;
+  outcome.statistics.expansions = 42;
+  EXPECT_EQ(solveReportLine(12, outcome), "level 12: solved moves=33 pushes=8 seconds=0.01 expansions=42");
+  outcome.status = SolveStatus::Unsolvable;
+  EXPECT_EQ(solveReportLine(3, outcome), "level 3: unsolvable seconds=0.01 expansions=42");
+  outcome.status = SolveStatus::LimitReached;
+  const std::pair<StopReason, const char*> limits[] = {
+      {StopReason::Time, "time"}, {StopReason::Memory, "memory"}, {StopReason::Cancelled, "cancelled"}};
+  for (const auto& [reason, name] : limits) {
+    outcome.limit = reason;
+    EXPECT_EQ(solveReportLine(7, outcome),
+              std::string("level 7: unsolved: limit reached (") + name + ") seconds=0.01 expansions=42");
+  }
+  EXPECT_EQ(solveSummaryLine(155, 155, 4.06), "solved 155/155, total 4.1 s");
+}
+
+}  // namespace
+}  // namespace kratovan
