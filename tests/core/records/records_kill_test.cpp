@@ -104,11 +104,15 @@ TEST(RecordsKill, EveryKillLeavesTheOldRecordOrTheNewOneWhole) {
   std::uniform_int_distribution<int> delayUs(500, 15000);
   SCOPED_TRACE("seed " + std::to_string(seed));
   int previous = 0, killedInTransaction = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  // Every tenth child, and any further one while nothing was committed yet, runs
+  // long enough to commit on a loaded machine (its first durable commit may take
+  // far longer than the short delays), so the kills always meet a file with records.
+  for (int round = 0; round < kRounds || (previous == 0 && round < kRounds + 10); ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) writeForever();
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    const bool letCommit = round % 10 == 9 || round >= kRounds;
+    std::this_thread::sleep_for(std::chrono::microseconds(letCommit ? 300000 : delayUs(random)));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
