@@ -60,6 +60,10 @@ expect bundled_file_is_a_folder 0 2 "^kratovan: cannot copy the bundled file (kr
 
 if [ "${as_user[0]:-}" = none ]; then
   echo "skipped: the read-only cases (running as root without setpriv)"
+elif [ ${#as_user[@]} -gt 0 ] && ! "${as_user[@]}" test -x "$launcher"; then
+  # A build inside a folder closed to other users (a home of mode 0700) cannot be
+  # started as the unprivileged user the read-only cases need.
+  echo "skipped: the read-only cases (the build folder is closed to the unprivileged user)"
 else
   cp -r "$work/plain" "$work/readonly"
   chmod 555 "$work/readonly/files" "$work/readonly"
