@@ -43,10 +43,13 @@ Tmoviesafe::Tmoviesafe(QWidget* parent) : QDialog(parent) {
   connect(UNein_, &QPushButton::clicked, this, [this] { UNeinClick(); });
 }
 
-bool Tmoviesafe::Dialog(const QString& level, const QString& steps, const QString& old) {
+bool Tmoviesafe::Dialog(const QString& level, const QString& steps, const QString& pushes, const QString& old,
+                        const QString& oldPushes, bool noByDefault) {
   centreOnScreen(*this);
-  geschafft_->setText("Level " + level + " was solved in " + steps + " Steps!");
-  geschafft2_->setText(old == "0" ? QString() : "The old solution contained " + old + " Steps!");
+  geschafft_->setText("Level " + level + " was solved in " + steps + " Steps and " + pushes + " Pushes!");
+  geschafft2_->setText(old == "0" ? QString()
+                                  : "The old solution contained " + old + " Steps and " + oldPushes + " Pushes!");
+  noByDefault_ = noByDefault;
   exec();
   return saveAnswer_;
 }
@@ -61,7 +64,10 @@ void Tmoviesafe::FormActivate() {
   UNein_->setText("No");
   solutionsave1_->clear();
   solutionsave2_->setText("Do you want to save the new movie?");
-  UJa_->setFocus();
+  // A stray Enter must not replace a better movie.
+  QPushButton* const answer = noByDefault_ ? UNein_ : UJa_;
+  answer->setDefault(true);
+  answer->setFocus();
 }
 
 void Tmoviesafe::UJaClick() {

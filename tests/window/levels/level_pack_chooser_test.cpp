@@ -55,7 +55,10 @@ class LevelPackChooserTest : public QObject {
     QCOMPARE(chooser.internet->text(), QString("Search for the 'Level of the Month'"));
     QCOMPARE(chooser.monthlevel->text(), QString("on the Internet"));
     QCOMPARE(chooser.Button1->text(), TLevelpac::makerAddress());
-    QVERIFY(!chooser.weiter->isEnabled());
+    // The first pack is selected from the start, so that Ok and Enter work at once.
+    QVERIFY(chooser.weiter->isEnabled());
+    QCOMPARE(chooser.Liste->currentRow(), 0);
+    QCOMPARE(chooser.selectedPackIndex, 1);
     clickRow(chooser, 0);
     QVERIFY(chooser.weiter->isEnabled());
     QCOMPARE(chooser.Level->text(), QString("Number of levels: 0"));
