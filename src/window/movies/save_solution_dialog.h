@@ -2,8 +2,9 @@
 // tells the steps and pushes of the new solution beside those of the stored
 // movie and asks whether to save; only Yes saves: No, Escape and closing the
 // dialog all answer no, so that an earlier yes never carries over. Enter gives
-// Yes, or No when the new solution is the worse one. Its controls carry their
-// given names as object names.
+// Yes, or No when the new solution is the worse one. It widens beyond its design
+// width when a line needs it. Its controls carry their given names as object
+// names.
 #pragma once
 
 #include <QDialog>
@@ -33,6 +34,8 @@ class Tmoviesafe : public QDialog {
   void reject() override;
 
  private:
+  void fitWidth();
+
   QLabel* geschafft_ = nullptr;
   QLabel* geschafft2_ = nullptr;
   QLabel* solutionsave1_ = nullptr;
