@@ -182,9 +182,9 @@ class GameSession : private AutopilotDriver {
   // The first unsolved level from the last one played on (wrapping round);
   // level 1 without records.
   int resumeLevel();
-  // The records keys of every level of a collection file; empty when it
-  // cannot be read.
-  const std::vector<LevelKey>& collectionKeys(const std::string& file);
+  // The records key of level number of a pack file; nothing when it cannot be
+  // read. Kept for the run.
+  std::optional<LevelKey> keyOfPackLevel(const std::string& file, int number);
 
   SessionView& view_;
   GameState state_;
@@ -205,7 +205,7 @@ class GameSession : private AutopilotDriver {
   bool attemptChanged_ = false;       // moves since the attempt was last kept
   int secondsSinceKept_ = 0;
   std::map<std::string, std::string> keptAttempts_;  // LURD by records key, also without records
-  std::map<std::string, std::vector<LevelKey>> collectionKeys_;
+  std::map<std::string, std::optional<LevelKey>> packLevelKeys_;  // by "file\nnumber"
   std::string lastPlayedNoted_;       // "collection/level" last written as played
 };
 

@@ -81,6 +81,12 @@ Result<std::optional<int>> PlayRecords::lastLevel(const std::string& collection)
   return answer.value().value_or(std::nullopt);
 }
 
+Result<std::vector<LevelRecord>> PlayRecords::records(const std::string& collection) {
+  auto answer = ask<std::vector<LevelRecord>>([&](RecordsDatabase& db) { return db.records(collection); });
+  if (!answer.isOk()) return answer.status();
+  return answer.value().value_or(std::vector<LevelRecord>());
+}
+
 Result<std::optional<int>> PlayRecords::solvedCount(const std::vector<LevelKey>& levels) {
   return ask<int>([&](RecordsDatabase& db) { return db.solvedCount(levels); });
 }

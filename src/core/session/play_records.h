@@ -32,6 +32,8 @@ class PlayRecords {
   Result<std::optional<int>> lastLevel(const std::string& collection);
   // How many of the levels are solved; nothing while the records are off.
   Result<std::optional<int>> solvedCount(const std::vector<LevelKey>& levels);
+  // Every record of a collection, in one query.
+  Result<std::vector<LevelRecord>> records(const std::string& collection);
 
  private:
   // The open database, or nullptr when the records are off; the failure of

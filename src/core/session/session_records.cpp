@@ -5,8 +5,11 @@
 // records failure is shown once (PlayRecords turns the records off) and play
 // goes on.
 #include <algorithm>
+#include <memory>
+#include <set>
 
 #include "game/rules.h"
+#include "levels/level_pack.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
 
@@ -22,6 +25,25 @@ std::vector<std::uint16_t> historyCodes(const MoveHistory& history, int count) {
   std::vector<std::uint16_t> codes;
   for (int k = 1; k <= count && keyOfMoveCode(history.at(k)) != 0; ++k) codes.push_back(history.at(k));
   return codes;
+}
+
+// The records key of level number of a collection, from its board and keeper
+// as loaded at the level's start: the one place the session makes a key.
+LevelKey keyOfLoadedLevel(const std::string& collection, int number, const GameState& loaded) {
+  PackLevel level;
+  level.board = loaded.board;
+  level.keeperX = loaded.playerX;
+  level.keeperY = loaded.playerY;
+  return levelKeyOf(collection, number, level);
+}
+
+// The keys of the solved records among records.
+std::set<std::string> solvedKeys(const std::vector<LevelRecord>& records) {
+  std::set<std::string> solved;
+  for (const LevelRecord& record : records) {
+    if (record.solved) solved.insert(keyText(record.key));
+  }
+  return solved;
 }
 
 // Writes the moves of a LURD text into the history from entry 1; the number of
@@ -46,7 +68,7 @@ void GameSession::levelLoaded() {
   loadedLevel_.board = state_.board;
   loadedLevel_.keeperX = state_.playerX;
   loadedLevel_.keeperY = state_.playerY;
-  levelKey_ = levelKeyOf(collectionFile(), levelShown_, loadedLevel_);
+  levelKey_ = keyOfLoadedLevel(collectionFile(), levelShown_, state_);
   showBestSolution();
   if (state_.movieMode) return;  // the history holds the movie
   restoreAttempt();
@@ -113,11 +135,16 @@ void GameSession::notePlayed() {
   report(records_.setLastPlayed(collectionFile(), levelShown_));
 }
 
-const std::vector<LevelKey>& GameSession::collectionKeys(const std::string& file) {
-  auto known = collectionKeys_.find(file);
-  if (known == collectionKeys_.end()) {
-    const auto pack = readPackContents(file);
-    known = collectionKeys_.emplace(file, pack.isOk() ? levelKeysOf(file, pack.value()) : std::vector<LevelKey>()).first;
+// Levels are loaded one by one, as a start loads them, and only those the
+// records need: loading level n reads the pack up to it.
+std::optional<LevelKey> GameSession::keyOfPackLevel(const std::string& file, int number) {
+  const std::string name = file + '\n' + std::to_string(number);
+  auto known = packLevelKeys_.find(name);
+  if (known == packLevelKeys_.end()) {
+    auto loaded = std::make_unique<GameState>();
+    std::optional<LevelKey> key;
+    if (loadLevel(*loaded, file, std::to_string(number)).isOk()) key = keyOfLoadedLevel(file, number, *loaded);
+    known = packLevelKeys_.emplace(name, key).first;
   }
   return known->second;
 }
@@ -129,26 +156,34 @@ int GameSession::resumeLevel() {
   report(last.status());
   if (!last.isOk() || !records_.on()) return 1;
   const int start = std::clamp(last.value().value_or(1), 1, count);
-  const std::vector<LevelKey>& keys = collectionKeys(collectionFile());
-  if (static_cast<int>(keys.size()) != count) return start;
+  const auto known = records_.records(collectionFile());  // one query, not one a level
+  report(known.status());
+  if (!known.isOk()) return start;
+  const std::set<std::string> solved = solvedKeys(known.value());
   for (int i = 0; i < count; ++i) {
     const int level = (start - 1 + i) % count + 1;
-    const auto found = records_.record(keys[static_cast<std::size_t>(level - 1)]);
-    report(found.status());
-    if (!found.isOk()) return start;
-    if (!found.value() || !found.value()->solved) return level;
+    const std::optional<LevelKey> key = keyOfPackLevel(collectionFile(), level);
+    if (!key || !solved.count(keyText(*key))) return level;
   }
   return start;
 }
 
+// Only the levels with a solved record are loaded, to see whether they are
+// still the level that was solved.
 std::optional<CollectionProgress> GameSession::progressOf(const std::string& file) {
   if (!records_.on()) return std::nullopt;
-  const std::vector<LevelKey>& keys = collectionKeys(file);
-  if (keys.empty()) return std::nullopt;
-  const auto solved = records_.solvedCount(keys);
-  report(solved.status());
-  if (!solved.isOk() || !solved.value()) return std::nullopt;
-  return CollectionProgress{*solved.value(), static_cast<int>(keys.size())};
+  const auto header = readPackHeaderFile(file);
+  if (!header.isOk()) return std::nullopt;
+  const auto known = records_.records(file);
+  report(known.status());
+  if (!known.isOk() || !records_.on()) return std::nullopt;
+  CollectionProgress progress{0, header.value().levelCount};
+  for (const LevelRecord& record : known.value()) {
+    if (!record.solved || record.key.level > progress.levels) continue;
+    const std::optional<LevelKey> key = keyOfPackLevel(file, record.key.level);
+    if (key && *key == record.key) ++progress.solved;
+  }
+  return progress;
 }
 
 std::optional<std::string> GameSession::lastCollection() {
