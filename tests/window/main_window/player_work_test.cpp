@@ -112,7 +112,7 @@ class PlayerWorkTest : public QObject {
       first = control<QLabel>(*d, "geschafft")->text();
       second = control<QLabel>(*d, "geschafft2")->text();
       QVERIFY(control<QPushButton>(*d, "UNein")->isDefault());
-      QVERIFY(control<QPushButton>(*d, "UNein")->hasFocus());
+      QCOMPARE(d->focusWidget(), control<QPushButton>(*d, "UNein"));
       for (const char* name : {"geschafft", "geschafft2"}) {  // the longer lines are shown whole
         const QLabel* line = control<QLabel>(*d, name);
         QVERIFY(line->width() > line->fontMetrics().horizontalAdvance(line->text()));
@@ -190,7 +190,7 @@ class PlayerWorkTest : public QObject {
     fixture->when<TLevelpac>([&](TLevelpac* chooser) {
       row = chooser->Liste->currentRow();
       progress = chooser->Liste->item(1)->data(PackProgressDelegate::kProgressRole).toString();
-      QVERIFY(chooser->Liste->hasFocus());
+      QCOMPARE(chooser->focusWidget(), chooser->Liste);
       QTest::keyClick(chooser->Liste, Qt::Key_Return);
     });
     QTest::keyClick(w, Qt::Key_Space);
