@@ -38,6 +38,13 @@ void play(SessionFixture& f) {
   for (int key : kWalk) f.key(key);
 }
 
+// Opens a pack whose level 2 is the room and plays it.
+void playTheRoomAsLevelTwo(SessionFixture& f) {
+  f.openPack({kOnePush, kRoom});
+  f.startLevel(2);
+  play(f);
+}
+
 std::optional<std::string> storedAttempt(int level) {
   const std::optional<LevelRecord> record = test::recordOf(level);
   return record ? record->attempt : std::nullopt;
@@ -117,9 +124,7 @@ TEST(SessionRedo, TheMoviePanelAndBackKeepTheAttempt) {
 
 TEST(SessionRedo, ChoosingThePackAgainResumesTheLevelWithItsAttempt) {
   SessionFixture f;
-  f.openPack({kOnePush, kRoom});
-  f.startLevel(2);
-  play(f);
+  playTheRoomAsLevelTwo(f);
   f.session.choosePack();  // the chooser gave the same pack (closed with Escape)
   EXPECT_EQ(f.state().levelNumber, "2");
   EXPECT_EQ(f.state().stepCount, 0);
@@ -129,9 +134,7 @@ TEST(SessionRedo, ChoosingThePackAgainResumesTheLevelWithItsAttempt) {
 
 TEST(SessionRedo, TheAttemptOutlivesTheProgramAndStaysWithItsLevel) {
   SessionFixture f;
-  f.openPack({kOnePush, kRoom});
-  f.startLevel(2);
-  play(f);
+  playTheRoomAsLevelTwo(f);
   f.session.windowClosing();  // the player quits mid-level
   // The next start of the program: a new session in the same folder.
   test::RecordingSessionView view;
