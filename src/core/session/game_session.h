@@ -206,7 +206,7 @@ class GameSession : private AutopilotDriver {
   int secondsSinceKept_ = 0;
   std::map<std::string, std::string> keptAttempts_;  // LURD by records key, also without records
   std::map<std::string, std::optional<LevelKey>> packLevelKeys_;  // by "file\nnumber"
-  std::string lastPlayedNoted_;       // "collection/level" last written as played
+  std::string lastPlayedNoted_;       // the collection and level last written as played
 };
 
 }  // namespace kratovan

@@ -68,8 +68,8 @@ void GameSession::stepLevelNumber(int delta) {
   view_.showLevelNumber(n);
 }
 
-// The pack opened starts its resumed level twice, as the level shown is started
-// once the pack is open and then the pack's own first level.
+// The pack's resumed level starts twice, as the game has always started the
+// level shown once the pack was open, and then the level the pack begins at.
 void GameSession::choosePack() {
   if (state_.autopilotBusy) return;
   keepAttempt();
