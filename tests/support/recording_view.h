@@ -2,11 +2,15 @@
 // check what the rules and the game session asked of the window and in which
 // order. RecordingView serves the rules; RecordingSessionView serves a whole
 // session, keeps what a window would show now and answers the session's
-// questions (the pack chosen, the save answer) as the test sets them up.
+// questions (the pack chosen, the save answer) as the test sets them up. The
+// save question is recorded by its level and step counts (its pushes and its
+// default answer are kept in lastQuestion); the best solutions shown are kept
+// in shown["best"] ("moves/pushes", empty for none) and not recorded as calls.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +39,8 @@ class RecordingSessionView : public SessionView {
  public:
   std::vector<std::string> calls;
   // What a window would show now: "steps", "pushes", "msteps", "mpushes",
-  // "time", "level", "author", "title", "pack"; absent until first written.
+  // "time", "level", "author", "title", "pack", "best"; absent until first
+  // written.
   std::map<std::string, std::string> shown;
   bool clockRunning = false;
   bool movieTimerRunning = false;
@@ -48,6 +53,7 @@ class RecordingSessionView : public SessionView {
   std::string packFile;
   // The save question's answer, and what runs while it is asked.
   bool saveAnswer = false;
+  std::optional<SaveQuestion> lastQuestion;
   std::function<void()> whileAsked;
   // What runs inside each autopilot pause, with the number of pauses so far.
   std::function<void(int)> whilePaused;
@@ -63,6 +69,14 @@ class RecordingSessionView : public SessionView {
     int n = 0;
     for (const std::string& c : calls) n += c == call ? 1 : 0;
     return n;
+  }
+  // The messages of the error box since the last clear.
+  std::vector<std::string> errors() const {
+    std::vector<std::string> messages;
+    for (const std::string& c : calls) {
+      if (c.rfind("error=", 0) == 0) messages.push_back(c.substr(6));
+    }
+    return messages;
   }
 
   void redrawBoard(bool eyesOpen) override { calls.push_back(eyesOpen ? "redraw" : "redraw-closed"); }
@@ -119,11 +133,14 @@ class RecordingSessionView : public SessionView {
     movieTimerRunning = false;
   }
   void playDoneSound() override { calls.push_back("done-sound"); }
-  bool askToSaveMovie(const std::string& level, const std::string& steps,
-                      const std::string& storedSteps) override {
-    calls.push_back("save-question=" + level + "/" + steps + "/" + storedSteps);
+  bool askToSaveMovie(const SaveQuestion& question) override {
+    calls.push_back("save-question=" + question.level + "/" + question.steps + "/" + question.storedSteps);
+    lastQuestion = question;
     if (whileAsked) whileAsked();
     return saveAnswer;
+  }
+  void showBestSolution(const std::optional<BestCounts>& best) override {
+    shown["best"] = best ? std::to_string(best->moves) + "/" + std::to_string(best->pushes) : "";
   }
   void showError(const std::string& message) override { calls.push_back("error=" + message); }
   void autopilotPause() override {

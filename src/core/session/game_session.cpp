@@ -3,15 +3,17 @@
 
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
+#include "records/records_location.h"
 #include "session/movie_timer.h"
 
 namespace kratovan {
 
-GameSession::GameSession(SessionView& view)
+GameSession::GameSession(SessionView& view, RecordsOptions records)
     : view_(view),
       walkMap_(std::make_unique<WalkMap>()),
       pushPlanner_(std::make_unique<PushPlanner>()),
-      movieTimerInterval_(kMovieTimerStart) {
+      movieTimerInterval_(kMovieTimerStart),
+      records_(kRecordsFileName, records) {
   state_.titleShown = true;
   state_.facing = 3;
   state_.movieMode = false;
@@ -26,8 +28,12 @@ GameSession::~GameSession() = default;
 
 bool GameSession::isPushTarget(int x, int y) const { return kratovan::isPushTarget(*pushPlanner_, x, y); }
 
+// The attempt is kept once the window is closing, so that a failure to keep it
+// is no news the player could act on.
 void GameSession::windowClosing() {
+  const bool first = !closing_;
   closing_ = true;
+  if (first) keepAttempt();
   state_.autopilotBusy = false;
   stopMovieTimer();
 }

@@ -6,16 +6,25 @@
 // A front end turns its events into these calls and shows what the session
 // reports through its SessionView. An error a player can cause (a pack or movie
 // that cannot be read) ends the handler it happens in and goes to the view's
-// error box; nothing here throws.
+// error box; nothing here throws. The player's work is kept in the records file
+// of the working directory (solutions, the last attempt of each level, the
+// last level played); a records file that cannot be used is reported once and
+// play goes on without it.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game_state.h"
 #include "io/status.h"
+#include "levels/pack_contents.h"
 #include "navigation/autopilot.h"
+#include "records/level_record.h"
+#include "session/play_records.h"
 #include "session/session_view.h"
 
 namespace kratovan {
@@ -40,10 +49,20 @@ enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToS
 // two digits.
 std::string clockText(int seconds);
 
+// How many levels of a collection are solved.
+struct CollectionProgress {
+  int solved = 0;
+  int levels = 0;
+};
+
+// While moves are made, the last attempt is kept at most this often.
+constexpr int kAttemptKeepSeconds = 5;
+
 class GameSession : private AutopilotDriver {
  public:
   // The state of a window just created: the title screen, facing down, no level.
-  explicit GameSession(SessionView& view);
+  // The records are the file kRecordsFileName of the working directory.
+  explicit GameSession(SessionView& view, RecordsOptions records = {});
   ~GameSession() override;
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -56,8 +75,9 @@ class GameSession : private AutopilotDriver {
   bool isPushTarget(int x, int y) const;
 
   // --- keys and levels
-  // A key (Windows virtual key code) reaching the game: the title screen opens a
-  // pack first; arrows, Backspace and Enter act unless a sequence or the movie
+  // A key (Windows virtual key code, or a code of session/session_key_codes.h)
+  // reaching the game: the title screen opens a pack first; arrows, Backspace,
+  // redo, Enter and the keys to other levels act unless a sequence or the movie
   // panel holds the lock; keypad plus and minus always step the level number.
   void keyDown(int key, KeySource source);
   // Starts (or restarts) the level shown.
@@ -87,7 +107,15 @@ class GameSession : private AutopilotDriver {
   // One beat of the movie timer.
   void tickMovie();
 
-  // The front end is closing: no further move is made, running sequences end.
+  // --- records
+  // How many levels of the collection file (in the working directory) are
+  // solved; nothing when the records are off or the file cannot be read.
+  std::optional<CollectionProgress> progressOf(const std::string& file);
+  // The collection file played last; nothing when none or the records are off.
+  std::optional<std::string> lastCollection();
+
+  // The front end is closing: no further move is made, running sequences end,
+  // the running attempt is kept.
   void windowClosing();
   // True once windowClosing() was called.
   bool closing() const { return closing_; }
@@ -101,11 +129,20 @@ class GameSession : private AutopilotDriver {
   void moveByKey(int key);
   void undoMove();
 
+  // --- redo and the keys to other levels (session_redo.cpp)
+  void redoMove();
+  // The level a key moves to (N, P, Page Up and Down, the main keyboard's plus
+  // and minus, Home, End), or nothing for another key.
+  std::optional<int> levelTargetOf(int key) const;
+  Status goToLevel(int target);
+
   // --- levels (session_levels.cpp)
   Status startShownLevel();
   Status loadShownLevel();
-  Status openLevelPack(bool togglePanel);
-  Status readPackHeader();
+  // chosen: whether a pack was chosen (and opened, unless the status says otherwise).
+  Status openLevelPack(bool togglePanel, bool& chosen);
+  // chosen: whether the chooser named a pack.
+  Status readPackHeader(bool& chosen);
 
   // --- board presses and the autopilot (session_mouse.cpp)
   Status pressCell(BoardCell cell);
@@ -125,6 +162,30 @@ class GameSession : private AutopilotDriver {
   void completeLevel();
   void saveMovie();
 
+  // --- records, resume and the last attempt (session_records.cpp)
+  // The level's board was loaded at its start: its records key, its best
+  // solutions shown, and on the game panel its kept attempt ready for redo.
+  void levelLoaded();
+  // The records name of the open collection: its file name.
+  std::string collectionFile() const;
+  // A move of the player on the game panel: what lay above it in the history is
+  // gone, and the attempt has changed.
+  void noteNewMove();
+  // Keeps the running attempt (history 1..historyEnd_) when it has changed.
+  void keepAttempt();
+  // Puts the kept attempt of the running level into the history, for redo.
+  void restoreAttempt();
+  void showBestSolution();
+  // Records a solution (move codes 1..8) of the running level.
+  void recordSolution(const std::vector<std::uint16_t>& codes, int pushes, const std::string& date);
+  void notePlayed();
+  // The first unsolved level from the last one played on (wrapping round);
+  // level 1 without records.
+  int resumeLevel();
+  // The records key of level number of a pack file; nothing when it cannot be
+  // read. Kept for the run.
+  std::optional<LevelKey> keyOfPackLevel(const std::string& file, int number);
+
   SessionView& view_;
   GameState state_;
   // The navigation records are large (the planner's scratch above all): kept
@@ -135,6 +196,17 @@ class GameSession : private AutopilotDriver {
   bool movieTimerRunning_ = false;
   int movieTimerInterval_ = 0;
   bool closing_ = false;
+
+  // --- the player's work
+  PlayRecords records_;
+  PackLevel loadedLevel_;             // the running level as loaded at its start
+  std::optional<LevelKey> levelKey_;  // its records key
+  int historyEnd_ = 0;                // the last history entry redo can replay
+  bool attemptChanged_ = false;       // moves since the attempt was last kept
+  int secondsSinceKept_ = 0;
+  std::map<std::string, std::string> keptAttempts_;  // LURD by records key, also without records
+  std::map<std::string, std::optional<LevelKey>> packLevelKeys_;  // by "file\nnumber"
+  std::string lastPlayedNoted_;       // the collection and level last written as played
 };
 
 }  // namespace kratovan

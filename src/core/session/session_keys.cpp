@@ -1,11 +1,14 @@
 // The key handler's rules: on the title screen the first key opens a pack and is
-// then acted on; arrows, Backspace and Enter act while no sequence runs and the
-// game panel is shown, or always for a synthesized key; on the movie panel Enter
-// reloads the movie; keypad plus and minus step the level number in every mode.
+// then acted on (a key that moves to another level only opens it); arrows,
+// Backspace, redo, Enter and the keys to other levels act while no sequence runs
+// and the game panel is shown, or always for a synthesized key; on the movie
+// panel Enter reloads the movie and the keys to other levels load theirs; keypad
+// plus and minus step the level number in every mode.
 #include "game/rules.h"
 #include "game/undo.h"
 #include "navigation/push_planner.h"
 #include "session/game_session.h"
+#include "session/session_key_codes.h"
 
 namespace kratovan {
 namespace {
@@ -18,20 +21,29 @@ void GameSession::keyDown(int key, KeySource source) { report(handleKey(key, sou
 
 Status GameSession::handleKey(int key, KeySource source) {
   if (closing_) return Status::ok();  // no move is made once the window is closing
-  if (state_.titleShown) {
-    if (Status status = openLevelPack(true); !status.isOk()) return status;
+  const bool opening = state_.titleShown;
+  if (opening) {
+    bool chosen = false;
+    if (Status status = openLevelPack(true, chosen); !status.isOk() || !chosen) return status;
   }
+  const bool toLevel = !opening && levelTargetOf(key).has_value();
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
     pushPlanner_->boxSelected = false;
     if (isArrowKey(key)) {
       if (state_.gameActive) moveByKey(key);
     } else if (key == KeyBackspace) {
       if (state_.gameActive) undo();
+    } else if (key == KeyRedo) {
+      redoMove();
     } else if (key == KeyEnter) {
       if (Status status = startShownLevel(); !status.isOk()) return status;
+    } else if (toLevel) {
+      if (Status status = goToLevel(levelTargetOf(key).value_or(1)); !status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = loadShownMovie(); !status.isOk()) return status;
+  } else if (!state_.autopilotBusy && toLevel) {
+    if (Status status = goToLevel(levelTargetOf(key).value_or(1)); !status.isOk()) return status;
   }
   if (key == KeyPadPlus) stepLevelNumber(1);
   if (key == KeyPadMinus) stepLevelNumber(-1);
@@ -39,7 +51,9 @@ Status GameSession::handleKey(int key, KeySource source) {
 }
 
 void GameSession::moveByKey(int key) {
-  if (moveKeeper(state_, key, view_).solved) completeLevel();
+  const MoveResult result = moveKeeper(state_, key, view_);
+  if (isAccepted(result.outcome)) noteNewMove();
+  if (result.solved) completeLevel();
 }
 
 void GameSession::undo() {

@@ -1,5 +1,7 @@
 // Levels and packs: starting the level shown, stepping the level number,
-// opening a pack from the title screen or the pack buttons, and the clock.
+// opening a pack from the title screen or the pack buttons (at the first
+// unsolved level from the last one played), and the clock. The attempt a start
+// or another pack abandons is kept first.
 #include <string>
 
 #include "levels/level_pack.h"
@@ -27,9 +29,14 @@ void GameSession::startLevel() { report(startShownLevel()); }
 // the clock and gameActive keep their former values.
 Status GameSession::startShownLevel() {
   if (state_.autopilotBusy) return Status::ok();
+  keepAttempt();
   view_.levelStarting();
   state_.levelNumber = std::to_string(levelShown_);
-  if (Status status = loadShownLevel(); !status.isOk()) return status;
+  if (Status status = loadShownLevel(); !status.isOk()) {
+    levelKey_.reset();  // the board is no longer the level's: nothing is recorded for it
+    return status;
+  }
+  levelLoaded();
   pushPlanner_->boxSelected = false;
   view_.redrawBoard(true);
   state_.elapsedSeconds = 0;
@@ -61,13 +68,17 @@ void GameSession::stepLevelNumber(int delta) {
   view_.showLevelNumber(n);
 }
 
+// The pack's resumed level starts twice, as the game has always started the
+// level shown once the pack was open, and then the level the pack begins at.
 void GameSession::choosePack() {
   if (state_.autopilotBusy) return;
+  keepAttempt();
   state_.moviePlaying = false;
-  Status status = openLevelPack(false);
+  bool chosen = false;
+  Status status = openLevelPack(false, chosen);
+  if (status.isOk() && !chosen) return;
   if (status.isOk()) {
-    levelShown_ = 1;
-    view_.showLevelNumber(1);
+    view_.showLevelNumber(levelShown_);
     status = startShownLevel();
   }
   if (status.isOk() && state_.movieMode) status = loadShownMovie();
@@ -75,18 +86,25 @@ void GameSession::choosePack() {
 }
 
 // A header that cannot be read ends the opening before the caption: the title
-// screen stays, so that the next key or press opens the chooser again.
-Status GameSession::openLevelPack(bool togglePanel) {
+// screen stays, so that the next key or press opens the chooser again. A
+// chooser closed before any pack was chosen leaves everything as it was.
+Status GameSession::openLevelPack(bool togglePanel, bool& chosen) {
   view_.endTitleAnimation();
-  if (Status status = readPackHeader(); !status.isOk()) return status;
+  if (Status status = readPackHeader(chosen); !status.isOk() || !chosen) return status;
   view_.showPackTitle(state_.packTitle);
   state_.titleShown = false;
   view_.showPackScreen(togglePanel);
+  if (const int resumed = resumeLevel(); resumed != levelShown_) {
+    levelShown_ = resumed;
+    view_.showLevelNumber(resumed);
+  }
   return startShownLevel();
 }
 
-Status GameSession::readPackHeader() {
+Status GameSession::readPackHeader(bool& chosen) {
   const std::string file = view_.choosePackFile();
+  chosen = !file.empty();
+  if (!chosen) return Status::ok();
   const auto header = readPackHeaderFile(file);
   if (!header.isOk()) return header.status();
   state_.levelCount = header.value().levelCount;
@@ -95,10 +113,13 @@ Status GameSession::readPackHeader() {
   return Status::ok();
 }
 
+// While moves are made the attempt is also kept every few seconds, so that
+// little is lost when the program is killed.
 void GameSession::tickClock() {
   if (!state_.gameActive) return;
   state_.elapsedSeconds += 1;
   view_.showTime(clockText(state_.elapsedSeconds));
+  if (++secondsSinceKept_ >= kAttemptKeepSeconds && attemptChanged_) keepAttempt();
 }
 
 }  // namespace kratovan

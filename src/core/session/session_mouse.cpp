@@ -11,7 +11,8 @@ namespace kratovan {
 
 void GameSession::pressBoard(MouseButton button, std::optional<BoardCell> cell) {
   if (state_.titleShown) {
-    report(openLevelPack(true));
+    bool chosen = false;
+    report(openLevelPack(true, chosen));
     return;
   }
   if (button == MouseButton::Left && !state_.movieMode && !state_.autopilotBusy && cell) {

@@ -10,9 +10,13 @@
 
 namespace kratovan {
 
+// The movie takes the history: the attempt is kept before. Back at the level's
+// start the kept attempt is ready for redo again; back in the middle of the
+// movie, redo goes on with the movie.
 void GameSession::switchPanel(Panel to) {
   if (state_.autopilotBusy) return;
   if (to == Panel::Movie) {
+    keepAttempt();
     state_.gameActive = false;
   } else {
     state_.moviePlaying = false;
@@ -22,7 +26,14 @@ void GameSession::switchPanel(Panel to) {
   }
   state_.movieMode = !state_.movieMode;
   view_.switchPanels(state_.movieMode);
-  if (to == Panel::Movie) report(loadShownMovie());
+  if (to == Panel::Movie) {
+    report(loadShownMovie());
+  } else if (state_.gameActive && state_.moviePos == 0) {
+    restoreAttempt();
+  } else if (state_.gameActive) {
+    historyEnd_ = state_.movieLength;
+    attemptChanged_ = false;
+  }
 }
 
 void GameSession::loadMovie() { report(loadShownMovie()); }

@@ -7,11 +7,33 @@
 // middle of its handlers, and what fails in them is theirs to show or swallow.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/play_view.h"
 
 namespace kratovan {
+
+// What the save question tells: the level, the steps and pushes of the new
+// solution and of the stored movie ("0" steps: none), and which answer Enter
+// gives.
+struct SaveQuestion {
+  std::string level;
+  std::string steps;
+  std::string pushes;
+  std::string storedSteps;
+  std::string storedPushes;
+  // The new solution has more moves than the stored movie: No is the default.
+  bool noByDefault = false;
+};
+
+// A level's best recorded solutions: the fewest moves and the fewest pushes.
+struct BestCounts {
+  int moves = 0;
+  int pushes = 0;
+
+  friend bool operator==(const BestCounts&, const BestCounts&) = default;
+};
 
 class SessionView : public PlayView {
  public:
@@ -58,11 +80,15 @@ class SessionView : public PlayView {
 
   // --- completion
   virtual void playDoneSound() = 0;
-  // Tells the player the level and step count of the solution beside the step
-  // count of the stored movie ("0": none) and asks whether to save it (modal).
-  // True only for an explicit yes.
-  virtual bool askToSaveMovie(const std::string& level, const std::string& steps,
-                              const std::string& storedSteps) = 0;
+  // Tells the player the level, steps and pushes of the solution beside those
+  // of the stored movie and asks whether to save it (modal). True only for an
+  // explicit yes.
+  virtual bool askToSaveMovie(const SaveQuestion& question) = 0;
+
+  // --- records
+  // The level's best recorded solutions under the counters; nothing for a
+  // level without a solution.
+  virtual void showBestSolution(const std::optional<BestCounts>& best) = 0;
 
   // --- errors and the autopilot
   // A file error a player can cause, shown as it is.

@@ -1,6 +1,7 @@
 #include "game/key_translation.h"
 
 #include "game/game_state.h"
+#include "session/session_key_codes.h"
 
 namespace kratovan {
 namespace {
@@ -8,34 +9,56 @@ namespace {
 constexpr quint16 kShift = 16;
 constexpr quint16 kControl = 17;
 constexpr quint16 kAlt = 18;
-constexpr quint16 kEscape = 27;
 constexpr quint16 kSpace = 32;
-constexpr quint16 kMainPlus = 187;
-constexpr quint16 kMainMinus = 189;
+
+quint16 code(int value) { return static_cast<quint16>(value); }
+
+bool isLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
+
+// A letter held with Ctrl: undo, redo and EXIT; any other letter means nothing
+// here, so that Ctrl+N never changes the level.
+quint16 controlLetterOf(int key, bool shift) {
+  switch (key) {
+    case Qt::Key_Z: return shift ? code(KeyRedo) : code(KeyBackspace);
+    case Qt::Key_Y: return code(KeyRedo);
+    case Qt::Key_Q: return kExitKey;
+    default: return kOtherKey;
+  }
+}
 
 }  // namespace
 
 quint16 virtualKeyOf(const QKeyEvent& event) {
-  const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+  const bool shift = modifiers.testFlag(Qt::ShiftModifier);
   const int key = event.key();
+  if (isLetter(key) && modifiers.testFlag(Qt::ControlModifier)) return controlLetterOf(key, shift);
+  if (isLetter(key) && modifiers.testFlag(Qt::AltModifier)) return kOtherKey;
   switch (key) {
     case Qt::Key_Left: return KeyLeft;
     case Qt::Key_Up: return KeyUp;
     case Qt::Key_Right: return KeyRight;
     case Qt::Key_Down: return KeyDown;
-    case Qt::Key_Backspace: return KeyBackspace;
+    case Qt::Key_Backspace: return shift ? code(KeyRedo) : code(KeyBackspace);
     case Qt::Key_Return:
     case Qt::Key_Enter: return KeyEnter;
-    case Qt::Key_Plus: return keypad ? quint16{KeyPadPlus} : kMainPlus;
-    case Qt::Key_Minus: return keypad ? quint16{KeyPadMinus} : kMainMinus;
+    case Qt::Key_Plus: return keypad ? code(KeyPadPlus) : code(KeyMainPlus);
+    case Qt::Key_Minus: return keypad ? code(KeyPadMinus) : code(KeyMainMinus);
+    case Qt::Key_PageUp: return code(KeyPageUp);
+    case Qt::Key_PageDown: return code(KeyPageDown);
+    case Qt::Key_Home: return code(KeyHome);
+    case Qt::Key_End: return code(KeyEnd);
+    case Qt::Key_F1: return kHelpKey;
+    case Qt::Key_F11: return kFullScreenKey;
     case Qt::Key_Shift: return kShift;
     case Qt::Key_Control: return kControl;
     case Qt::Key_Alt: return kAlt;
-    case Qt::Key_Escape: return kEscape;
+    case Qt::Key_Escape: return kEscapeKey;
     case Qt::Key_Space: return kSpace;
     default: break;
   }
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+  if (isLetter(key) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
     return static_cast<quint16>(key);  // letters and digits share their codes with ASCII
   }
   return kOtherKey;

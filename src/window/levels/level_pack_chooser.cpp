@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "levels/pack_listing.h"
+#include "levels/pack_progress_delegate.h"
 #include "ui/design_fonts.h"
 #include "ui/text_encoding.h"
 
@@ -38,12 +39,14 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   Liste->setGeometry(6, 25, 227, 112);
   Liste->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste->setUniformItemSizes(true);
+  Liste->setItemDelegate(new PackProgressDelegate(Liste));
   Liste->viewport()->installEventFilter(this);
   Liste->installEventFilter(this);
   Level = makeLabel(this, {6, 139, 227, 16}, false);
   weiter = new QPushButton("Ok", this);
   weiter->setGeometry(76, 163, 85, 31);
   weiter->setEnabled(false);
+  weiter->setDefault(true);  // Enter in the list chooses the selected pack
   Bevel1 = new QFrame(this);
   Bevel1->setGeometry(6, 204, 227, 2);
   Bevel1->setFrameShape(QFrame::HLine);
@@ -55,6 +58,10 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   setTabOrder(Liste, weiter);
   setTabOrder(weiter, Button1);
   connect(Liste, &QListWidget::itemClicked, this, [this] { ListeClick(); });
+  connect(Liste, &QListWidget::itemDoubleClicked, this, [this] {
+    ListeClick();
+    weiterClick();
+  });
   connect(weiter, &QPushButton::clicked, this, [this] { weiterClick(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
@@ -89,6 +96,7 @@ bool TLevelpac::eventFilter(QObject* watched, QEvent* event) {
 
 void TLevelpac::FormActivate() {
   form1Click();
+  selectOnShowing();
   Level->setText("Number of levels:");
   choose->setText("Choose a levelpack:");
   internet->setText("Search for the 'Level of the Month'");
@@ -122,6 +130,27 @@ void TLevelpac::form1Click() {
     Liste->addItem(title);
   }
 }
+
+void TLevelpac::selectOnShowing() {
+  for (int row = 0; row < Liste->count(); ++row) {
+    const auto i = static_cast<std::size_t>(row);
+    const Progress known = i < progress_.size() ? progress_[i] : std::nullopt;
+    Liste->item(row)->setData(PackProgressDelegate::kProgressRole,
+                              known ? QString("%1/%2").arg(known->first).arg(known->second) : QString());
+  }
+  if (Liste->count() == 0) return;
+  int row = selectedPackIndex - 1;
+  for (std::size_t i = 0; i < packFilePaths.size(); ++i) {
+    if (!preferredPack_.empty() && packFilePaths[i] == preferredPack_) row = static_cast<int>(i);
+  }
+  if (row < 0 || row >= Liste->count()) row = 0;
+  Liste->setCurrentRow(row);
+  selectedPackIndex = row + 1;
+  weiter->setEnabled(true);
+  Liste->setFocus();
+}
+
+void TLevelpac::setProgress(const std::vector<Progress>& progress) { progress_ = progress; }
 
 void TLevelpac::ListeClick() {
   if (Liste->count() == 0) {

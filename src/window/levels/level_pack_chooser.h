@@ -1,13 +1,18 @@
 // TLevelpac: the modal level pack chooser. Lists the *.dat files of the working
-// directory by their titles (once filled, the list stays for the run), shows the
-// selected pack's level count and hands the chosen file name to the main window
-// in selectedPackFile (as bytes: selectedPackPath). The listing and the header
-// reads are the core's (levels/pack_listing.h).
+// directory by their titles (once filled, the list stays for the run) with how
+// many of each pack's levels are solved, shows the selected pack's level count
+// and hands the chosen file name to the main window in selectedPackFile (as
+// bytes: selectedPackPath). It opens with a pack selected (the one played last,
+// else the earlier choice, else the first) and the list holding the keyboard,
+// so that Enter chooses at once; a double click chooses too. The listing and the
+// header reads are the core's (levels/pack_listing.h).
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -40,6 +45,13 @@ class TLevelpac : public QDialog {
   // the locale's encoding shows with replacement characters in selectedPackFile.
   std::string selectedPackPath() const;
 
+  // Solved and total levels of each listed pack, in listing order (nothing: not
+  // known), shown beside the titles from the next showing on.
+  using Progress = std::optional<std::pair<int, int>>;
+  void setProgress(const std::vector<Progress>& progress);
+  // The pack (file name as bytes) to select when the chooser shows next.
+  void preferPack(const std::string& path) { preferredPack_ = path; }
+
   // Tables, one entry per listed pack, in listing order (file name order).
   std::vector<QString> packFileNames;   // as shown (invalid bytes replaced)
   std::vector<std::string> packFilePaths;  // the names as bytes
@@ -64,6 +76,13 @@ class TLevelpac : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Selects the preferred pack, else keeps the selection, else takes the first.
+  void selectOnShowing();
+
+  std::string preferredPack_;
+  std::vector<Progress> progress_;
 };
 
 }  // namespace kratovan

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "game/key_translation.h"
 #include "image_button.h"
 #include "levels/level_pack_chooser.h"
+#include "movies/movie_file.h"
 #include "movies/save_solution_dialog.h"
 #include "navigation/board_cells.h"
 #include "session/movie_timer.h"
@@ -32,6 +34,10 @@ namespace {
 const char* const kHelpFile = "kratovan.hlp";
 constexpr int kHelpContext = 1000;
 constexpr int kIntroStep = 4;  // pixels the title strip slides in per tick
+// The normal window takes this share of the screen (percent) when F11 leaves
+// full screen, and is never made smaller than the smallest screen laid out.
+constexpr int kNormalWindowPercent = 75;
+constexpr QSize kSmallestWindow(640, 480);
 
 MouseButton buttonOf(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return MouseButton::Left;
@@ -175,7 +181,16 @@ void Tsokoban::closeEvent(QCloseEvent* event) {
 
 // --- handlers
 
-void Tsokoban::FormKeyDown(int key) { session_->keyDown(key, KeySource::Player); }
+void Tsokoban::FormKeyDown(int key) {
+  if (helpWindow_ && helpWindow_->isVisible()) {
+    if (key == kEscapeKey) helpWindow_->close();
+    return;
+  }
+  if (key == kHelpKey) return HelpClick();
+  if (key == kExitKey) return ExitClick();
+  if (key == kFullScreenKey) return toggleFullScreen();
+  session_->keyDown(key, KeySource::Player);
+}
 
 // Only presses on the board image itself act on board cells.
 void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
@@ -191,7 +206,15 @@ void Tsokoban::plusplusClick() { session_->stepLevelNumber(10); }
 void Tsokoban::minusminusClick() { session_->stepLevelNumber(-10); }
 void Tsokoban::playtitelClick() { session_->choosePack(); }
 void Tsokoban::UndoButtonClick() { session_->undo(); }
-void Tsokoban::HelpClick() { helpWindow_->showContext(kHelpFile, kHelpContext); }
+// The help names this game's working directory and the open pack's movie folder.
+void Tsokoban::HelpClick() {
+  const QString folder = QDir::currentPath();
+  const GameState& state = session_->state();
+  const QString movies = state.titleShown ? QString("(no level pack is open yet)")
+                                          : folder + "/" + QFile::decodeName(movieFolderName(state.packName).c_str());
+  helpWindow_->showContext(kHelpFile, kHelpContext,
+                           {{"@WORKING_DIRECTORY@", folder}, {"@MOVIE_FOLDER@", movies}});
+}
 void Tsokoban::ExitClick() { close(); }
 
 void Tsokoban::MovieClick(QObject* sender) {
@@ -227,15 +250,44 @@ void Tsokoban::zwinkernTimer() {
 void Tsokoban::layoutWindow() {
   const QSize screen = screenSize();
   setGeometry(0, 0, screen.width(), screen.height());
-  layout_ = computeLayout(screen, graphics_.titlePicture.size());
-  controls_.titel2->setGeometry(layout_.sidePicture);
+  applyLayout(screen);
   controls_.titel2->setPicture(graphics_.sidePicture);
+  introOffset_ = kTitleStripWidth;
+  controls_.titelflaeche->setPicture(graphics_.titlePicture);
+}
+
+void Tsokoban::applyLayout(QSize size) {
+  layout_ = computeLayout(size, graphics_.titlePicture.size());
+  QRect side = layout_.sidePicture;
+  side.moveLeft(layout_.sidePictureLeft[session_->state().movieMode ? 1 : 0]);
+  controls_.titel2->setGeometry(side);
   controls_.gamefeld->move(layout_.gamefeldLeft, kPanelTop);
   controls_.moviefeld->move(layout_.moviefeldLeft, kPanelTop);
-  introOffset_ = kTitleStripWidth;
   controls_.titelflaeche->setGeometry(layout_.titleImage);
+  const bool resized = controls_.zeichenflaeche->geometry().size() != layout_.boardImage.size();
   controls_.zeichenflaeche->setGeometry(layout_.boardImage);
-  controls_.titelflaeche->setPicture(graphics_.titlePicture);
+  if (resized && !session_->state().titleShown) renderer_->redrawBoard(!renderer_->eyesClosed());
+}
+
+void Tsokoban::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (started_) applyLayout(size());
+}
+
+void Tsokoban::toggleFullScreen() {
+  if (isFullScreen()) {
+    setWindowFlags(Qt::Window);
+    setMinimumSize(kSmallestWindow);
+    const QSize screen = screenSize();
+    showNormal();
+    resize(QSize(screen.width() * kNormalWindowPercent / 100, screen.height() * kNormalWindowPercent / 100)
+               .expandedTo(kSmallestWindow));
+  } else {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setMinimumSize(0, 0);
+    showFullScreen();
+  }
+  controls_.controller->setFocus();
 }
 
 void Tsokoban::startanimTimer() {

@@ -3,7 +3,9 @@
 // game session and shows what the session reports (it is the session's view).
 // The game's flow is the session's; the window knows captions, timers and pixels.
 // The handlers keep the game's names and are the window's entry points: every
-// control, timer and window event enters the game through one of them.
+// control, timer and window event enters the game through one of them. F11
+// switches between the full-screen frameless window and a normal one that can
+// be resized; either is laid out for its own size as for a screen.
 #pragma once
 
 #include <QTimer>
@@ -38,7 +40,8 @@ class Tsokoban : public QWidget, private SessionView {
   // program ends without showing the window.
   bool started() const { return started_; }
 
-  // --- the handlers (key: a Windows virtual key code pressed by the player)
+  // --- the handlers (key: a code of game/key_translation.h pressed by the player)
+  // While the help window is open, Escape closes it and no other key acts.
   void FormKeyDown(int key);
   void FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y);
   void StartClick();
@@ -65,11 +68,14 @@ class Tsokoban : public QWidget, private SessionView {
   void zwinkernTimer();
   void startanimTimer();
   void movietimerTimer();
+  // F11: the full-screen frameless window, or a normal resizable one.
+  void toggleFullScreen();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -79,6 +85,9 @@ class Tsokoban : public QWidget, private SessionView {
   void connectHandlers();
   void keepFocus();
   void layoutWindow();
+  // Places the controls for a window of this size, as layoutWindow does for the
+  // screen; a board on show is drawn again at its new size.
+  void applyLayout(QSize size);
   // Copies picture at its own size to (x, y) of the title image (clipped).
   void drawOnTitle(int x, int y, const QImage& picture);
   void setMovieButtonsEnabled(bool enabled);
@@ -104,8 +113,8 @@ class Tsokoban : public QWidget, private SessionView {
   void startMovieTimer(int intervalMs) override;
   void stopMovieTimer() override;
   void playDoneSound() override;
-  bool askToSaveMovie(const std::string& level, const std::string& steps,
-                      const std::string& storedSteps) override;
+  bool askToSaveMovie(const SaveQuestion& question) override;
+  void showBestSolution(const std::optional<BestCounts>& best) override;
   void showError(const std::string& message) override;
   void autopilotPause() override;
 

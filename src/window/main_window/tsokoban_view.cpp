@@ -36,7 +36,16 @@ void Tsokoban::endTitleAnimation() {
   introOffset_ = 0;
 }
 
+// The chooser shows each pack's progress and selects the pack played last.
 std::string Tsokoban::choosePackFile() {
+  Levelpac_->form1Click();
+  std::vector<TLevelpac::Progress> progress;
+  for (const std::string& path : Levelpac_->packFilePaths) {
+    const std::optional<CollectionProgress> known = session_->progressOf(path);
+    progress.push_back(known ? TLevelpac::Progress({known->solved, known->levels}) : std::nullopt);
+  }
+  Levelpac_->setProgress(progress);
+  Levelpac_->preferPack(session_->lastCollection().value_or(std::string()));
   centreOnScreen(*Levelpac_);
   Levelpac_->exec();
   return Levelpac_->selectedPackPath();
@@ -98,10 +107,16 @@ void Tsokoban::stopMovieTimer() { movietimer_->stop(); }
 
 void Tsokoban::playDoneSound() { sounds_->playDoneSound(); }
 
-bool Tsokoban::askToSaveMovie(const std::string& level, const std::string& steps,
-                              const std::string& storedSteps) {
-  return moviesafe_->Dialog(QString::fromStdString(level), QString::fromStdString(steps),
-                            QString::fromStdString(storedSteps));
+bool Tsokoban::askToSaveMovie(const SaveQuestion& question) {
+  auto text = [](const std::string& value) { return QString::fromStdString(value); };
+  return moviesafe_->Dialog(text(question.level), text(question.steps), text(question.pushes),
+                            text(question.storedSteps), text(question.storedPushes), question.noByDefault);
+}
+
+void Tsokoban::showBestSolution(const std::optional<BestCounts>& best) {
+  controls_.bestview->setText(best ? QString("%1/%2").arg(best->moves).arg(best->pushes) : QString());
+  controls_.best->setVisible(best.has_value());
+  controls_.bestview->setVisible(best.has_value());
 }
 
 void Tsokoban::showError(const std::string& message) {

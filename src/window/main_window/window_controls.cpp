@@ -17,7 +17,7 @@ namespace {
 
 using namespace palette;
 
-enum class CoolStyle { Label, Value, SmallValue, LevelNumber, Stepper };
+enum class CoolStyle { Label, SmallLabel, Value, SmallValue, LevelNumber, Stepper };
 
 struct CoolButtonPlace {
   TCoolButton* WindowControls::*member;
@@ -65,6 +65,8 @@ const CoolButtonPlace kGameCoolButtons[] = {
     {&W::autorname, "autorname", 19, 486, 94, 25, "Zub (QKV)", CoolStyle::SmallValue},
     {&W::titel, "titel", 22, 516, 89, 22, "Title", CoolStyle::Label},
     {&W::titelname, "titelname", 2, 536, 129, 25, "--", CoolStyle::SmallValue},
+    {&W::best, "best", 22, 557, 89, 15, "Best", CoolStyle::SmallLabel},
+    {&W::bestview, "bestview", 2, 571, 129, 15, "", CoolStyle::SmallValue},
 };
 
 const ImageButtonPlace kGameImageButtons[] = {
@@ -118,8 +120,9 @@ void setColours(TCoolButton& button, const QColor& front, const QColor& back, co
 void applyStyle(TCoolButton& button, CoolStyle style) {
   switch (style) {
     case CoolStyle::Label:
+    case CoolStyle::SmallLabel:
       setColours(button, kAqua, kPanelNavy, kAqua, Qt::black);
-      button.setFont(arialBold(17));
+      button.setFont(arialBold(style == CoolStyle::SmallLabel ? 13 : 17));
       button.setEnabled(false);
       break;
     case CoolStyle::Value:
@@ -218,6 +221,8 @@ WindowControls createControls(QWidget& window) {
 
   c.playtitel = makePanelTitle(c.gamefeld, "playtitel", "GAME", {19, 4, 94, 25});
   createCoolButtons(c, c.gamefeld, kGameCoolButtons);
+  c.best->hide();
+  c.bestview->hide();
   createImageButtons(c, c.gamefeld, kGameImageButtons);
 
   c.movietitel = makePanelTitle(c.moviefeld, "movietitel", "MOVIE", {16, 4, 101, 23});

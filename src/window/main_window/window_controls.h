@@ -47,6 +47,10 @@ struct WindowControls {
   TCoolButton* autorname = nullptr;
   TCoolButton* titel = nullptr;
   TCoolButton* titelname = nullptr;
+  // The level's best solutions (fewest moves/fewest pushes), shown only for a
+  // solved level.
+  TCoolButton* best = nullptr;
+  TCoolButton* bestview = nullptr;
   // --- movie panel
   ImageView* movietitel = nullptr;
   TCoolButton* plusplus2 = nullptr;

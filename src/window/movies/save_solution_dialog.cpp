@@ -1,6 +1,7 @@
 #include "movies/save_solution_dialog.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPushButton>
 
 #include "ui/design_fonts.h"
@@ -8,6 +9,11 @@
 
 namespace kratovan {
 namespace {
+
+constexpr int kDesignWidth = 316;
+constexpr int kHeight = 137;
+constexpr int kTextMargin = 12;  // free pixels on each side of the widest line
+constexpr int kNoRightMargin = 9;
 
 QLabel* makeLine(QWidget* parent, const char* name, int top) {
   auto* label = new QLabel(parent);
@@ -30,7 +36,7 @@ Tmoviesafe::Tmoviesafe(QWidget* parent) : QDialog(parent) {
   setObjectName("moviesafe");
   setWindowTitle("Super!");
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(316, 137);
+  setFixedSize(kDesignWidth, kHeight);
   setFont(systemFont());
   geschafft_ = makeLine(this, "geschafft", 7);
   geschafft2_ = makeLine(this, "geschafft2", 34);
@@ -43,12 +49,31 @@ Tmoviesafe::Tmoviesafe(QWidget* parent) : QDialog(parent) {
   connect(UNein_, &QPushButton::clicked, this, [this] { UNeinClick(); });
 }
 
-bool Tmoviesafe::Dialog(const QString& level, const QString& steps, const QString& old) {
+bool Tmoviesafe::Dialog(const QString& level, const QString& steps, const QString& pushes, const QString& old,
+                        const QString& oldPushes, bool noByDefault) {
+  geschafft_->setText("Level " + level + " was solved in " + steps + " Steps and " + pushes + " Pushes!");
+  geschafft2_->setText(old == "0" ? QString()
+                                  : "The old solution contained " + old + " Steps and " + oldPushes + " Pushes!");
+  noByDefault_ = noByDefault;
+  fitWidth();
   centreOnScreen(*this);
-  geschafft_->setText("Level " + level + " was solved in " + steps + " Steps!");
-  geschafft2_->setText(old == "0" ? QString() : "The old solution contained " + old + " Steps!");
   exec();
   return saveAnswer_;
+}
+
+// The lines with steps and pushes can be wider than the design's 316 pixels:
+// the dialog widens to show them whole, and keeps its width when they fit.
+void Tmoviesafe::fitWidth() {
+  int widest = 0;
+  for (const QLabel* line : {geschafft_, geschafft2_}) {
+    widest = std::max(widest, line->fontMetrics().horizontalAdvance(line->text()));
+  }
+  const int width = std::max(kDesignWidth, widest + 2 * kTextMargin);
+  setFixedSize(width, kHeight);
+  for (QLabel* line : {geschafft_, geschafft2_, solutionsave1_, solutionsave2_}) {
+    line->setGeometry(0, line->y(), width - 1, line->height());
+  }
+  UNein_->move(width - UNein_->width() - kNoRightMargin, UNein_->y());
 }
 
 void Tmoviesafe::showEvent(QShowEvent* event) {
@@ -61,7 +86,10 @@ void Tmoviesafe::FormActivate() {
   UNein_->setText("No");
   solutionsave1_->clear();
   solutionsave2_->setText("Do you want to save the new movie?");
-  UJa_->setFocus();
+  // A stray Enter must not replace a better movie.
+  QPushButton* const answer = noByDefault_ ? UNein_ : UJa_;
+  answer->setDefault(true);
+  answer->setFocus();
 }
 
 void Tmoviesafe::UJaClick() {

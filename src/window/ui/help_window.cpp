@@ -19,7 +19,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(browser);
 }
 
-bool HelpWindow::showContext(const QString& fileName, int context) {
+bool HelpWindow::showContext(const QString& fileName, int context, const Fills& fills) {
   // Read by the core's reader: only a regular file of a bounded size, so that a
   // named pipe in its place cannot hang the game.
   const auto text = readInputFile(QFile::encodeName(fileName).toStdString(), kMaxInputSize, InputKind::kRegularFile);
@@ -27,7 +27,9 @@ bool HelpWindow::showContext(const QString& fileName, int context) {
     QMessageBox::warning(parentWidget(), "KRATOVAN 98", QString::fromLocal8Bit(text.message()));
     return false;
   }
-  browser->setHtml(QString::fromUtf8(text.value()));
+  QString html = QString::fromUtf8(text.value());
+  for (const auto& [placeholder, value] : fills) html.replace(placeholder, value.toHtmlEscaped());
+  browser->setHtml(html);
   browser->scrollToAnchor("context-" + QString::number(context));
   show();
   raise();

@@ -1,8 +1,12 @@
 // HelpWindow: a small window of our own that shows the game's help file (HTML)
-// at a context number; a missing help file gives a clear message instead.
+// at a context number, with what only the running game knows filled in (the
+// working directory, the open pack's movie folder); a missing help file gives a
+// clear message instead. Escape closes it.
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 
 class QTextBrowser;
 
@@ -14,9 +18,13 @@ class HelpWindow : public QDialog {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  // Shows fileName scrolled to the anchor "context-<context>". False when the
-  // file cannot be read (a message was shown).
-  bool showContext(const QString& fileName, int context);
+  // Placeholders of the help text and what they stand for (plain text).
+  using Fills = QList<QPair<QString, QString>>;
+
+  // Shows fileName scrolled to the anchor "context-<context>", each placeholder
+  // replaced by its text. False when the file cannot be read (a message was
+  // shown).
+  bool showContext(const QString& fileName, int context, const Fills& fills = {});
 
   QTextBrowser* browser = nullptr;
 };

@@ -3,10 +3,16 @@
 // the player opens it.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game_state.h"
+#include "levels/pack_contents.h"
+#include "records/records_database.h"
+#include "records/records_location.h"
 #include "session/game_session.h"
 #include "support/pack_bytes.h"
 #include "support/recording_view.h"
@@ -27,7 +33,9 @@ inline const std::vector<TextLevel> kFlowLevels = {
 struct SessionFixture {
   TempWorkDir dir;
   RecordingSessionView view;
-  GameSession session{view};
+  GameSession session;
+
+  explicit SessionFixture(RecordsOptions records = {}) : session(view, records) {}
 
   const GameState& state() const { return session.state(); }
   int cell(int x, int y) const { return cellAt(session.state().board, x, y); }
@@ -52,5 +60,19 @@ struct SessionFixture {
     session.startLevel();
   }
 };
+
+// What the records file of the working directory holds for level (1..) of the
+// pack file, read as another program would; nothing when there is no record.
+inline std::optional<LevelRecord> recordOf(int level, const std::string& file = "test.dat") {
+  const auto pack = readPackContents(file);
+  auto database = RecordsDatabase::open(kRecordsFileName);
+  if (!pack.isOk() || !database.isOk() || level < 1 || level > static_cast<int>(pack.value().levels.size())) {
+    ADD_FAILURE() << "no records of level " << level << " of " << file;
+    return std::nullopt;
+  }
+  auto found = database.value().record(levelKeysOf(file, pack.value())[static_cast<std::size_t>(level - 1)]);
+  EXPECT_TRUE(found.isOk()) << found.message();
+  return found.isOk() ? found.value() : std::nullopt;
+}
 
 }  // namespace kratovan::test

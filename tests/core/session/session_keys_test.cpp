@@ -49,15 +49,13 @@ TEST(SessionKeys, AnyKeyOnTheTitleOpensThePackAndEnterStartsTheLevelAgain) {
   EXPECT_EQ(g.view.count("level-starting"), 2);
 }
 
-TEST(SessionKeys, KeypadPlusMinusInEveryModeMainKeyboardIgnored) {
+TEST(SessionKeys, KeypadPlusMinusInEveryMode) {
   SessionFixture f;
   f.openPack(kLevels);
   f.key(KeyPadPlus);
   EXPECT_EQ(f.session.levelShown(), 2);
   EXPECT_EQ(f.view.shown["level"], "2");
-  f.key(187);  // the main keyboard's plus and minus
-  f.key(189);
-  EXPECT_EQ(f.session.levelShown(), 2);
+  EXPECT_EQ(f.state().levelNumber, "1");  // the keypad steps without starting
   // On the movie panel: keypad minus acts, the arrows of the keyboard do nothing.
   f.session.switchPanel(Panel::Movie);
   f.key(KeyPadMinus);

@@ -79,9 +79,29 @@ TEST(SessionLevels, ChoosingAnotherPackStartsItsFirstLevelAlsoOnTheMoviePanel) {
   EXPECT_EQ(f.state().movieLength, 2);
 }
 
-TEST(SessionLevels, APackThatCannotBeReadKeepsTheTitleScreen) {
+TEST(SessionLevels, AChooserClosedWithoutAChoiceIsNoErrorAndKeepsTheTitleScreen) {
   SessionFixture f;
   f.view.packFile = "";  // the chooser closed without a choice
+  f.key(KeyRight);
+  EXPECT_EQ(f.view.calls, (Calls{"end-title-animation", "choose-pack"}));
+  EXPECT_TRUE(f.state().titleShown);
+  EXPECT_FALSE(f.view.gamePanelVisible);
+  f.key(KeyPadPlus);  // nor does the key act afterwards
+  EXPECT_EQ(f.session.levelShown(), 1);
+  // The next key or press opens the chooser again.
+  f.press(3, 3);
+  EXPECT_EQ(f.view.count("choose-pack"), 3);
+  f.writePack({kOnePush});
+  f.press(3, 3, MouseButton::Other);
+  EXPECT_FALSE(f.state().titleShown);
+  EXPECT_TRUE(f.view.gamePanelVisible);
+  EXPECT_EQ(f.state().stepCount, 0);  // the press did nothing else
+}
+
+TEST(SessionLevels, APackThatCannotBeReadKeepsTheTitleScreen) {
+  SessionFixture f;
+  std::filesystem::create_directory("broken.dat");  // lists like a pack, cannot be read
+  f.view.packFile = "broken.dat";
   f.key(KeyRight);
   ASSERT_EQ(f.view.calls.size(), 3u);
   EXPECT_EQ(f.view.calls[0], "end-title-animation");
@@ -95,8 +115,6 @@ TEST(SessionLevels, APackThatCannotBeReadKeepsTheTitleScreen) {
   f.writePack({kOnePush});
   f.press(3, 3, MouseButton::Other);
   EXPECT_FALSE(f.state().titleShown);
-  EXPECT_TRUE(f.view.gamePanelVisible);
-  EXPECT_EQ(f.state().stepCount, 0);  // the press did nothing else
 }
 
 TEST(SessionLevels, ADamagedPackOpenedDuringPlayShowsItsMessage) {

@@ -1,5 +1,7 @@
-// The level pack chooser with real clicks: listing order, titles cut to 30
-// characters, the level count label, Ok only after a selection, the second
+// The level pack chooser with real clicks and keys: listing order, titles cut
+// to 30 characters, the level count label, a pack selected from the start (the
+// preferred one, else the earlier choice, else the first) so that Enter chooses
+// at once, a double click, the packs' progress beside their titles, the second
 // showing, an empty folder, a pack that cannot be read, a named pipe called
 // fifo.dat, and a file name that is not valid in the locale's encoding.
 #include <QLabel>
@@ -14,6 +16,7 @@
 
 #include "cool_button.h"
 #include "levels/level_pack_chooser.h"
+#include "levels/pack_progress_delegate.h"
 #include "ui/image_view.h"
 #include "support/hang_guard.h"
 #include "support/pack_bytes.h"
@@ -55,7 +58,10 @@ class LevelPackChooserTest : public QObject {
     QCOMPARE(chooser.internet->text(), QString("Search for the 'Level of the Month'"));
     QCOMPARE(chooser.monthlevel->text(), QString("on the Internet"));
     QCOMPARE(chooser.Button1->text(), TLevelpac::makerAddress());
-    QVERIFY(!chooser.weiter->isEnabled());
+    // The first pack is selected from the start, so that Ok and Enter work at once.
+    QVERIFY(chooser.weiter->isEnabled());
+    QCOMPARE(chooser.Liste->currentRow(), 0);
+    QCOMPARE(chooser.selectedPackIndex, 1);
     clickRow(chooser, 0);
     QVERIFY(chooser.weiter->isEnabled());
     QCOMPARE(chooser.Level->text(), QString("Number of levels: 0"));
@@ -82,6 +88,72 @@ class LevelPackChooserTest : public QObject {
     QCOMPARE(chooser.Level->text(), QString("Number of levels:"));
     QTest::mouseClick(chooser.weiter, Qt::LeftButton);
     QCOMPARE(chooser.selectedPackFile, QString("b.dat"));
+  }
+
+  void thePreferredPackIsSelectedAndEnterOrADoubleClickChoosesIt() {
+    TempWorkDir dir;
+    writeBytes("a.dat", packHeaderBytes(3, "Alpha"));
+    writeBytes("b.dat", packHeaderBytes(4, "Bravo"));
+    writeBytes("c.dat", packHeaderBytes(5, "Charlie"));
+    TLevelpac chooser;
+    chooser.preferPack("b.dat");
+    chooser.show();
+    QCOMPARE(chooser.Liste->currentRow(), 1);
+    QCOMPARE(chooser.focusWidget(), chooser.Liste);  // the list holds the keyboard from the start
+    QTest::keyClick(chooser.Liste, Qt::Key_Down);
+    QCOMPARE(chooser.Level->text(), QString("Number of levels: 5"));
+    QTest::keyClick(chooser.Liste, Qt::Key_Return);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(chooser.selectedPackFile, QString("c.dat"));
+    // A pack no longer listed: the earlier choice stays selected.
+    chooser.preferPack("gone.dat");
+    chooser.show();
+    QCOMPARE(chooser.Liste->currentRow(), 2);
+    // The platform's press, release and double click on an entry choose it.
+    const QRect item = chooser.Liste->visualItemRect(chooser.Liste->item(0));
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+    QTest::mouseClick(chooser.Liste->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseDClick(chooser.Liste->viewport(), Qt::LeftButton, {}, item.center());
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(chooser.selectedPackFile, QString("a.dat"));
+  }
+
+  // Whether entry row of the chooser's list has pixels of the list's text colour
+  // between columns left and right.
+  static bool inked(const TLevelpac& chooser, int row, int left, int right) {
+    const QImage list = chooser.Liste->viewport()->grab().toImage();
+    const QRect entry = chooser.Liste->visualItemRect(chooser.Liste->item(row));
+    const QColor text = chooser.Liste->palette().color(QPalette::Text);
+    for (int y = entry.top(); y <= entry.bottom(); ++y) {
+      for (int x = left; x < right; ++x) {
+        if (list.pixelColor(x, y) == text) return true;
+      }
+    }
+    return false;
+  }
+
+  void theProgressShowsRightOfTheTitles() {
+    TempWorkDir dir;
+    writeBytes("a.dat", packHeaderBytes(155, "Alpha"));
+    writeBytes("b.dat", packHeaderBytes(4, "Bravo"));
+    TLevelpac chooser;
+    chooser.setProgress({TLevelpac::Progress({12, 155}), std::nullopt});
+    chooser.show();
+    auto progress = [&](int row) {
+      return chooser.Liste->item(row)->data(PackProgressDelegate::kProgressRole).toString();
+    };
+    QCOMPARE(progress(0), QString("12/155"));
+    QCOMPARE(progress(1), QString());
+    // Bravo (not selected) is drawn in the list's text colour, its right end empty.
+    const int width = chooser.Liste->viewport()->width();
+    QVERIFY(inked(chooser, 1, 2, 40));
+    QVERIFY(!inked(chooser, 1, width - 40, width));
+    // Known at the next showing: "0/4" at the right end.
+    chooser.setProgress({TLevelpac::Progress({12, 155}), TLevelpac::Progress({0, 4})});
+    chooser.hide();
+    chooser.show();
+    QCOMPARE(progress(1), QString("0/4"));
+    QVERIFY(inked(chooser, 1, width - 40, width));
   }
 
   void emptyFolderClosesOnAClickWithoutAChoice() {

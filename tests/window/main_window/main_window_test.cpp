@@ -72,7 +72,7 @@ class MainWindowTest : public QObject {
     // The same key moved the keeper at once, and its push solved the level.
     QCOMPARE(text("stepsview"), QString("1"));
     QCOMPARE(text("pushesview"), QString("1"));
-    QCOMPARE(first, QString("Level 1 was solved in 1 Steps!"));
+    QCOMPARE(first, QString("Level 1 was solved in 1 Steps and 1 Pushes!"));
     QCOMPARE(second, QString());
     QCOMPARE(text("autorname"), QString("Tester"));
     QCOMPARE(text("titelname"), QString("One"));
@@ -92,10 +92,14 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&w, Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(text("levelnummer"), QString("2"));
     QCOMPARE(text("levelnummer2"), QString("2"));
-    QTest::keyClick(&w, Qt::Key_Plus);  // the main keyboard's plus and minus do nothing
-    QTest::keyClick(&w, Qt::Key_Minus);
-    QCOMPARE(text("levelnummer"), QString("2"));
+    QCOMPARE(text("titelname"), QString("One"));  // the keypad only steps the number
     QTest::keyClick(&w, Qt::Key_Enter, Qt::KeypadModifier);  // starts level 2
+    QCOMPARE(text("titelname"), QString("Two"));
+    QTest::keyClick(&w, Qt::Key_Plus);  // the main keyboard's plus and minus go there and start
+    QCOMPARE(text("levelnummer"), QString("3"));
+    QCOMPARE(text("titelname"), QString("Three"));
+    QTest::keyClick(&w, Qt::Key_Minus);
+    QCOMPARE(text("levelnummer2"), QString("2"));
     QCOMPARE(text("titelname"), QString("Two"));
     // A key sent to the focused control reaches the game first.
     QTest::keyClick(fixture->find<QLineEdit>("controller"), Qt::Key_Right);
@@ -121,7 +125,7 @@ class MainWindowTest : public QObject {
     fixture->answer(false, [&](Tmoviesafe* d) { second = control<QLabel>(*d, "geschafft2")->text(); });
     QTest::keyClick(&w, Qt::Key_Right);
     QTest::keyClick(&w, Qt::Key_Right);
-    QCOMPARE(second, QString("The old solution contained 57 Steps!"));
+    QCOMPARE(second, QString("The old solution contained 57 Steps and 2 Pushes!"));
     QCOMPARE(readBytes("test/ZEVA0002.MOV"), std::string(57, '3'));
     // Escape after an earlier Yes saves nothing.
     click(fixture->find<TCoolButton>("plus"));
@@ -278,23 +282,28 @@ class MainWindowTest : public QObject {
     QVERIFY(browser && browser->toPlainText().contains("Keyboard"));
   }
 
-  void aPackNotChosenIsShownAndTheTitleStays() {
+  void aChooserClosedWithoutAChoiceIsNoErrorAndTheTitleStays() {
     Tsokoban& w = openWindowWithPack();
-    // The chooser is closed without a choice: no file is chosen, the error is
-    // shown and the title screen stays.
-    QString shown;
-    fixture->when<TLevelpac>([&](TLevelpac* chooser) {
-      fixture->when<QMessageBox>([&](QMessageBox* box) {
-        shown = box->text();
+    // The chooser is closed without a choice at the first start: no file is
+    // chosen, no message comes up and the title screen stays.
+    QStringList boxes;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes << box->text();
         box->reject();
-      });
-      chooser->reject();
+      }
     });
+    watch.start(5);
+    fixture->when<TLevelpac>([](TLevelpac* chooser) { chooser->reject(); });
     QTest::keyClick(&w, Qt::Key_Right);
-    QVERIFY(!shown.isEmpty());
+    QCOMPARE(boxes, QStringList());
     QCOMPARE(w.windowTitle(), QString("KRATOVAN plus"));
     QVERIFY(fixture->find<ImageView>("titelflaeche")->isVisible());
     QVERIFY(!fixture->find<QFrame>("gamefeld")->isVisible());
+    // The next key opens the chooser again.
+    startFirstPack(w, Qt::Key_Space);
+    QCOMPARE(w.windowTitle(), QString("KRATOVAN plus - Test Pack"));
   }
 
   void aDamagedPackOpenedDuringPlayShowsItsMessage() {

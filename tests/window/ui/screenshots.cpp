@@ -1,8 +1,11 @@
 // kratovan_screenshots OUTPUT_DIR [WIDTHxHEIGHT]: draws the title screen, a game
-// screen (a bundled level with a box selected and its push targets marked) and
-// the movie panel (a short movie partly played) on the offscreen platform, for a
-// screen of the given size (default 1280x720), and saves them as title.png,
-// game.png and movie.png. The screen is the offscreen platform's own, configured
+// screen (a bundled level with a box selected and its push targets marked), the
+// movie panel (a short movie partly played), the level pack chooser with the
+// packs' progress (some levels solved with the bundled solutions) and a level
+// just solved with its best solution under the counters, on the offscreen
+// platform, for a screen of the given size (default 1280x720), and saves them as
+// title.png, game.png, movie.png, chooser.png and solved.png. The screen is the
+// offscreen platform's own, configured
 // before the application starts, so the window lays itself out as it would on
 // such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
@@ -24,11 +27,19 @@
 #include <cstdio>
 
 #include "game/game_state.h"
+#include "game/rules.h"
 #include "image_button.h"
 #include "levels/level_pack.h"
 #include "levels/level_pack_chooser.h"
+#include "levels/lurd.h"
+#include "levels/pack_contents.h"
 #include "main_window/tsokoban.h"
 #include "movies/movie_file.h"
+#include "movies/save_solution_dialog.h"
+#include "records/level_record.h"
+#include "records/records_database.h"
+#include "records/records_location.h"
+#include "session/session_key_codes.h"
 #include "support/offscreen_screen.h"
 #include "ui/image_view.h"
 
@@ -36,12 +47,73 @@ using namespace kratovan;
 
 namespace {
 
+// Copies the game directory, without records a run there may have left: the
+// pictures start from no records.
 void copyDirectory(const QString& from, const QString& to) {
   QDir().mkpath(to);
   for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
     if (entry.isDir()) copyDirectory(entry.filePath(), to + "/" + entry.fileName());
-    else QFile::copy(entry.filePath(), to + "/" + entry.fileName());
+    else if (entry.fileName() != kRecordsFileName) QFile::copy(entry.filePath(), to + "/" + entry.fileName());
   }
+}
+
+// The bundled solution of level number of a collection folder of levels/.
+std::string bundledSolution(const QString& collection, int number) {
+  QFile file(QString(KRATOVAN_SOURCE_DIR) + "/levels/" + collection + QString("/%1.sol").arg(number, 4, 10, QChar('0')));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// The move codes of a solution replayed on a level: empty when it does not solve it.
+std::vector<std::uint16_t> solvingCodes(const PackLevel& level, const std::string& lurd) {
+  const auto moves = parseLurd(lurd);
+  if (!moves.isOk()) return {};
+  GameState state;
+  state.board = level.board;
+  state.playerX = level.keeperX;
+  state.playerY = level.keeperY;
+  const auto replay = replayMoves(state, moves.value(), false);
+  if (!replay.isOk() || !replay.value().solved) return {};
+  std::vector<std::uint16_t> codes;
+  for (int k = 1; k <= state.stepCount; ++k) codes.push_back(state.moveHistory.at(k));
+  return codes;
+}
+
+// Records the bundled solutions of levels first..last of a pack in the records
+// of the working directory, as if they had been solved in the game.
+void recordBundledSolutions(const std::string& pack, const QString& collection, int first, int last) {
+  const auto contents = readPackContents(pack);
+  auto database = RecordsDatabase::open(kRecordsFileName);
+  if (!contents.isOk() || !database.isOk()) return;
+  const std::vector<LevelKey> keys = levelKeysOf(pack, contents.value());
+  for (int n = first; n <= last && n <= static_cast<int>(keys.size()); ++n) {
+    const std::vector<std::uint16_t> codes =
+        solvingCodes(contents.value().levels[static_cast<std::size_t>(n - 1)], bundledSolution(collection, n));
+    const auto lurd = lurdOfMoveCodes(codes);
+    if (codes.empty() || !lurd.isOk()) continue;
+    int pushes = 0;
+    for (std::uint16_t code : codes) pushes += isPushCode(code) ? 1 : 0;
+    const SolutionRecord solution{lurd.value(), static_cast<int>(codes.size()), pushes, "2024-01-01T00:00:00Z"};
+    (void)database.value().recordSolution(keys[static_cast<std::size_t>(n - 1)], solution);
+  }
+}
+
+// Saves the chooser as soon as it is up, then chooses the pack it selected.
+void grabChooser(const QString& path) {
+  QTimer::singleShot(0, [path] {
+    auto* chooser = qobject_cast<TLevelpac*>(QApplication::activeModalWidget());
+    if (!chooser) return grabChooser(path);
+    chooser->grab().save(path);
+    chooser->weiterClick();
+  });
+}
+
+// Answers the save question with No as soon as it is up.
+void answerNo() {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<Tmoviesafe*>(QApplication::activeModalWidget());
+    if (!dialog) return answerNo();
+    dialog->UNeinClick();
+  });
 }
 
 // Picks the first pack of the chooser as soon as it is up.
@@ -170,6 +242,26 @@ int main(int argc, char** argv) {
   window.mforward2Click();
   window.mforward2Click();
   window.grab().save(output + "/movie.png");
+
+  // The chooser with the packs' progress: levels 2 to 12 of the first pack and
+  // 1 to 3 of the second solved before.
+  window.MovieClick(window.findChild<TImageButton*>("game"));
+  recordBundledSolutions("1microban.dat", "microban01", 2, 12);
+  recordBundledSolutions("2microban.dat", "microban02", 1, 3);
+  grabChooser(output + "/chooser.png");
+  window.playtitelClick();
+
+  // Level 1 of the first pack solved by its bundled solution: the best solution
+  // shows under the counters.
+  window.FormKeyDown(KeyHome);
+  const auto contents = readPackContents(pack + ".dat");
+  if (contents.isOk()) {
+    answerNo();
+    for (std::uint16_t code : solvingCodes(contents.value().levels.front(), bundledSolution("microban01", 1))) {
+      window.FormKeyDown(keyOfMoveCode(code));
+    }
+  }
+  window.grab().save(output + "/solved.png");
   QDir::setCurrent(QDir::rootPath());
   return 0;
 }

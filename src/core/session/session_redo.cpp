@@ -1,0 +1,48 @@
+// Redo and the keys to other levels. Redo replays the history entry above
+// stepCount through the rules, as the player's own key would make that move;
+// entries up to historyEnd_ can be replayed (a new move ends them there). N, Page
+// Down and the main keyboard's plus go to the next level and start it, P, Page
+// Up and minus to the one before, Home and End to the first and the last; on
+// the movie panel they load that level's movie instead.
+#include "game/rules.h"
+#include "session/game_session.h"
+#include "session/session_key_codes.h"
+
+namespace kratovan {
+
+void GameSession::redoMove() {
+  if (!state_.gameActive || state_.stepCount >= historyEnd_) return;
+  const int next = state_.stepCount + 1;
+  const std::uint16_t code = state_.moveHistory.at(next);
+  const MoveResult result = moveKeeper(state_, keyOfMoveCode(code), view_);
+  // A move the rules refuse, or one that came out as another move, ends what
+  // can be replayed: it is a new move.
+  if (!isAccepted(result.outcome) || state_.moveHistory.at(next) != code) noteNewMove();
+  if (result.solved) completeLevel();
+}
+
+std::optional<int> GameSession::levelTargetOf(int key) const {
+  switch (key) {
+    case KeyLetterN:
+    case KeyPageDown:
+    case KeyMainPlus: return levelShown_ + 1;
+    case KeyLetterP:
+    case KeyPageUp:
+    case KeyMainMinus: return levelShown_ - 1;
+    case KeyHome: return 1;
+    case KeyEnd: return state_.levelCount;
+    default: return std::nullopt;
+  }
+}
+
+// A target beyond the pack stops at its first or last level; the level running
+// already is not started again.
+Status GameSession::goToLevel(int target) {
+  if (state_.levelCount < 1) return Status::ok();
+  const int before = levelShown_;
+  stepLevelNumber(target - levelShown_);
+  if (levelShown_ == before && state_.levelNumber == std::to_string(levelShown_)) return Status::ok();
+  return state_.movieMode ? loadShownMovie() : startShownLevel();
+}
+
+}  // namespace kratovan
