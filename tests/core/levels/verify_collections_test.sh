@@ -11,6 +11,8 @@ tool=$1
 levels=$2
 manifest=$levels/manifest.tsv
 [ -r "$manifest" ] || { echo "FAIL: no manifest in $levels"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 failures=0
 collections=0
 for collection in "$levels"/*.sok; do
@@ -25,19 +27,18 @@ for collection in "$levels"/*.sok; do
   level=0 verified=0 early=0 largest=0 largestSize=
   while IFS=$'\t' read -r _ number width height _ moves pushes _; do
     level=$((level + 1))
-    result=$("$tool" verify "$collection" "$level" "$levels/$name/$number.sol" 2>"$name.err")
+    result=$("$tool" verify "$collection" "$level" "$levels/$name/$number.sol" 2>"$work/err.txt")
     status=$?
     if [ "$status" -eq 0 ] && [ "$result" = "solved moves=$moves pushes=$pushes" ]; then
       verified=$((verified + 1))
-    elif [ "$status" -eq 0 ] && grep -q "moves of the solution left" "$name.err"; then
+    elif [ "$status" -eq 0 ] && grep -q "moves of the solution left" "$work/err.txt"; then
       early=$((early + 1))
     else
-      echo "FAIL: $name.sok level $level ($number.sol): exit $status, \"$result\" $(cat "$name.err"), manifest moves=$moves pushes=$pushes"
+      echo "FAIL: $name.sok level $level ($number.sol): exit $status, \"$result\" $(cat "$work/err.txt"), manifest moves=$moves pushes=$pushes"
       failures=$((failures + 1))
     fi
     if [ $((width * height)) -gt "$largest" ]; then largest=$((width * height)) largestSize="$width x $height"; fi
   done <<<"$rows"
-  rm -f "$name.err"
   echo "$name.sok: $level levels, $verified verified with the manifest's moves and pushes, $early solved early; largest $largestSize"
 done
 [ "$collections" -gt 0 ] || { echo "FAIL: no collection with manifest rows in $levels"; failures=$((failures + 1)); }
