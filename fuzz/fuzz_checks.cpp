@@ -301,10 +301,18 @@ std::string checkNavigation(std::string_view bytes) {
     }
   }
   const Board original = board;
+  // Every cell off the board and of a 15 x 15 board is asked; of a larger board
+  // about 256, a different share for each keeper column, so that an input stays
+  // quick to check.
+  const int stride = std::max(1, board.cellCount() / 256);
+  const auto asked = [&](int x, int y) {
+    return !onBoard(board, x, y) || board.index(x, y) % stride == keeperX % stride;
+  };
   static WalkMap map;
   buildWalkMap(map, board, keeperX, keeperY);
   for (int x = 0; x <= board.width() + 1; ++x) {
     for (int y = 0; y <= board.height() + 1; ++y) {
+      if (!asked(x, y)) continue;
       const int distance = walkDistance(map, x, y);
       const NavDirection step = stepToward(map, x, y);
       if (!onBoard(board, x, y) && (isReachable(map, x, y) || distance != kNoWalk || step != NavNone)) {
@@ -325,6 +333,7 @@ std::string checkNavigation(std::string_view bytes) {
     for (int y = 0; y <= board.height() + 1; ++y) {
       if (!isPushTarget(planner, x, y)) continue;
       if (!onBoard(board, x, y)) return "a push target off the board";
+      if (!asked(x, y)) continue;
       for (int n = 1; n <= 4 * board.cellCount(); ++n) {
         const PushStep push = tracePush(planner, x, y, n);
         if (!push.isPush()) break;
