@@ -73,8 +73,8 @@ class Board {
 
   // Makes this a board of width x height cells of floor (sides clamped as above).
   void reset(int width, int height) {
-    width_ = static_cast<std::int16_t>(clampSide(width));
-    height_ = static_cast<std::int16_t>(clampSide(height));
+    width_ = static_cast<std::uint16_t>(clampSide(width));
+    height_ = static_cast<std::uint16_t>(clampSide(height));
     fill(CellFloor);
   }
   void fill(std::uint8_t code) {
@@ -111,10 +111,10 @@ class Board {
     std::copy(other.begin(), other.end(), cells_.begin());
   }
 
-  // 16 bits: stores into the int32 and uint8 tables of the navigation code cannot
-  // alias them, so that their loops keep the sides in registers.
-  std::int16_t width_ = kBoardSide;
-  std::int16_t height_ = kBoardSide;
+  // 16 bits: stores into the int32 tables of the navigation code cannot alias
+  // them, so that their loops keep the sides in registers.
+  std::uint16_t width_ = kBoardSide;
+  std::uint16_t height_ = kBoardSide;
   // Only the first cellCount() cells are in use; the rest are never read.
   std::array<std::uint8_t, kMaxCellCount> cells_;
 };
