@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 #include "io/atomic_file.h"
 #include "solve_collection.h"
 #include "solve_movie.h"
@@ -32,19 +34,39 @@ constexpr long long kMaxThreads = 256;
 // Set by Ctrl+C; the solver reads it as its cancel flag.
 std::atomic<bool> interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set from a signal handler");
+// When the first Ctrl+C came (monotonic clock, in seconds).
+std::atomic<double> firstInterrupt{0};
+static_assert(std::atomic<double>::is_always_lock_free, "the time is set from a signal handler");
+// A further Ctrl+C this long after the first ends the process at once; one
+// sooner is the same press delivered twice (as timeout(1) sends it to the
+// process and to its group).
+constexpr double kSecondInterruptSeconds = 0.5;
 
-extern "C" void onInterrupt(int) { interrupted.store(true); }
+double monotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
-// The first Ctrl+C cancels the solve under way (the handler then resets itself,
-// so a second one ends the process at once). An interrupt that was ignored when
-// the tool started, as in a background job of a script, stays ignored.
+extern "C" void onInterrupt(int) {
+  const double now = monotonicSeconds();
+  if (!interrupted.exchange(true)) {
+    firstInterrupt.store(now);
+  } else if (now - firstInterrupt.load() >= kSecondInterruptSeconds) {
+    std::signal(SIGINT, SIG_DFL);
+    std::raise(SIGINT);
+  }
+}
+
+// The first Ctrl+C cancels the solve under way and ends the run; a second one
+// ends the process. An interrupt that was ignored when the tool started, as in
+// a background job of a script, stays ignored.
 void catchInterrupt() {
   struct sigaction old {};
   if (sigaction(SIGINT, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = onInterrupt;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
   sigaction(SIGINT, &action, nullptr);
 }
 
