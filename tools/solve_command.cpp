@@ -110,7 +110,10 @@ std::optional<std::string> applyValuedOption(const std::string& arg, const std::
     args.limits.seconds = *seconds;
   } else if (arg == "--memory") {
     const auto megabytes = wholeNumber(value, 1, kMaxMemoryMegabytes);
-    if (!megabytes) return "--memory needs a whole number of megabytes from 1 to " + std::to_string(kMaxMemoryMegabytes) + ", not" + bad;
+    if (!megabytes) {
+      return "--memory needs a whole number of megabytes from 1 to " + std::to_string(kMaxMemoryMegabytes) +
+             ", not" + bad;
+    }
     args.limits.memoryBytes = static_cast<std::size_t>(*megabytes) << 20;
   } else if (arg == "--threads") {
     const auto threads = wholeNumber(value, 1, kMaxThreads);
