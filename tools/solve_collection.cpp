@@ -70,6 +70,7 @@ Result<SolveCollection> readSolveCollection(const std::string& path) {
     auto pack = readPackContents(path);
     if (!pack.isOk()) return pack.status();
     collection.pack = std::move(pack.value());
+    if (collection.pack.levels.empty()) return Status::refused(path + ": no levels found");
     return collection;
   }
   auto bytes = readInputFile(path, kMaxInputSize, InputKind::kAnyStream);

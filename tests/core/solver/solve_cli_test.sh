@@ -50,6 +50,7 @@ cmp -s first.sok second.sok || fail "two runs of one level gave different soluti
 
 # Bad usage and bad input: one line on standard error, exit 2, nothing solved.
 printf 'no levels here\n' > empty.sok
+{ printf '\0\0Empty\r'; head -c 24 /dev/zero; } > empty.dat
 while IFS='|' read -r pattern args; do
   # shellcheck disable=SC2086
   expect 2 "" "$pattern" -- solve $args
@@ -57,6 +58,7 @@ done <<'TABLE'
 solve needs COLLECTION|
 cannot open file "missing.sok"|missing.sok
 empty.sok: no levels found|empty.sok
+empty.dat: no levels found|empty.dat
 missing.dat|missing.dat
 level "0" is not in "fix.sok" \(levels 1..5\)|fix.sok 0
 level "6" is not in "fix.sok"|fix.sok 1 6
