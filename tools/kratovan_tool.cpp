@@ -1,7 +1,8 @@
 // kratovan-tool: level collections and solutions on the command line. Imports
 // text collections into packs, exports packs as text, describes packs, checks
 // solutions through the rules of play, converts between LURD and movies, and
-// lists and exports the player's records (records_command.h).
+// lists and exports the player's records (records_command.h), and solves the
+// levels of a collection (solve_command.h).
 // Exit codes: 0 success, 1 a refused or unsolved input (StatusCode::kRefused), 2
 // bad usage or a file that cannot be read or written (every other code). Errors
 // are one line on standard error.
@@ -25,6 +26,7 @@
 #include "levels/text_collection.h"
 #include "movies/movie_codec.h"
 #include "records_command.h"
+#include "solve_command.h"
 
 namespace kratovan {
 namespace {
@@ -41,7 +43,9 @@ const char* const kUsage =
     "       kratovan-tool lurd MOVIEFILE\n"
     "       kratovan-tool movie [--strict] PACK.dat LEVEL SOLUTION -o MOVIEFILE\n"
     "       kratovan-tool records [COLLECTION]\n"
-    "       kratovan-tool records --export COLLECTION -o FILE.sok\n";
+    "       kratovan-tool records --export COLLECTION -o FILE.sok\n"
+    "       kratovan-tool solve COLLECTION [LEVEL...] [--time-limit S] [--memory MB] [--threads N]\n"
+    "                     [-o FILE.sok] [--movie [--force]]\n";
 
 // A failure that ends the command: its exit code and its one-line message.
 struct Failure {
@@ -316,6 +320,7 @@ int run(int argc, char** argv) {
     return kExitOk;
   }
   if (command == "records") return recordsCommand(argc, argv);
+  if (command == "solve") return solveCommand(argc, argv);
   Arguments args;
   if (auto failure = parseArguments(argc, argv, args)) return fail(*failure);
   if (command == "import") return importCommand(args);
