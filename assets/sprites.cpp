@@ -280,7 +280,7 @@ QImage paintHintBox() {
   QImage canvas = transparentCanvas(kSpriteSize, kSpriteSize);
   QPainter p(&canvas);
   p.setRenderHint(QPainter::Antialiasing);
-  paintBrackets(p, crateBody().adjusted(-0.5, -0.5, 0.5, 0.5));
+  paintBrackets(p, crateBody().adjusted(1, 1, -1, -1));
   return canvas;
 }
 
