@@ -147,7 +147,9 @@ Status GameSession::startSearch(bool hint) {
   }
   Puzzle puzzle = puzzleOfPosition(state_.board, state_.playerX, state_.playerY);
   if (Status status = checkPuzzle(puzzle); !status.isOk()) return status;
+  const bool hintShown = boardMarks().hintBox.has_value();
   solver.hint.reset();
+  if (hintShown) view_.redrawBoard(true);  // the old hint is no longer what the board shows
   solver.searched = playPositionOf(state_);
   const SearchKind kind = hint ? SearchKind::Hint : SearchKind::Solve;
   solver.job = std::make_unique<SolverJob>(kind, std::move(puzzle), hint ? solver.hintLimits : solver.solveLimits);
