@@ -1,10 +1,16 @@
 // The game's deadlock check as the session runs it: after every move of the
 // bundled Microban I solutions (the keeper moves, so the kept answer does not
-// serve), side by side with the same moves made without the check.
+// serve), side by side with the same moves made without the check; and how long
+// Escape waits for a running solve to end (the job cancelled and its thread
+// joined, as the session does).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <thread>
 #include <sstream>
 #include <vector>
 
@@ -12,6 +18,8 @@
 #include "levels/lurd.h"
 #include "levels/text_collection.h"
 #include "session/deadlock_watch.h"
+#include "session/game_puzzle.h"
+#include "session/solver_job.h"
 #include "support/board_text.h"
 
 namespace kratovan {
@@ -78,6 +86,7 @@ void playSolutions(benchmark::State& state, bool check) {
   if (dead != 0) state.SkipWithError("a position of a reference solution was called lost");
   state.SetItemsProcessed(moves);
   state.counters["levels"] = static_cast<double>(levels.size());
+  state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
 }
 
 void BM_movesWithDeadlockCheck(benchmark::State& state) { playSolutions(state, true); }
@@ -85,6 +94,31 @@ void BM_movesWithoutDeadlockCheck(benchmark::State& state) { playSolutions(state
 
 BENCHMARK(BM_movesWithoutDeadlockCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_movesWithDeadlockCheck)->Unit(benchmark::kMillisecond);
+
+// A solve of a level that takes far longer, stopped 50 ms after its start: the
+// time from the cancel to the end of its thread; the worst one as a counter.
+void BM_solveJobCancel(benchmark::State& state) {
+  const std::string path = std::string(KRATOVAN_SOURCE_DIR) + "/levels/grigrspecial/0026.sok";
+  const TextCollection text = parseTextCollection(fileText(path));
+  if (text.levels.empty()) return state.SkipWithError("no level");
+  const test::TextBoard board = test::boardFromRows(text.levels[0].rows);
+  const Puzzle puzzle = puzzleOfPosition(board.board, board.keeperX, board.keeperY);
+  SolverLimits limits;
+  limits.seconds = 600;
+  double worst = 0;
+  for (auto _ : state) {
+    auto job = std::make_unique<SolverJob>(SearchKind::Solve, puzzle, limits);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
+    job.reset();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    worst = std::max(worst, seconds);
+    state.SetIterationTime(seconds);
+  }
+  state.counters["worst_ms"] = worst * 1000;
+}
+
+BENCHMARK(BM_solveJobCancel)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kratovan
