@@ -2,9 +2,10 @@
 // 555 x 555 work bitmap (37-pixel cells), copies it to the display bitmap and
 // shows that scaled, nearest pixel, on the board image. Also the keeper's blink.
 // Reads the game state, the planner's marks and the solver's marks (a lost box,
-// a hint's box and target); changes only pictures and its own blink flag. While the board image's picture is the one it drew last,
-// a redraw rescales and repaints only the pixels whose source changed, which
-// gives the same picture as rescaling all of it.
+// a hint's box and target); changes only pictures and its own blink flag. While
+// the board image's picture is the one it drew last, a redraw rescales and
+// repaints only the pixels whose source changed, which gives the same picture as
+// rescaling all of it.
 #pragma once
 
 #include <cstdint>
