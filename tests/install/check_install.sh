@@ -36,7 +36,7 @@ need_program "$launcher"
 need_program "$prefix/$libexecdir/kratovan"
 [ "$has_tool" = 1 ] && need_program "$prefix/$bindir/kratovan-tool"
 need_file "$data/kratovan.hlp"
-for name in titel.bmp titel2.bmp backgr8.bmp playal8n.bmp undo.wav done.wav; do
+for name in titel.bmp titel2.bmp backgr8.bmp playal8n.bmp undo.wav done.wav deadlock.wav; do
   need_file "$data/files/$name"
 done
 packs=("$data"/*.dat)

@@ -6,6 +6,8 @@
 // save question is recorded by its level and step counts (its pushes and its
 // default answer are kept in lastQuestion); the best solutions shown are kept
 // in shown["best"] ("moves/pushes", empty for none) and not recorded as calls.
+// The solver's timer, messages and the deadlock sound are recorded; its progress
+// is kept as shown.
 #pragma once
 
 #include <functional>
@@ -147,6 +149,31 @@ class RecordingSessionView : public SessionView {
     calls.push_back("pause");
     ++pauses;
     if (whilePaused) whilePaused(pauses);
+  }
+
+  // --- the solver: the progress shown now is kept in progress (nothing when
+  // none is shown) and not recorded as calls, since its beat depends on time.
+  bool solverTimerRunning = false;
+  std::optional<SearchProgress> progress;
+  void startSolverTimer() override {
+    calls.push_back("solver-timer");
+    solverTimerRunning = true;
+  }
+  void stopSolverTimer() override {
+    if (solverTimerRunning) calls.push_back("stop-solver-timer");
+    solverTimerRunning = false;
+  }
+  void showSearchProgress(const SearchProgress& shownProgress) override { progress = shownProgress; }
+  void hideSearchProgress() override { progress.reset(); }
+  void showSolverMessage(const std::string& message) override { calls.push_back("solver-message=" + message); }
+  void playDeadlockSound() override { calls.push_back("deadlock-sound"); }
+  // The solver's messages since the last clear.
+  std::vector<std::string> solverMessages() const {
+    std::vector<std::string> messages;
+    for (const std::string& c : calls) {
+      if (c.rfind("solver-message=", 0) == 0) messages.push_back(c.substr(15));
+    }
+    return messages;
   }
 
  private:

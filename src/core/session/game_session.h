@@ -41,6 +41,20 @@ struct BoardCell {
   int y = 0;
 };
 
+// What the board shows beside the planner's marks: the boxes that make the
+// position lost by the quick deadlock check, and a hint's box and the cell it is
+// pushed onto.
+struct BoardMarks {
+  std::vector<BoardCell> deadBoxes;
+  std::optional<BoardCell> hintBox;
+  std::optional<BoardCell> hintTarget;
+};
+
+struct Hint;
+struct SessionSolver;
+struct SolveOutcome;
+struct SolverLimits;
+
 enum class Panel { Game, Movie };
 
 enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToStart };
@@ -114,6 +128,20 @@ class GameSession : private AutopilotDriver {
   // The collection file played last; nothing when none or the records are off.
   std::optional<std::string> lastCollection();
 
+  // --- the solver (session_solver.cpp): S solves from the position on the
+  // board and plays the solution in the movie panel, H shows the next push of a
+  // solution and a second H makes it, Escape cancels a running search; a key or
+  // press that changes the position cancels it too.
+  // One beat of the solver timer: a search that has ended shows what it found,
+  // a running one its progress.
+  void tickSolver();
+  // A solve or hint search is running.
+  bool searching() const;
+  // The marks of the position on the board now.
+  BoardMarks boardMarks() const;
+  // The limits of the searches S and H start (tests shorten them).
+  void setSearchLimits(const SolverLimits& solve, const SolverLimits& hint);
+
   // The front end is closing: no further move is made, running sequences end,
   // the running attempt is kept.
   void windowClosing();
@@ -162,6 +190,19 @@ class GameSession : private AutopilotDriver {
   void completeLevel();
   void saveMovie();
 
+  // --- the solver (session_solver.cpp)
+  Status startSearch(bool hint);
+  // H: makes the hint shown for this position, or looks for one.
+  Status hintKey();
+  // Stops a running search and forgets it; nothing is shown of it.
+  void cancelSearch();
+  void deliverSolution(const Result<SolveOutcome>& found);
+  void deliverHint(const Result<Hint>& found);
+  void playSolution(const std::vector<std::uint16_t>& moves);
+  // After a push: the warning's sound when the position was not lost before.
+  void warnOfDeadlock(bool lostBefore);
+  bool positionLost() const;
+
   // --- records, resume and the last attempt (session_records.cpp)
   // The level's board was loaded at its start: its records key, its best
   // solutions shown, and on the game panel its kept attempt ready for redo.
@@ -207,6 +248,8 @@ class GameSession : private AutopilotDriver {
   std::map<std::string, std::string> keptAttempts_;  // LURD by records key, also without records
   std::map<std::string, std::optional<LevelKey>> packLevelKeys_;  // by "file\nnumber"
   std::string lastPlayedNoted_;       // the collection and level last written as played
+
+  std::unique_ptr<SessionSolver> solver_;  // the running search, the hint, the deadlock check
 };
 
 }  // namespace kratovan

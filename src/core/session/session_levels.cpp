@@ -23,7 +23,10 @@ std::string clockText(int seconds) {
   return twoDigits(seconds / 3600) + ":" + twoDigits((seconds % 3600) / 60) + ":" + twoDigits(seconds % 60);
 }
 
-void GameSession::startLevel() { report(startShownLevel()); }
+void GameSession::startLevel() {
+  cancelSearch();
+  report(startShownLevel());
+}
 
 // A load error ends the start after the level number was taken: the counters,
 // the clock and gameActive keep their former values.
@@ -72,6 +75,7 @@ void GameSession::stepLevelNumber(int delta) {
 // level shown once the pack was open, and then the level the pack begins at.
 void GameSession::choosePack() {
   if (state_.autopilotBusy) return;
+  cancelSearch();
   keepAttempt();
   state_.moviePlaying = false;
   bool chosen = false;

@@ -15,6 +15,7 @@ namespace kratovan {
 // movie, redo goes on with the movie.
 void GameSession::switchPanel(Panel to) {
   if (state_.autopilotBusy) return;
+  cancelSearch();
   if (to == Panel::Movie) {
     keepAttempt();
     state_.gameActive = false;

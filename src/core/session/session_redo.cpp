@@ -14,10 +14,12 @@ void GameSession::redoMove() {
   if (!state_.gameActive || state_.stepCount >= historyEnd_) return;
   const int next = state_.stepCount + 1;
   const std::uint16_t code = state_.moveHistory.at(next);
+  const bool lostBefore = positionLost();
   const MoveResult result = moveKeeper(state_, keyOfMoveCode(code), view_);
   // A move the rules refuse, or one that came out as another move, ends what
   // can be replayed: it is a new move.
   if (!isAccepted(result.outcome) || state_.moveHistory.at(next) != code) noteNewMove();
+  if (result.outcome == MoveOutcome::Pushed) warnOfDeadlock(lostBefore);
   if (result.solved) completeLevel();
 }
 

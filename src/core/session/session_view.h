@@ -2,15 +2,17 @@
 // rules need (PlayView: the board, the counters, the undo sound) it shows the
 // screens and captions, runs the clock and the movie timer on the session's
 // word, asks the save question, lets the player choose a pack, shows errors and
-// makes the autopilot's pause. The main window implements it; tests implement it
-// with a recorder. Implementations must not throw: the session calls them in the
-// middle of its handlers, and what fails in them is theirs to show or swallow.
+// makes the autopilot's pause; the solver's part is SolverView. The main
+// window implements it; tests implement it with a recorder. Implementations
+// must not throw: the session calls them in the middle of its handlers, and what
+// fails in them is theirs to show or swallow.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "game/play_view.h"
+#include "session/solver_view.h"
 
 namespace kratovan {
 
@@ -35,7 +37,7 @@ struct BestCounts {
   friend bool operator==(const BestCounts&, const BestCounts&) = default;
 };
 
-class SessionView : public PlayView {
+class SessionView : public PlayView, public SolverView {
  public:
   // --- title screen and packs
   // A pack is being opened: the start animation stops where it is and the board

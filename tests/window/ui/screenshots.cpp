@@ -4,10 +4,11 @@
 // packs' progress (some levels solved with the bundled solutions) and a level
 // just solved with its best solution under the counters, on the offscreen
 // platform, for a screen of the given size (default 1280x720), and saves them as
-// title.png, game.png, movie.png, chooser.png and solved.png. The screen is the
-// offscreen platform's own, configured
-// before the application starts, so the window lays itself out as it would on
-// such a monitor. Run from the build:
+// title.png, game.png, movie.png, chooser.png and solved.png; then the solver's
+// looks: a box pushed into a corner with the deadlock mark (deadlock.png), a
+// hint's marks (hint.png) and a solve's progress panel (solving.png). The screen
+// is the offscreen platform's own, configured before the application starts, so
+// the window lays itself out as it would on such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
 // scripts/screenshots.sh writes the four usual screen sizes.
 //
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -262,6 +264,29 @@ int main(int argc, char** argv) {
     }
   }
   window.grab().save(output + "/solved.png");
+
+  // Level 1 again, its free box pushed into a corner: the deadlock mark.
+  window.FormKeyDown(KeyEnter);
+  window.FormKeyDown(KeyDown);
+  window.FormKeyDown(KeyRight);
+  window.grab().save(output + "/deadlock.png");
+
+  // Both moves taken back, a hint asked for and found: its box and target marked.
+  window.FormKeyDown(KeyBackspace);
+  window.FormKeyDown(KeyBackspace);
+  window.FormKeyDown(KeyLetterH);
+  auto* solverTimer = window.findChild<QTimer*>("solvertimer");
+  for (int i = 0; i < 10000 && solverTimer && solverTimer->isActive(); ++i) {
+    QThread::msleep(1);
+    window.solvertimerTimer();
+  }
+  window.grab().save(output + "/hint.png");
+
+  // A solve just started, its progress over the board (before the first beat of
+  // the solver timer, so the picture is the same every run); Escape stops it.
+  window.FormKeyDown(KeyLetterS);
+  window.grab().save(output + "/solving.png");
+  window.FormKeyDown(KeyEscape);
   QDir::setCurrent(QDir::rootPath());
   return 0;
 }
