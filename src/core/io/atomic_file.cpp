@@ -185,6 +185,10 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 Status writeFileAtomically(const std::string& path, const std::string& bytes) {
+  return writeFileAtomically(path, bytes, nullptr);
+}
+
+Status writeFileAtomically(const std::string& path, const std::string& bytes, const WrittenFileCheck& check) {
   const Target target = splitTarget(path);
   if (target.name.empty() || target.name == "." || target.name == "..") {
     return Status::invalidArgument("Cannot write file " + quoted(path) + ": it names no file");
@@ -196,6 +200,7 @@ Status writeFileAtomically(const std::string& path, const std::string& bytes) {
   if (!created.isOk()) return created.status();
   Temporary& temporary = created.value();
   Status status = fillTemporary(temporary, bytes, mode.value(), path);
+  if (status.isOk() && check) status = check(temporary.path);
   if (status.isOk() && ::rename(temporary.path.c_str(), path.c_str()) != 0) status = cannotWrite(path, errno);
   if (!status.isOk()) {
     ::unlink(temporary.path.c_str());

@@ -106,6 +106,41 @@ TEST(PackWriter, ReadsBackThroughTheGamesReader) {
   EXPECT_EQ(captions.value().title, "A title longer than");  // trailing blank trimmed
 }
 
+TEST(PackWriter, TheReadBackCheckNamesTheFirstDifference) {
+  // The file as the writer makes it, changed the way a reader that disagreed
+  // with the writer would see it: each difference is named.
+  TempWorkDir dir;
+  const PackContents pack = twoLevelPack();
+  const std::string good = packBytes(pack).value();
+  constexpr int kSecond = kPackHeaderSize + kLevelRecordSize;
+  const struct {
+    const char* name;
+    int offset;
+    char byte;
+    std::string message;
+  } cases[] = {
+      {"pack title", 2, 'X', "pack title \"Xwo\", not \"Two\""},
+      {"level count", 1, 1, "1 levels, not 2"},
+      {"keeper", kSecond, 3, "level 2: keeper at (3, 13), not (2, 13)"},
+      {"cell", kSecond + kRecordCells + 12 * 15 + 2, 20, "level 2: cell (3, 13) holds code 20, not 10"},
+      {"author", kPackHeaderSize + kRecordAuthorText, 'B', "level 1: author \"Bnn\", not \"Ann\""},
+      {"title", kSecond + kRecordTitleText + 19, 'x', "level 2: title \"A title longer thanx\", not \"A title longer than\""},
+      {"damaged", 1, 3, "the header counts 3 levels but the file holds 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = good;
+    bytes[static_cast<std::size_t>(c.offset)] = c.byte;
+    writeBytes("p.dat", bytes);
+    const Status check = checkPackReadsBack("p.dat", pack);
+    EXPECT_EQ(check.code(), StatusCode::kCorrupt);
+    EXPECT_EQ(check.message().rfind("the pack does not read back as written: ", 0), 0u) << check.message();
+    EXPECT_NE(check.message().find(c.message), std::string::npos) << check.message();
+  }
+  writeBytes("p.dat", good);
+  EXPECT_TRUE(checkPackReadsBack("p.dat", pack).isOk());  // texts compare as a record stores them
+}
+
 TEST(PackWriter, TheLongestTitleKeepsItsCarriageReturnInTheHeader) {
   // With one character more the CR would fall on the first record's keeper
   // column, and the title read would run on into the record.
