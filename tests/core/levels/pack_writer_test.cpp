@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "levels/level_pack.h"
+#include "levels/text_collection.h"
 #include "support/board_text.h"
 #include "support/file_size_limit.h"
 #include "support/pack_bytes.h"
@@ -182,6 +183,37 @@ TEST(PackWriter, ReplacesAtomicallyAndLeavesNothingOnFailure) {
   EXPECT_EQ(readBytes("old.dat").size(), 32u + 2u * 308u);
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+}
+
+TEST(PackWriter, EveryLevelCountReadsBackAndExportsAsImported) {
+  // Counts whose byte is LF (10), CR (13) or the old end-of-file mark (26),
+  // and their neighbours: import, write, read back, export, import again.
+  TempWorkDir dir;
+  for (const int count : {1, 9, 10, 11, 12, 13, 14, 25, 26, 27, 255}) {
+    SCOPED_TRACE(count);
+    std::string text = "Title: Counted\n\n";
+    for (int n = 1; n <= count; ++n) {
+      // Each level differs: the box stands n % 5 cells from the keeper.
+      const int gap = n % 5;
+      text += "#########\n#@" + std::string(gap, ' ') + "$." + std::string(5 - gap, ' ') + "#\n#########\n";
+      text += "Title: Room " + std::to_string(n) + "\nAuthor: A" + std::to_string(n) + "\n\n";
+    }
+    const auto imported = importTextCollection(text, {});
+    ASSERT_TRUE(imported.isOk()) << imported.message();
+    ASSERT_TRUE(writePackFile("c.dat", imported.value().pack).isOk());
+    const auto read = readPackContents("c.dat");
+    ASSERT_TRUE(read.isOk()) << read.message();
+    EXPECT_EQ(read.value().title, "Counted");
+    ASSERT_EQ(read.value().levels.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(read.value().levels.back().title, "Room " + std::to_string(count));
+    EXPECT_EQ(read.value().levels.back().board, imported.value().pack.levels.back().board);
+    const auto exported = exportTextCollection(read.value());
+    ASSERT_TRUE(exported.isOk()) << exported.message();
+    EXPECT_EQ(exported.value(), exportTextCollection(imported.value().pack).value());
+    const auto again = importTextCollection(exported.value(), {});
+    ASSERT_TRUE(again.isOk()) << again.message();
+    EXPECT_EQ(packBytes(again.value().pack).value(), readBytes("c.dat"));
   }
 }
 

@@ -32,6 +32,26 @@ expect 0 "^Title: One$" "" -- export good.dat
 "$tool" export good.dat > exported.sok && "$tool" import exported.sok -o again.dat &&
   cmp -s good.dat again.dat || { echo "FAIL: import(export(pack)) differs"; failures=$((failures + 1)); }
 
+# Level counts whose byte is LF, CR or the old end-of-file mark 26, and their
+# neighbours: import, info, export and import again give the same pack.
+for count in 10 13 25 26 27; do
+  : > "count$count.sok"
+  for n in $(seq 1 "$count"); do
+    gap=$(printf '%*s' $((n % 3)) '') rest=$(printf '%*s' $((2 - n % 3)) '')
+    printf '#######\n#@%s$.%s#\n#######\nTitle: Room %d\n\n' "$gap" "$rest" "$n" >> "count$count.sok"
+  done
+  expect 0 "" "" -- import "count$count.sok" -o "count$count.dat" --title "Count $count"
+  expect 0 "^levels: $count$" "" -- info "count$count.dat"
+  expect 0 "^ +$count  7x3 +1 +1  +Room $count$" "" -- info "count$count.dat"
+  expect 0 "^Title: Room $count$" "" -- export "count$count.dat"
+  "$tool" export "count$count.dat" > "count$count.out.sok" &&
+    "$tool" import "count$count.out.sok" -o "count$count.again.dat" &&
+    cmp -s "count$count.dat" "count$count.again.dat" &&
+    [ "$(grep -c '^Title: Room' "count$count.out.sok")" -eq "$count" ] ||
+    { echo "FAIL: $count levels: import(export(pack)) differs"; failures=$((failures + 1)); }
+  expect 0 "^solved moves=" "" -- verify "count$count.dat" "$count" "$(printf 'r%.0s' $(seq 0 $((count % 3))))"
+done
+
 expect 1 "" "bad.sok: level 2 \"Lost\" \(line 5\): no keeper; nothing written" -- import bad.sok -o bad.dat
 [ -e bad.dat ] && { echo "FAIL: refused import left bad.dat"; failures=$((failures + 1)); }
 expect 0 "" "skipped: bad.sok: level 2 \"Lost\"" -- import bad.sok -o bad.dat --skip-bad
