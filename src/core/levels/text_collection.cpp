@@ -20,10 +20,14 @@ bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char lowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
+std::string_view trimTrailingBlanks(std::string_view text) {
   while (!text.empty() && isBlankChar(text.back())) text.remove_suffix(1);
   return text;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
+  return trimTrailingBlanks(text);
 }
 
 bool isBoardRow(std::string_view line) {
@@ -80,15 +84,15 @@ std::string describeChar(char c) {
   return std::string("byte ") + hex;
 }
 
-// The rows with floor characters as blanks, trailing blanks dropped and the
-// blank columns that all rows share on the left removed.
+// The rows with floor characters as blanks, trailing blanks and tabs dropped
+// and the blank columns that all rows share on the left removed.
 std::vector<std::string> normalizedRows(const std::vector<std::string>& rows) {
   std::vector<std::string> result;
   std::size_t lead = std::string::npos;
   for (const std::string& row : rows) {
     std::string normal = row;
     std::replace_if(normal.begin(), normal.end(), isFloorChar, ' ');
-    normal.erase(normal.find_last_not_of(' ') + 1);
+    normal.erase(normal.find_last_not_of(" \t") + 1);
     lead = std::min(lead, normal.find_first_not_of(' '));
     result.push_back(std::move(normal));
   }
@@ -102,6 +106,8 @@ struct Scan {
   std::vector<std::string> reasons;
 };
 
+// rows are the level's rows normalized; the line and column of a tab are
+// those of the level's own text.
 Scan scanRows(const TextLevel& level, const std::vector<std::string>& rows) {
   Scan scan;
   bool tabSeen = false;
@@ -113,7 +119,9 @@ Scan scanRows(const TextLevel& level, const std::vector<std::string>& rows) {
       if (c == '@' || c == '+') ++scan.keepers;
       if (c == '\t' && !tabSeen) {
         tabSeen = true;
-        scan.reasons.push_back("tab in line " + line + " (tabs are not expanded; use blanks)");
+        const std::size_t column = level.rows[r].find('\t') + 1;
+        scan.reasons.push_back("tab in line " + line + ", column " + std::to_string(column) +
+                               " (tabs are not expanded; use blanks)");
       } else if (c != '\t' && !isBoardChar(c) && !unknownSeen) {
         unknownSeen = true;
         scan.reasons.push_back("unknown character " + describeChar(c) + " in line " + line);
@@ -173,7 +181,8 @@ TextCollection parseTextCollection(std::string_view text) {
         titleFromKey = false;
         collection.levels.push_back(std::move(level));
       }
-      collection.levels.back().rows.emplace_back(line);
+      // Blanks and tabs after the last cell are no part of the board.
+      collection.levels.back().rows.emplace_back(trimTrailingBlanks(line));
       inBoard = true;
     } else {
       inBoard = false;

@@ -15,8 +15,10 @@
 //   text line directly above a board is that level's title unless a "Title:"
 //   line names another.
 // - A UTF-8 byte-order mark at the start of the text is skipped.
-// - Lines end with LF, CR LF or a lone CR. A tab in a board row is refused:
-//   tab stops differ between editors, and a guessed width would move walls.
+// - Lines end with LF, CR LF or a lone CR. Blanks and tabs after the last
+//   cell of a board row are dropped; a tab within a board row is refused (with
+//   its line and column): tab stops differ between editors, and a guessed
+//   width would move walls.
 #pragma once
 
 #include <optional>
@@ -33,7 +35,7 @@ namespace kratovan {
 struct TextLevel {
   int number = 0;     // 1.. in the order of the text
   int firstLine = 0;  // line number (1..) of its first board row
-  std::vector<std::string> rows;
+  std::vector<std::string> rows;  // as in the text, without trailing blanks and tabs
   std::optional<std::string> title;   // "Title:" line, or the text line above
   std::optional<std::string> author;  // "Author:" line
 };

@@ -133,8 +133,8 @@ TEST(ImportTextCollection, RefusedLevelsNameNumberTitleAndReason) {
       {"two keepers", "#####\n#@+$#\n#####", "2 keepers"},
       {"unknown character", "####\n#@X#\n####", "unknown character 'X' in line 6"},
       {"control byte", std::string("####\n#@\x01#\n####"), "unknown character byte 0x01 in line 6"},
-      {"tab", "####\n#@\t#\n####", "tab in line 6"},
-      {"several reasons", "####\n#X\t#\n####", "unknown character 'X' in line 6; tab in line 6 (tabs are not expanded; use blanks); no keeper"},
+      {"tab", "####\n#@\t#\n####", "tab in line 6, column 3"},
+      {"several reasons", "####\n#X\t#\n####", "unknown character 'X' in line 6; tab in line 6, column 3 (tabs are not expanded; use blanks); no keeper"},
   };
   for (const Case& c : cases) {
     const std::string text = "###\n#@#\n###\n\n" + c.level + "\nTitle: Bad\n\n###\n#@#\n###\n";
@@ -150,6 +150,46 @@ TEST(ImportTextCollection, RefusedLevelsNameNumberTitleAndReason) {
     ASSERT_EQ(skipped.value().skipped.size(), 1u) << c.name;
     EXPECT_NE(skipped.value().skipped[0].find(c.message), std::string::npos) << c.name;
     EXPECT_EQ(skipped.value().pack.levels[1].title, "Level 2") << c.name;  // numbered in the pack
+  }
+}
+
+TEST(ImportTextCollection, BlanksAndTabsAfterARowAreNoPartOfTheBoard) {
+  // Collections from the web often carry blanks or tabs after a row; with any
+  // line end they give the pack of the clean text.
+  const std::string clean = "Title: T\n#####\n#@$.#\n#####\n";
+  const std::string expected = packBytes(importTextCollection(clean, {}).value().pack).value();
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"blanks", "Title: T\n#####   \n#@$.# \n#####\n"},
+      {"tabs", "Title: T\n#####\t\n#@$.#\t\t\n#####\n"},
+      {"mixed", "Title: T\n##### \t \n#@$.#\t \n#####\t\n"},
+      {"CRLF", "Title: T\r\n#####\t\r\n#@$.# \t\r\n#####  \r\n"},
+      {"lone CR", "Title: T\r#####\t\r#@$.# \r#####\r"},
+      {"floor characters then a tab", "Title: T\n#####\n#@$.#--\t\n#####\n"},
+  };
+  for (const auto& c : cases) {
+    const auto imported = importTextCollection(c.text, {});
+    ASSERT_TRUE(imported.isOk()) << c.name << ": " << imported.message();
+    EXPECT_EQ(packBytes(imported.value().pack).value(), expected) << c.name;
+    const TextCollection parsed = parseTextCollection(c.text);
+    EXPECT_EQ(parsed.levels.at(0).rows.at(0), "#####") << c.name;
+  }
+  const struct {
+    const char* name;
+    std::string row;
+    const char* message;
+  } inside[] = {
+      {"before the first wall", "\t#@$.#", "tab in line 3, column 1"},
+      {"between cells", "#@ \t$.#", "tab in line 3, column 4"},
+      {"before the last wall", "#@$. \t #", "tab in line 3, column 6"},
+      {"first of two", "#@\t$\t.#", "tab in line 3, column 3"},
+  };
+  for (const auto& c : inside) {
+    const auto imported = importTextCollection("\n######\n" + c.row + "\n######\n", {});
+    ASSERT_FALSE(imported.isOk()) << c.name;
+    EXPECT_NE(imported.message().find(c.message), std::string::npos) << c.name << ": " << imported.message();
   }
 }
 

@@ -55,6 +55,12 @@ done
 expect 1 "" "bad.sok: level 2 \"Lost\" \(line 5\): no keeper; nothing written" -- import bad.sok -o bad.dat
 [ -e bad.dat ] && { echo "FAIL: refused import left bad.dat"; failures=$((failures + 1)); }
 expect 0 "" "skipped: bad.sok: level 2 \"Lost\"" -- import bad.sok -o bad.dat --skip-bad
+printf '##### \t\r\n#@$.#\t\r\n#####  \r\n' > trailing.sok
+printf '#####\n#@ \t$.#\n#####\n' > tabbed.sok
+expect 0 "" "" -- import trailing.sok -o trailing.dat
+expect 0 "^    1  5x3 " "" -- info trailing.dat
+expect 1 "" "tabbed.sok: level 1 \(line 1\): tab in line 2, column 4 \(tabs are not expanded; use blanks\); nothing written" \
+  -- import tabbed.sok -o tabbed.dat
 expect 1 "" "garbage.bin: no levels found" -- import garbage.bin -o g.dat
 expect 1 "" "empty.sok: no levels found" -- import empty.sok -o g.dat
 expect 2 "" "cannot open file \"missing.sok\"" -- import missing.sok -o g.dat
