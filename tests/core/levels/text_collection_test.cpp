@@ -255,6 +255,89 @@ TEST(ImportTextCollection, TitlesAuthorsAndWarnings) {
   EXPECT_EQ(cut.value().pack.title, std::string(29, 'c'));
 }
 
+TEST(ImportTextCollection, Utf8TextsBecomeWindows1252AndExportAsUtf8) {
+  const std::string text =
+      "Title: Größe – Café\n"
+      "Author: Zoë Ω\n"
+      "\n"
+      "#####\n#@$.#\n#####\n"
+      "Title: Čapek’s “room”\n"
+      "\n"
+      "日本\n"
+      "#####\n#@$.#\n#####\n"
+      "Author: Łukasz\n"
+      "\n"
+      "#####\n#@$.#\n#####\n"
+      "Title: Ärger über Übermaß im Ölfaß 😀\n"
+      "Author: Caf\xE9 \x93" "Bar\x94\n";  // no UTF-8: Windows-1252 already
+  const auto imported = importTextCollection(text, {});
+  ASSERT_TRUE(imported.isOk()) << imported.message();
+  const PackContents& pack = imported.value().pack;
+  EXPECT_EQ(pack.title, "Gr\xF6\xDF" "e \x96 Caf\xE9");
+  ASSERT_EQ(pack.levels.size(), 3u);
+  EXPECT_EQ(pack.levels[0].title, "?apek\x92s \x93room\x94");
+  EXPECT_EQ(pack.levels[0].author, "Zo\xEB ?");
+  EXPECT_EQ(pack.levels[1].title, "??");
+  EXPECT_EQ(pack.levels[1].author, "?ukasz");
+  EXPECT_EQ(pack.levels[2].title, "\xC4rger \xFC" "ber \xDC" "berma\xDF i");  // 20 characters, not bytes
+  EXPECT_EQ(pack.levels[2].author, "Caf\xE9 \x93" "Bar\x94");
+  // One warning per text that lost characters in the part a pack keeps: the
+  // emoji beyond the twentieth character of level 3's title costs nothing.
+  EXPECT_EQ(imported.value().warnings,
+            (std::vector<std::string>{
+                "author (of levels naming none) \"Zoë Ω\" is stored as \"Zoë ?\": 1 character has no "
+                "Windows-1252 form",
+                "level 1 \"Čapek’s “room”\" (line 4): title \"Čapek’s “room”\" is stored as \"?apek’s “room”\": "
+                "1 character has no Windows-1252 form",
+                "level 2 \"日本\" (line 10): title \"日本\" is stored as \"??\": 2 characters have no Windows-1252 "
+                "form",
+                "level 2 \"日本\" (line 10): author \"Łukasz\" is stored as \"?ukasz\": 1 character has no "
+                "Windows-1252 form",
+            }));
+  const auto exported = exportTextCollection(pack);
+  ASSERT_TRUE(exported.isOk()) << exported.message();
+  for (const char* line : {"Title: Größe – Café\n", "Title: ?apek’s “room”\nAuthor: Zoë ?\n",
+                           "Title: Ärger über Übermaß i\nAuthor: Café “Bar”\n"}) {
+    EXPECT_NE(exported.value().find(line), std::string::npos) << line << " in\n" << exported.value();
+  }
+  const auto again = importTextCollection(exported.value(), {});
+  ASSERT_TRUE(again.isOk()) << again.message();
+  EXPECT_EQ(packBytes(again.value().pack).value(), packBytes(pack).value());
+  EXPECT_TRUE(again.value().warnings.empty());  // every character has its form now
+}
+
+TEST(ImportTextCollection, PackTitlesAndAuthorsOfTheOptionsAreUtf8Too) {
+  const std::string level = "#####\n#@$.#\n#####\n";
+  ImportOptions options;
+  options.packTitle = std::string("Ü") + std::string(28, 'x');  // 29 characters, 30 bytes
+  options.author = "Ådne ✓";
+  const auto given = importTextCollection(level, options);
+  ASSERT_TRUE(given.isOk()) << given.message();
+  EXPECT_EQ(given.value().pack.title, "\xDC" + std::string(28, 'x'));
+  EXPECT_EQ(given.value().pack.levels[0].author, "\xC5" "dne ?");
+  EXPECT_EQ(given.value().warnings, (std::vector<std::string>{"author (of levels naming none) \"Ådne ✓\" is "
+                                                              "stored as \"Ådne ?\": 1 character has no "
+                                                              "Windows-1252 form"}));
+  options.packTitle = "Ü" + std::string(29, 'x');
+  const auto tooLong = importTextCollection(level, options);
+  ASSERT_FALSE(tooLong.isOk());
+  EXPECT_NE(tooLong.message().find("is longer than 29 characters"), std::string::npos) << tooLong.message();
+  // A title from the collection is cut to 29 characters; what it loses past
+  // them gives no warning.
+  const auto cut = importTextCollection("Title: " + std::string(28, 'c') + "ÿ∞∞\n" + level, {});
+  ASSERT_TRUE(cut.isOk());
+  EXPECT_EQ(cut.value().pack.title, std::string(28, 'c') + "\xFF");
+  EXPECT_EQ(cut.value().warnings,
+            (std::vector<std::string>{"pack title cut to 29 characters: \"" + std::string(28, 'c') + "ÿ\""}));
+  ImportOptions fallback;
+  fallback.fallbackTitle = "Ω-rooms";
+  const auto named = importTextCollection(level, fallback);
+  ASSERT_TRUE(named.isOk());
+  EXPECT_EQ(named.value().pack.title, "?-rooms");
+  EXPECT_EQ(named.value().warnings, (std::vector<std::string>{"pack title \"Ω-rooms\" is stored as \"?-rooms\": "
+                                                              "1 character has no Windows-1252 form"}));
+}
+
 TEST(ExportTextCollection, RoundTripGivesTheSamePack) {
   const std::string text = std::string(kTwoLevels) + "\n-#####\n-#  .#\n##*$ #\n#@   #\n######\nTitle:\nAuthor:\n";
   const auto first = importTextCollection(text, {});

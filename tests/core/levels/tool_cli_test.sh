@@ -61,6 +61,19 @@ expect 0 "" "" -- import trailing.sok -o trailing.dat
 expect 0 "^    1  5x3 " "" -- info trailing.dat
 expect 1 "" "tabbed.sok: level 1 \(line 1\): tab in line 2, column 4 \(tabs are not expanded; use blanks\); nothing written" \
   -- import tabbed.sok -o tabbed.dat
+# UTF-8 titles and authors are stored in Windows-1252 and come back as UTF-8;
+# a character without a Windows-1252 form becomes "?" with a warning naming the level.
+printf 'Title: Größe\n#####\n#@$.#\n#####\nTitle: Café – 日本\nAuthor: Zoë\n' > utf8.sok
+expect 0 "" "warning: utf8.sok: level 1 \"Café – 日本\" \(line 2\): title .* is stored as \"Café – \?\?\": 2 characters" \
+  -- import utf8.sok -o utf8.dat
+[ "$(head -c 8 utf8.dat | tail -c 6)" = "$(printf 'Gr\366\337e\r')" ] ||
+  { echo "FAIL: utf8.dat does not hold its title in Windows-1252"; failures=$((failures + 1)); }
+expect 0 "^    1  5x3 +1 +1  Zoë           Café – \?\?$" "" -- info utf8.dat
+expect 0 "^Title: Café – \?\?$" "" -- export utf8.dat
+# The limit of --title counts characters: 29 of them in 30 bytes of UTF-8 fit.
+expect 0 "" "" -- import good.sok -o long.dat --title "Übung macht den Meister, jaa!" --author "Ådne"
+expect 0 "^title: Übung macht den Meister, jaa!$" "" -- info long.dat
+expect 2 "" "longer than 29" -- import good.sok -o g.dat --title "Übung macht den Meister, jaaa!"
 expect 1 "" "garbage.bin: no levels found" -- import garbage.bin -o g.dat
 expect 1 "" "empty.sok: no levels found" -- import empty.sok -o g.dat
 expect 2 "" "cannot open file \"missing.sok\"" -- import missing.sok -o g.dat
