@@ -31,8 +31,8 @@ namespace kratovan {
 // makes that writer fail honestly and never mixes files.
 Status writeFileAtomically(const std::string& path, const std::string& bytes);
 
-// A check of the written bytes, given the temporary file's path, run after the
-// file is synced and before it is renamed over the target.
+// A check of the written bytes, given the temporary file's path, run once they
+// are written (before the permission bits, the sync and the rename).
 using WrittenFileCheck = std::function<Status(const std::string& temporaryPath)>;
 
 // As above, but a failure of check (its status is returned) keeps the target

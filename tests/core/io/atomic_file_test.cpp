@@ -134,7 +134,7 @@ TEST(AtomicFile, TheCheckSeesTheWrittenFileAndItsFailureKeepsTheOldOne) {
   const Status refused = writeFileAtomically("out.dat", "new", check(Status::corrupt("does not read back")));
   EXPECT_EQ(refused.code(), StatusCode::kCorrupt);
   EXPECT_EQ(refused.message(), "does not read back");
-  EXPECT_EQ(seen, "new");  // the check read the synced temporary file
+  EXPECT_EQ(seen, "new");  // the check read the temporary file
   EXPECT_NE(fs::path(checkedPath).filename().string(), "out.dat");
   EXPECT_EQ(readBytes("out.dat"), "old");
   EXPECT_EQ(entries(), (std::set<std::string>{"out.dat"}));  // no temporary file left

@@ -170,6 +170,35 @@ printf 'half a pack' > ".again.dat.$ended.AbCdEf.tmp"
 expect 0 "" "" -- import good.sok -o again.dat
 [ -e ".again.dat.$ended.AbCdEf.tmp" ] && { echo "FAIL: a stale temporary file stayed"; failures=$((failures + 1)); }
 
+# An output the user may write but not read (mode 0200): the new pack is read
+# back before it takes that mode, so the output is replaced and keeps it. As
+# root the import runs as an unprivileged user (setpriv), else it is skipped.
+writeonly_runner=()
+if [ "$(id -u)" -eq 0 ]; then
+  if command -v setpriv >/dev/null 2>&1 && setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$tool"; then
+    writeonly_runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  else
+    writeonly_runner=(none)
+  fi
+fi
+if [ "${writeonly_runner[0]:-}" = none ]; then
+  echo "skipped: the write-only output (running as root without setpriv for the tool)"
+else
+  mkdir -m 0777 writeonly
+  cp good.sok writeonly/good.sok && chmod 0644 writeonly/good.sok
+  printf 'old' > writeonly/w.dat && chmod 0666 writeonly/w.dat
+  if [ ${#writeonly_runner[@]} -gt 0 ]; then chown 65534:65534 writeonly/w.dat; fi
+  chmod 0200 writeonly/w.dat
+  chmod 0711 "$work"
+  (cd writeonly && "${writeonly_runner[@]}" "$tool" import good.sok -o w.dat) > writeonly.err 2>&1 ||
+    { echo "FAIL: a write-only output was not replaced: $(cat writeonly.err)"; failures=$((failures + 1)); }
+  chmod 0700 "$work"
+  [ "$(stat -c %a writeonly/w.dat)" = 200 ] || { echo "FAIL: the write-only output lost its mode"; failures=$((failures + 1)); }
+  chmod 0600 writeonly/w.dat
+  "$tool" import good.sok -o writeonly-ref.dat
+  cmp -s writeonly/w.dat writeonly-ref.dat || { echo "FAIL: the write-only output holds another pack"; failures=$((failures + 1)); }
+fi
+
 # Two imports of one output at once: the pack is one of them, whole, and both succeed.
 "$tool" import "$levels/microban01.sok" -o ref1.dat 2>/dev/null
 "$tool" import "$levels/gri.sok" -o ref2.dat 2>/dev/null
