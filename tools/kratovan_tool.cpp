@@ -5,7 +5,8 @@
 // levels of a collection (solve_command.h).
 // Exit codes: 0 success, 1 a refused or unsolved input (StatusCode::kRefused), 2
 // bad usage or a file that cannot be read or written (every other code). Errors
-// are one line on standard error.
+// are one line on standard error. Texts on the command line and in the outputs
+// are UTF-8; a pack holds its titles and authors in Windows-1252.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "game/game_state.h"
 #include "io/atomic_file.h"
 #include "io/input_file.h"
+#include "io/windows1252.h"
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
@@ -121,7 +123,8 @@ std::string fileStem(const std::string& path) {
 int importCommand(const Arguments& args) {
   if (args.positional.size() != 1 || !args.output) return fail(usageError("import needs COLLECTION and -o PACK.dat"));
   const std::string& source = args.positional[0];
-  if (args.title && args.title->size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
+  // The limit counts the characters of the title as the pack holds it.
+  if (args.title && windows1252FromUtf8(*args.title).bytes.size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
     return fail(usageError("--title \"" + *args.title + "\" is longer than " +
                                 std::to_string(kMaxPackTitleSize) + " characters"));
   }
@@ -181,16 +184,24 @@ std::string sizeOf(const PackLevel& level) {
   return std::to_string(right - left + 1) + "x" + std::to_string(bottom - top + 1);
 }
 
+// A pack's Windows-1252 text in UTF-8, filled up with blanks to width characters.
+std::string paddedText(const std::string& bytes, std::size_t width) {
+  std::string text = utf8FromWindows1252(bytes);
+  text.append(width - std::min(width, bytes.size()), ' ');
+  return text;
+}
+
 int infoCommand(const Arguments& args) {
   if (args.positional.size() != 1) return fail(usageError("info needs PACK.dat"));
   PackContents pack;
   if (auto failure = readPack(args.positional[0], pack)) return fail(*failure);
-  std::printf("title: %s\nlevels: %zu\n", pack.title.c_str(), pack.levels.size());
+  std::printf("title: %s\nlevels: %zu\n", utf8FromWindows1252(pack.title).c_str(), pack.levels.size());
   std::printf("%5s  %-5s  %5s  %5s  %-12s  %s\n", "level", "size", "boxes", "goals", "author", "title");
   for (std::size_t i = 0; i < pack.levels.size(); ++i) {
     const PackLevel& level = pack.levels[i];
-    std::printf("%5zu  %-5s  %5d  %5d  %-12s  %s\n", i + 1, sizeOf(level).c_str(), boxCount(level.board),
-                goalCount(level.board), level.author.c_str(), level.title.c_str());
+    std::printf("%5zu  %-5s  %5d  %5d  %s  %s\n", i + 1, sizeOf(level).c_str(), boxCount(level.board),
+                goalCount(level.board), paddedText(level.author, kAuthorTextSize).c_str(),
+                utf8FromWindows1252(level.title).c_str());
   }
   return kExitOk;
 }
