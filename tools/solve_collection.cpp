@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "session/game_puzzle.h"
 #include "io/input_file.h"
 
 namespace kratovan {
@@ -25,15 +26,7 @@ Status lowerCased(const Status& status) {
 
 // A pack level as a puzzle: the whole 15 x 15 board, row by row.
 Result<Puzzle> puzzleOfPackLevel(const PackLevel& level) {
-  Puzzle puzzle;
-  puzzle.width = kBoardSide;
-  puzzle.height = kBoardSide;
-  puzzle.cells.resize(kCellCount);
-  for (int y = 1; y <= kBoardSide; ++y) {
-    for (int x = 1; x <= kBoardSide; ++x) puzzle.cells[(y - 1) * kBoardSide + (x - 1)] = cellAt(level.board, x, y);
-  }
-  puzzle.keeperColumn = level.keeperX - 1;
-  puzzle.keeperRow = level.keeperY - 1;
+  Puzzle puzzle = puzzleOfPosition(level.board, level.keeperX, level.keeperY);
   const Status checked = checkPuzzle(puzzle);
   if (!checked.isOk()) return checked;
   return puzzle;

@@ -1,7 +1,7 @@
 // The game's position as the solver's input: the one place where the board
 // (cells column by column, 1-based) becomes a Puzzle (row by row, 0-based). The
-// game session calls it for Solve, Hint and the deadlock check; it copies and
-// never changes the board.
+// game session calls it for Solve, Hint and the deadlock check, the tool for a
+// pack's levels; it copies and never changes the board.
 #pragma once
 
 #include "game/game_state.h"
