@@ -99,12 +99,12 @@ class Tsokoban : public QWidget, private SessionView {
   void playUndoSound() override;
   void endTitleAnimation() override;
   std::string choosePackFile() override;
-  void showPackTitle(const std::string& title) override;
+  void showPackTitle(const std::string& title, TextEncoding encoding) override;
   void showPackScreen(bool toggleGamePanel) override;
   void levelStarting() override;
   void levelStarted() override;
   void showLevelNumber(int number) override;
-  void showLevelCaptions(const std::string& author, const std::string& title) override;
+  void showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) override;
   void startClock() override;
   void stopClock() override;
   void showTime(const std::string& text) override;
