@@ -303,7 +303,7 @@ std::string checkNavigation(std::string_view bytes) {
     for (int y = 0; y <= kBoardSide + 1; ++y) {
       const int distance = walkDistance(map, x, y);
       const NavDirection step = stepToward(map, x, y);
-      if (!onBoard(x, y) && (isReachable(map, x, y) || distance != kNoWalk || step != NavNone)) {
+      if (!onBoard(board, x, y) && (isReachable(map, x, y) || distance != kNoWalk || step != NavNone)) {
         return "the walk map answers for a cell off the board";
       }
       if (step != NavNone && walkDistance(map, x + navColumnStep(step), y + navRowStep(step)) != distance - 1) {
@@ -317,11 +317,11 @@ std::string checkNavigation(std::string_view bytes) {
   for (int x = 0; x <= kBoardSide + 1; ++x) {
     for (int y = 0; y <= kBoardSide + 1; ++y) {
       if (!isPushTarget(planner, x, y)) continue;
-      if (!onBoard(x, y)) return "a push target off the board";
-      for (int n = 1; n <= 4 * kCellCount; ++n) {
+      if (!onBoard(board, x, y)) return "a push target off the board";
+      for (int n = 1; n <= 4 * board.cellCount(); ++n) {
         const PushStep push = tracePush(planner, x, y, n);
         if (!push.isPush()) break;
-        if (!onBoard(push.keeperX, push.keeperY) || push.side < 1 || push.side > 4) {
+        if (!onBoard(board, push.keeperX, push.keeperY) || push.side < 1 || push.side > 4) {
           return "a traced push with the keeper off the board or no side";
         }
       }

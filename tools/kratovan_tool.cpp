@@ -163,13 +163,14 @@ int exportCommand(const Arguments& args) {
 // Width x height of the smallest rectangle holding every cell that is not
 // floor, and the keeper.
 std::string sizeOf(const PackLevel& level) {
-  int left = kBoardSide + 1, right = 0, top = kBoardSide + 1, bottom = 0;
+  const Board& board = level.board;
+  int left = board.width() + 1, right = 0, top = board.height() + 1, bottom = 0;
   auto include = [&](int x, int y) {
     left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
   };
-  if (onBoard(level.keeperX, level.keeperY)) include(level.keeperX, level.keeperY);
-  for (int x = 1; x <= kBoardSide; ++x) {
-    for (int y = 1; y <= kBoardSide; ++y) {
+  if (onBoard(board, level.keeperX, level.keeperY)) include(level.keeperX, level.keeperY);
+  for (int x = 1; x <= board.width(); ++x) {
+    for (int y = 1; y <= board.height(); ++y) {
       if (cellAt(level.board, x, y) != CellFloor) include(x, y);
     }
   }

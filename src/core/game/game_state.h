@@ -3,14 +3,19 @@
 // the game; the rules, undo, the readers and the tests work on it. No Qt, no I/O.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace kratovan {
 
+// The board of a level from a pack is kBoardSide x kBoardSide cells; a level from
+// a text collection may have a board of its own size, up to kMaxBoardSide on
+// each side.
 constexpr int kBoardSide = 15;
-constexpr int kCellCount = kBoardSide * kBoardSide;
+constexpr int kMaxBoardSide = 64;
+constexpr int kMaxCellCount = kMaxBoardSide * kMaxBoardSide;
 
 // Cell codes. Any other byte from a level file is an obstacle that is not drawn.
 enum CellCode : std::uint8_t {
@@ -34,14 +39,6 @@ enum KeyCode : int {
   KeyPadMinus = 109,
 };
 
-// 225 cells stored column by column: cell (x, y), both 1..15, at (x-1)*15 + (y-1).
-using Board = std::array<std::uint8_t, kCellCount>;
-
-constexpr bool onBoard(int x, int y) {
-  return x >= 1 && x <= kBoardSide && y >= 1 && y <= kBoardSide;
-}
-constexpr int cellIndex(int x, int y) { return (x - 1) * kBoardSide + (y - 1); }
-
 // Free for the keeper and for a pushed box.
 constexpr bool isFreeCell(std::uint8_t code) { return code == CellFloor || code == CellGoal; }
 constexpr bool isBoxCell(std::uint8_t code) { return code == CellBox || code == CellBoxOnGoal; }
@@ -57,9 +54,74 @@ constexpr void boxArrives(std::uint8_t& cell) {
   else if (cell == CellGoal) cell = CellBoxOnGoal;
 }
 
-// Cell (x, y) of a board; the caller guarantees onBoard(x, y).
-inline std::uint8_t& cellAt(Board& board, int x, int y) { return board[cellIndex(x, y)]; }
-inline std::uint8_t cellAt(const Board& board, int x, int y) { return board[cellIndex(x, y)]; }
+// A rectangular board of width x height cells, x = column 1..width, y = row
+// 1..height, stored column by column: cell (x, y) at index (x - 1) * height +
+// (y - 1), so a 15 x 15 board keeps the order of a pack record's columns. The
+// storage is fixed (no allocation); a copy copies only the cells in use.
+class Board {
+ public:
+  // A pack level's board: kBoardSide x kBoardSide cells of floor.
+  Board() : Board(kBoardSide, kBoardSide) {}
+  // width x height cells of floor; each side is clamped to 1..kMaxBoardSide.
+  Board(int width, int height) { reset(width, height); }
+  Board(const Board& other) { copyFrom(other); }
+  Board& operator=(const Board& other) {
+    if (this != &other) copyFrom(other);
+    return *this;
+  }
+
+  // Makes this a board of width x height cells of floor (sides clamped as above).
+  void reset(int width, int height) {
+    width_ = clampSide(width);
+    height_ = clampSide(height);
+    fill(CellFloor);
+  }
+  void fill(std::uint8_t code) {
+    for (std::uint8_t& cell : *this) cell = code;
+  }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int cellCount() const { return width_ * height_; }
+  bool contains(int x, int y) const { return x >= 1 && x <= width_ && y >= 1 && y <= height_; }
+  // The storage index of (x, y); the caller guarantees contains(x, y).
+  int index(int x, int y) const { return (x - 1) * height_ + (y - 1); }
+
+  // Cell i in storage order, 0 <= i < cellCount().
+  std::uint8_t& operator[](int i) { return cells_[static_cast<std::size_t>(i)]; }
+  std::uint8_t operator[](int i) const { return cells_[static_cast<std::size_t>(i)]; }
+  // The cells in use, in storage order.
+  std::uint8_t* begin() { return cells_.data(); }
+  std::uint8_t* end() { return cells_.data() + cellCount(); }
+  const std::uint8_t* begin() const { return cells_.data(); }
+  const std::uint8_t* end() const { return cells_.data() + cellCount(); }
+
+  friend bool operator==(const Board& a, const Board& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && std::equal(a.begin(), a.end(), b.begin());
+  }
+
+ private:
+  static constexpr int clampSide(int side) {
+    return side < 1 ? 1 : (side > kMaxBoardSide ? kMaxBoardSide : side);
+  }
+  void copyFrom(const Board& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    std::copy(other.begin(), other.end(), cells_.begin());
+  }
+
+  std::int32_t width_ = kBoardSide;
+  std::int32_t height_ = kBoardSide;
+  // Only the first cellCount() cells are in use; the rest are never read.
+  std::array<std::uint8_t, kMaxCellCount> cells_;
+};
+
+// (x, y) lies on the board.
+inline bool onBoard(const Board& board, int x, int y) { return board.contains(x, y); }
+
+// Cell (x, y) of a board; the caller guarantees onBoard(board, x, y).
+inline std::uint8_t& cellAt(Board& board, int x, int y) { return board[board.index(x, y)]; }
+inline std::uint8_t cellAt(const Board& board, int x, int y) { return board[board.index(x, y)]; }
 
 // The history of move codes (1..4 walks up, down, right, left; 5..8 the pushes),
 // numbered 1..kCapacity. Entries above stepCount stay as they were: the movie

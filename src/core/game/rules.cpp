@@ -16,13 +16,13 @@ constexpr Direction kDirections[] = {
 MoveOutcome judgeMove(const GameState& state, const Direction& d) {
   const int tx = state.playerX + d.dx;
   const int ty = state.playerY + d.dy;
-  if (!onBoard(tx, ty)) return MoveOutcome::OffBoard;
+  if (!onBoard(state.board, tx, ty)) return MoveOutcome::OffBoard;
   const std::uint8_t target = cellAt(state.board, tx, ty);
   if (target == CellWall) return MoveOutcome::Wall;
   if (!MoveHistory::inRange(state.stepCount + 1)) return MoveOutcome::HistoryFull;
   if (isFreeCell(target)) return MoveOutcome::Walked;
   if (!isBoxCell(target)) return MoveOutcome::Obstacle;
-  if (!onBoard(tx + d.dx, ty + d.dy)) return MoveOutcome::BoxOffBoard;
+  if (!onBoard(state.board, tx + d.dx, ty + d.dy)) return MoveOutcome::BoxOffBoard;
   if (!isFreeCell(cellAt(state.board, tx + d.dx, ty + d.dy))) return MoveOutcome::BoxBlocked;
   return MoveOutcome::Pushed;
 }

@@ -6,11 +6,11 @@ namespace kratovan {
 namespace {
 
 void putBoxBack(Board& board, int x, int y) {
-  if (onBoard(x, y)) boxArrives(cellAt(board, x, y));
+  if (onBoard(board, x, y)) boxArrives(cellAt(board, x, y));
 }
 
 void takeBoxOff(Board& board, int x, int y) {
-  if (onBoard(x, y)) boxLeaves(cellAt(board, x, y));
+  if (onBoard(board, x, y)) boxLeaves(cellAt(board, x, y));
 }
 
 // Reverses one move code by its direction in the rules' table: the keeper steps

@@ -22,7 +22,9 @@ std::string readMarkedText(PackStream& stream, std::size_t size, const char* fal
   return trimTrailingSpaces(valid ? text : std::string(fallback));
 }
 
+// A pack level's board is 15 x 15, whatever the state held before.
 void readCells(PackStream& stream, Board& board) {
+  board.reset(kBoardSide, kBoardSide);
   for (int y = 1; y <= kBoardSide; ++y) {
     for (int x = 1; x <= kBoardSide; ++x) cellAt(board, x, y) = stream.readByte();
   }

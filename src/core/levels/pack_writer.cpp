@@ -25,7 +25,11 @@ Status checkText(const std::string& text, const std::string& what) {
 
 Status checkLevel(const PackLevel& level, int number) {
   const std::string name = "level " + std::to_string(number);
-  if (!onBoard(level.keeperX, level.keeperY)) {
+  if (level.board.width() != kBoardSide || level.board.height() != kBoardSide) {
+    return Status::invalidArgument(name + ": its board is " + std::to_string(level.board.width()) + " x " +
+                                   std::to_string(level.board.height()) + ", a pack holds 15 x 15 boards");
+  }
+  if (!onBoard(level.board, level.keeperX, level.keeperY)) {
     return Status::invalidArgument(name + ": keeper position (" + std::to_string(level.keeperX) + ", " +
                          std::to_string(level.keeperY) + ") is outside 1..15");
   }

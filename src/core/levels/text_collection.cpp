@@ -320,15 +320,16 @@ bool isOneLine(const std::string& text) { return text.find_first_of("\r\n") == s
 
 Result<std::string> levelText(const PackLevel& level, int number) {
   const std::string name = "level " + std::to_string(number);
-  if (!onBoard(level.keeperX, level.keeperY) || !isFreeCell(cellAt(level.board, level.keeperX, level.keeperY))) {
+  if (!onBoard(level.board, level.keeperX, level.keeperY) ||
+      !isFreeCell(cellAt(level.board, level.keeperX, level.keeperY))) {
     return Status::refused(name + ": the keeper is not on a free cell of the board");
   }
   if (!isOneLine(level.title) || !isOneLine(level.author)) {
     return Status::refused(name + ": its author or title holds a line end");
   }
   int left = level.keeperX, right = level.keeperX, top = level.keeperY, bottom = level.keeperY;
-  for (int x = 1; x <= kBoardSide; ++x) {
-    for (int y = 1; y <= kBoardSide; ++y) {
+  for (int x = 1; x <= level.board.width(); ++x) {
+    for (int y = 1; y <= level.board.height(); ++y) {
       const std::uint8_t cell = cellAt(level.board, x, y);
       if (!isExpressible(cell)) {
         return Status::refused(name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +

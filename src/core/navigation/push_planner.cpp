@@ -1,28 +1,36 @@
 #include "navigation/push_planner.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace kratovan {
 namespace {
 
 using CellSet = PlannerScratch::CellSet;
-constexpr int kPadded = PlannerScratch::kPaddedSide;
 constexpr int kSides[] = {NavUp, NavDown, NavLeft, NavRight};
 
-constexpr int paddedIndex(int x, int y) { return x * kPadded + y; }
+int paddedIndex(const PlannerScratch& scratch, int x, int y) { return x * scratch.paddedHeight + y; }
 
 void addCell(CellSet& set, int index) { set[index / 64] |= std::uint64_t{1} << (index % 64); }
 
-constexpr int kOffsets[] = {-1, 1, -kPadded, kPadded};
+// Lays out the padded grid of a width x height board: up, down, left, right.
+void sizeScratch(PlannerScratch& scratch, const Board& board) {
+  scratch.paddedHeight = board.height() + 2;
+  scratch.paddedCount = (board.width() + 2) * scratch.paddedHeight;
+  scratch.offsets = {-1, 1, -scratch.paddedHeight, scratch.paddedHeight};
+  scratch.setWords = (board.cellCount() + 63) / 64;
+}
 
 // Numbers the free cells depth first (iteratively, no recursion) and records for
 // each the low point and the end of its subtree.
 void numberFreeCells(PlannerScratch& scratch) {
-  scratch.order.fill(0);
-  std::array<std::uint16_t, PlannerScratch::kPaddedCount> stack{};
-  std::array<std::uint8_t, PlannerScratch::kPaddedCount> nextOffset{};
+  std::fill_n(scratch.order.begin(), scratch.paddedCount, std::uint16_t{0});
+  // Both written before they are read: a cell's entries when it is discovered.
+  std::array<std::uint16_t, PlannerScratch::kMaxPaddedCount> stack;
+  std::array<std::uint8_t, PlannerScratch::kMaxPaddedCount> nextOffset;
+  const std::array<std::int32_t, 4> offsets = scratch.offsets;
   int counter = 0;
-  for (int root = 0; root < PlannerScratch::kPaddedCount; ++root) {
+  for (int root = 0; root < scratch.paddedCount; ++root) {
     if (!scratch.walkable[root] || scratch.order[root] != 0) continue;
     int top = 0;
     stack[0] = static_cast<std::uint16_t>(root);
@@ -32,7 +40,7 @@ void numberFreeCells(PlannerScratch& scratch) {
     while (top >= 0) {
       const int v = stack[top];
       if (nextOffset[v] < 4) {
-        const int n = v + kOffsets[nextOffset[v]++];
+        const int n = v + offsets[nextOffset[v]++];
         if (!scratch.walkable[n]) continue;
         if (scratch.order[n] == 0) {
           scratch.parent[n] = static_cast<std::uint16_t>(v);
@@ -61,7 +69,7 @@ void numberFreeCells(PlannerScratch& scratch) {
 int partBeyond(const PlannerScratch& scratch, int v, int u) {
   const bool below = scratch.order[u] > scratch.order[v] && scratch.order[u] < scratch.subtreeEnd[v];
   if (!below) return -1;
-  for (const int offset : kOffsets) {
+  for (const int offset : scratch.offsets) {
     const int c = v + offset;
     if (!scratch.walkable[c] || scratch.parent[c] != v) continue;
     if (scratch.order[c] <= scratch.order[u] && scratch.order[u] < scratch.subtreeEnd[c]) {
@@ -74,20 +82,22 @@ int partBeyond(const PlannerScratch& scratch, int v, int u) {
 // Side distances are computed lazily for the board copy as it stands now.
 void prepareScratch(PushPlanner& planner) {
   PlannerScratch& scratch = planner.scratch;
-  scratch.walkable.fill(0);
-  for (int x = 1; x <= kBoardSide; ++x) {
-    for (int y = 1; y <= kBoardSide; ++y) {
-      scratch.walkable[paddedIndex(x, y)] = isFreeCell(cellAt(planner.boardCopy, x, y)) ? 1 : 0;
+  const Board& board = planner.boardCopy;
+  sizeScratch(scratch, board);
+  std::fill_n(scratch.walkable.begin(), scratch.paddedCount, std::uint8_t{0});
+  for (int x = 1; x <= board.width(); ++x) {
+    for (int y = 1; y <= board.height(); ++y) {
+      scratch.walkable[paddedIndex(scratch, x, y)] = isFreeCell(cellAt(board, x, y)) ? 1 : 0;
     }
   }
-  for (int i = 0; i < PlannerScratch::kPaddedCount; ++i) scratch.closed[i] = scratch.walkable[i] ? 0 : 1;
+  for (int i = 0; i < scratch.paddedCount; ++i) scratch.closed[i] = scratch.walkable[i] ? 0 : 1;
   numberFreeCells(scratch);
-  scratch.knownPairs.fill(0);
+  std::fill_n(scratch.knownPairs.begin(), board.cellCount(), std::uint16_t{0});
   scratch.prepared = true;
 }
 
 bool walkableAt(const PlannerScratch& scratch, int x, int y) {
-  return scratch.walkable[paddedIndex(x, y)] != 0;  // the padding ring reads as blocked
+  return scratch.walkable[paddedIndex(scratch, x, y)] != 0;  // the padding ring reads as blocked
 }
 
 // The walk between two sides of (x, y) when it is as short as a blocked (x, y)
@@ -131,12 +141,14 @@ void setSideDistance(PlannerScratch& scratch, int cell, int s, int t, int distan
 // sides a blocked (x, y) cuts off; a search finds the rest and stops as soon as
 // it has found them. (The keeper's first cell may be a wall or a box: from there
 // the numbering tells nothing and nothing is known about the way back.)
-void searchSideDistances(PlannerScratch& scratch, int x, int y, int s) {
-  const int cell = cellIndex(x, y);
-  const int box = paddedIndex(x, y);
+void searchSideDistances(PushPlanner& planner, int x, int y, int s) {
+  PlannerScratch& scratch = planner.scratch;
+  const Board& board = planner.boardCopy;
+  const int cell = board.index(x, y);
+  const int box = paddedIndex(scratch, x, y);
   const int sx = x + navColumnStep(s);
   const int sy = y + navRowStep(s);
-  const bool startOnBoard = onBoard(sx, sy);
+  const bool startOnBoard = onBoard(board, sx, sy);
   const bool startFree = startOnBoard && walkableAt(scratch, sx, sy);
   int startPart = -2;  // found when first needed
   std::array<int, 4> goals{};
@@ -146,13 +158,13 @@ void searchSideDistances(PlannerScratch& scratch, int x, int y, int s) {
     setSideDistance(scratch, cell, s, t, kNoWalk, false);
     const int tx = x + navColumnStep(t);
     const int ty = y + navRowStep(t);
-    if (!startOnBoard || !onBoard(tx, ty) || !walkableAt(scratch, tx, ty)) continue;
+    if (!startOnBoard || !onBoard(board, tx, ty) || !walkableAt(scratch, tx, ty)) continue;
     if (const int walk = shortWalk(scratch, x, y, s, t)) {
       setSideDistance(scratch, cell, s, t, walk, startFree);
       continue;
     }
-    if (startFree && startPart == -2) startPart = partBeyond(scratch, box, paddedIndex(sx, sy));
-    if (startFree && partBeyond(scratch, box, paddedIndex(tx, ty)) != startPart) {
+    if (startFree && startPart == -2) startPart = partBeyond(scratch, box, paddedIndex(scratch, sx, sy));
+    if (startFree && partBeyond(scratch, box, paddedIndex(scratch, tx, ty)) != startPart) {
       setSideDistance(scratch, cell, s, t, kNoWalk, true);
     } else {
       goals[wanted++] = t;
@@ -162,13 +174,16 @@ void searchSideDistances(PlannerScratch& scratch, int x, int y, int s) {
 
   // Per cell of the search: 0 open, 1 closed (blocked or seen), 2 + t - 1 the
   // cell of side t, still to be found.
-  std::array<std::uint8_t, PlannerScratch::kPaddedCount> state = scratch.closed;
-  std::array<std::uint16_t, PlannerScratch::kPaddedCount> queue;
+  // Only the padded grid of this board is copied and read.
+  std::array<std::uint8_t, PlannerScratch::kMaxPaddedCount> state;
+  std::copy_n(scratch.closed.begin(), scratch.paddedCount, state.begin());
+  std::array<std::uint16_t, PlannerScratch::kMaxPaddedCount> queue;
   for (int k = 0; k < wanted; ++k) {
     const int t = goals[k];
-    state[paddedIndex(x + navColumnStep(t), y + navRowStep(t))] = static_cast<std::uint8_t>(t + 1);
+    state[paddedIndex(scratch, x + navColumnStep(t), y + navRowStep(t))] = static_cast<std::uint8_t>(t + 1);
   }
-  const int start = paddedIndex(sx, sy);
+  const int start = paddedIndex(scratch, sx, sy);
+  const std::array<std::int32_t, 4> offsets = scratch.offsets;
   state[box] = 1;  // the box stands there
   state[start] = 1;
   queue[0] = static_cast<std::uint16_t>(start);
@@ -182,7 +197,7 @@ void searchSideDistances(PlannerScratch& scratch, int x, int y, int s) {
       layerEnd = tail;
     }
     const int from = queue[head++];
-    for (const int offset : kOffsets) {
+    for (const int offset : offsets) {
       const int next = from + offset;
       const std::uint8_t seen = state[next];
       if (seen == 1) continue;
@@ -197,10 +212,10 @@ void searchSideDistances(PlannerScratch& scratch, int x, int y, int s) {
 
 const std::array<std::int32_t, 4>& sideDistances(PushPlanner& planner, int x, int y, int s) {
   PlannerScratch& scratch = planner.scratch;
-  const int cell = cellIndex(x, y);
+  const int cell = planner.boardCopy.index(x, y);
   const std::uint16_t wanted =
       static_cast<std::uint16_t>((0xFu & ~(1u << (s - 1))) << ((s - 1) * 4));
-  if ((scratch.knownPairs[cell] & wanted) != wanted) searchSideDistances(scratch, x, y, s);
+  if ((scratch.knownPairs[cell] & wanted) != wanted) searchSideDistances(planner, x, y, s);
   return scratch.sideDistance[cell * 4 + (s - 1)];
 }
 
@@ -209,19 +224,28 @@ const std::array<std::int32_t, 4>& sideDistances(PushPlanner& planner, int x, in
 // changes nothing. Cells without an entry of the pass would change nothing.
 void relaxEntries(PushPlanner& planner, int boxX, int boxY) {
   PlannerScratch& scratch = planner.scratch;
-  scratch.dueNow = {};
-  addCell(scratch.dueNow, cellIndex(boxX, boxY));
+  const int words = scratch.setWords;
+  const int height = planner.boardCopy.height();
+  std::fill_n(scratch.dueNow.begin(), words, std::uint64_t{0});
+  addCell(scratch.dueNow, planner.boardCopy.index(boxX, boxY));
   do {
     planner.changed = false;
-    scratch.dueNext = {};
-    for (int word = 0; word < static_cast<int>(scratch.dueNow.size()); ++word) {
+    std::fill_n(scratch.dueNext.begin(), words, std::uint64_t{0});
+    // The cells come in rising index order: the column follows without a division.
+    int x = 1;
+    int columnStart = 0;
+    for (int word = 0; word < words; ++word) {
       for (std::uint64_t bits = scratch.dueNow[word]; bits != 0; bits &= bits - 1) {
         const int index = word * 64 + std::countr_zero(bits);
-        expandCell(planner, index / kBoardSide + 1, index % kBoardSide + 1);
+        while (index >= columnStart + height) {
+          columnStart += height;
+          ++x;
+        }
+        expandCell(planner, x, index - columnStart + 1);
       }
     }
     ++planner.currentPass;
-    scratch.dueNow = scratch.dueNext;
+    std::copy_n(scratch.dueNext.begin(), words, scratch.dueNow.begin());
   } while (planner.changed);
 }
 
@@ -233,10 +257,12 @@ bool isGoalAt(const PushPlanner& planner, int x, int y) {
 void scanWallLine(PushPlanner& planner, int x, int y, int d, int w) {
   const int dx = navColumnStep(d);
   const int dy = navRowStep(d);
+  const int width = planner.boardCopy.width();
+  const int height = planner.boardCopy.height();
   const auto shortOfEdge = [&](int kx, int ky) {
-    if (dx > 0) return kx < kBoardSide;
+    if (dx > 0) return kx < width;
     if (dx < 0) return kx > 1;
-    if (dy > 0) return ky < kBoardSide;
+    if (dy > 0) return ky < height;
     return ky > 1;
   };
   int goals = 0;
@@ -260,20 +286,21 @@ void scanWallLine(PushPlanner& planner, int x, int y, int d, int w) {
 
 void planPushes(PushPlanner& planner, const Board& board, int bx, int by, int kx, int ky) {
   planner.boxSelected = false;
-  if (!onBoard(bx, by)) return;
+  if (!onBoard(board, bx, by)) return;
   planner.boardCopy = board;
   planner.scratch.prepared = false;
   planner.savedCell = cellAt(planner.boardCopy, bx, by);
   if (!isBoxCell(planner.savedCell)) return;
 
-  for (SideEntry& entry : planner.sideEntries) entry.pass = 0;
+  const int entries = board.cellCount() * 4;
+  for (int i = 0; i < entries; ++i) planner.sideEntries[i].pass = 0;
   planner.boxSelected = true;
   planner.currentPass = 1;
 
   buildWalkMap(planner.keeperMap, planner.boardCopy, kx, ky);
   // A build from a start off the board leaves the map of an earlier build: such a
   // keeper reaches nothing.
-  const bool keeperOnBoard = onBoard(kx, ky);
+  const bool keeperOnBoard = onBoard(board, kx, ky);
   for (const int s : kSides) {
     const int sx = bx + navColumnStep(s);
     const int sy = by + navRowStep(s);
@@ -293,14 +320,16 @@ void planPushes(PushPlanner& planner, const Board& board, int bx, int by, int kx
 }
 
 void expandCell(PushPlanner& planner, int x, int y) {
-  if (!onBoard(x, y) || !isFreeCell(cellAt(planner.boardCopy, x, y))) return;
+  const Board& board = planner.boardCopy;
+  if (!onBoard(board, x, y) || !isFreeCell(cellAt(board, x, y))) return;
   if (!planner.scratch.prepared) prepareScratch(planner);
   const std::int32_t pass = planner.currentPass;
+  const SideEntry* entries = &planner.sideEntries[static_cast<std::size_t>(board.index(x, y)) * 4];
 
   std::array<bool, 4> active{};
   std::array<std::int64_t, 4> via{};
   for (int s = 0; s < 4; ++s) {
-    const SideEntry& entry = sideEntry(planner, x, y, s + 1);
+    const SideEntry& entry = entries[s];
     active[s] = entry.pass == pass;
     via[s] = active[s] ? std::int64_t{entry.cost} + 1 : kNoWayCost;
   }
@@ -318,18 +347,20 @@ void expandCell(PushPlanner& planner, int x, int y) {
     if (!active[s]) continue;
     const int tx = x - navColumnStep(s + 1);
     const int ty = y - navRowStep(s + 1);
-    if (!onBoard(tx, ty) || !isFreeCell(cellAt(planner.boardCopy, tx, ty))) continue;
-    SideEntry& entry = sideEntry(planner, tx, ty, s + 1);
+    if (!onBoard(board, tx, ty)) continue;
+    const int target = board.index(tx, ty);
+    if (!isFreeCell(board[target])) continue;
+    SideEntry& entry = planner.sideEntries[static_cast<std::size_t>(target) * 4 + s];
     if (entry.pass != 0 && entry.cost <= via[s]) continue;  // an equal cost keeps the first way
     entry.pass = pass + 1;
     entry.cost = static_cast<std::int32_t>(via[s]);
     planner.changed = true;
-    addCell(planner.scratch.dueNext, cellIndex(tx, ty));
+    addCell(planner.scratch.dueNext, target);
   }
 }
 
 bool isPushTarget(const PushPlanner& planner, int x, int y) {
-  if (!planner.boxSelected || !onBoard(x, y)) return false;
+  if (!planner.boxSelected || !onBoard(planner.boardCopy, x, y)) return false;
   for (const int s : kSides) {
     if (sideEntry(planner, x, y, s).pass > 0) return true;
   }
@@ -337,8 +368,8 @@ bool isPushTarget(const PushPlanner& planner, int x, int y) {
 }
 
 void pruneCorners(PushPlanner& planner) {
-  for (int x = 2; x <= kBoardSide - 1; ++x) {
-    for (int y = 2; y <= kBoardSide - 1; ++y) {
+  for (int x = 2; x <= planner.boardCopy.width() - 1; ++x) {
+    for (int y = 2; y <= planner.boardCopy.height() - 1; ++y) {
       if (isGoalAt(planner, x, y)) continue;
       const bool vertical = isOpenCell(planner, x, y - 1) && isOpenCell(planner, x, y + 1);
       const bool horizontal = isOpenCell(planner, x - 1, y) && isOpenCell(planner, x + 1, y);
@@ -348,8 +379,8 @@ void pruneCorners(PushPlanner& planner) {
 }
 
 void pruneWallLines(PushPlanner& planner) {
-  for (int x = 2; x <= kBoardSide - 1; ++x) {
-    for (int y = 2; y <= kBoardSide - 1; ++y) {
+  for (int x = 2; x <= planner.boardCopy.width() - 1; ++x) {
+    for (int y = 2; y <= planner.boardCopy.height() - 1; ++y) {
       if (!isOpenCell(planner, x, y)) continue;
       if (!isOpenCell(planner, x, y - 1) && !isOpenCell(planner, x - 1, y)) {
         scanWallLine(planner, x, y, NavRight, NavUp);
@@ -364,12 +395,12 @@ void pruneWallLines(PushPlanner& planner) {
 }
 
 void clearSideEntries(PushPlanner& planner, int x, int y) {
-  if (!onBoard(x, y)) return;
+  if (!onBoard(planner.boardCopy, x, y)) return;
   for (const int s : kSides) sideEntry(planner, x, y, s) = SideEntry{};
 }
 
 bool isOpenCell(const PushPlanner& planner, int x, int y) {
-  if (!onBoard(x, y)) return false;
+  if (!onBoard(planner.boardCopy, x, y)) return false;
   const std::uint8_t code = cellAt(planner.boardCopy, x, y);
   return isFreeCell(code) || isBoxCell(code);
 }

@@ -33,7 +33,7 @@ int chooseSide(const PushPlanner& planner, int x, int y, bool first, int prevSid
 
 PushStep tracePush(const PushPlanner& planner, int x, int y, int n) {
   // Pushes count from 1; tracing further back than the selection has no meaning.
-  if (!onBoard(x, y) || n < 1) return {};
+  if (!onBoard(planner.boardCopy, x, y) || n < 1) return {};
   int prevSide = NavNone;
   std::int64_t lastPass = 0;
   bool first = true;
@@ -49,12 +49,12 @@ PushStep tracePush(const PushPlanner& planner, int x, int y, int n) {
     y += navRowStep(chosen);
     // A planned entry always has its keeper's cell on the board; an entry written
     // by hand may not.
-    if (!onBoard(x, y)) return {};
+    if (!onBoard(planner.boardCopy, x, y)) return {};
     if (lastPass <= std::int64_t{n} + 1) break;
   }
   const int keeperX = x + navColumnStep(chosen);
   const int keeperY = y + navRowStep(chosen);
-  if (lastPass <= n || !onBoard(keeperX, keeperY)) return {};
+  if (lastPass <= n || !onBoard(planner.boardCopy, keeperX, keeperY)) return {};
   return {keeperX, keeperY, chosen};
 }
 

@@ -1,7 +1,8 @@
 // WalkMap: a breadth-first search over the cells the keeper can walk to from a
 // start cell without pushing anything, with each cell's distance and the step back
-// toward the start. Fixed size; a build allocates nothing and never reads or
-// writes outside the board or the layer storage.
+// toward the start, on a board of any size up to kMaxBoardSide on each side.
+// Fixed size; a build allocates nothing, touches only the cells of the board it
+// is given and never reads or writes outside the board or the layer storage.
 #pragma once
 
 #include <array>
@@ -48,12 +49,13 @@ struct LayerCell {
 struct WalkMap {
   // Every cell enters a layer at most once, so one layer never holds more cells
   // than the board has.
-  static constexpr int kLayerCapacity = kCellCount;
+  static constexpr int kLayerCapacity = kMaxCellCount;
 
   Board boardCopy{};
-  // Per cell, column by column like the board: kUnreached, kStartCell, or the
-  // direction of the step by which the search first entered the cell.
-  std::array<std::int32_t, kCellCount> arrivalDir{};
+  // Per cell, at the board copy's index of the cell: kUnreached, kStartCell, or
+  // the direction of the step by which the search first entered the cell. Only
+  // the first boardCopy.cellCount() entries belong to the last build.
+  std::array<std::int32_t, kMaxCellCount> arrivalDir{};
   std::array<LayerCell, kLayerCapacity> newLayer{};  // the layer being found
   std::array<LayerCell, kLayerCapacity> curLayer{};  // the layer being expanded
   std::int32_t newLayerCount = 0;

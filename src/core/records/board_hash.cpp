@@ -76,11 +76,11 @@ std::string boardHash(const LevelLayout& layout) {
 
 std::string boardHash(const PackLevel& level) {
   LevelLayout layout;
-  layout.width = kBoardSide;
-  layout.height = kBoardSide;
-  layout.cells.reserve(kCellCount);
-  for (int y = 1; y <= kBoardSide; ++y) {
-    for (int x = 1; x <= kBoardSide; ++x) layout.cells.push_back(cellAt(level.board, x, y));
+  layout.width = level.board.width();
+  layout.height = level.board.height();
+  layout.cells.reserve(static_cast<std::size_t>(level.board.cellCount()));
+  for (int y = 1; y <= layout.height; ++y) {
+    for (int x = 1; x <= layout.width; ++x) layout.cells.push_back(cellAt(level.board, x, y));
   }
   layout.keeperColumn = level.keeperX - 1;
   layout.keeperRow = level.keeperY - 1;

@@ -32,7 +32,8 @@ struct LevelLayout {
 // The board hash of a layout (see the definition above).
 std::string boardHash(const LevelLayout& layout);
 
-// The board hash of a level of a pack (15 x 15 board, keeper 1-based).
+// The board hash of a placed level (a pack's 15 x 15 board or a board of any
+// size, keeper 1-based).
 std::string boardHash(const PackLevel& level);
 
 }  // namespace kratovan

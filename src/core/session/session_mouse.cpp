@@ -28,7 +28,7 @@ Status GameSession::pressCell(BoardCell cell) {
     return autoPush(state_, *walkMap_, *pushPlanner_, *this, cell.x, cell.y);
   }
   // (A keeper off the board, from a damaged pack, builds no walk map.)
-  if (onBoard(state_.playerX, state_.playerY) && isReachable(*walkMap_, cell.x, cell.y)) {
+  if (onBoard(state_.board, state_.playerX, state_.playerY) && isReachable(*walkMap_, cell.x, cell.y)) {
     return autoWalk(state_, *walkMap_, *this, cell.x, cell.y, false);
   }
   planPushes(*pushPlanner_, state_.board, cell.x, cell.y, state_.playerX, state_.playerY);

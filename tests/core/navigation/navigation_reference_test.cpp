@@ -42,7 +42,7 @@ void expectSamePlan(const PushPlanner& core, const ref::RefPlanner& reference) {
   EXPECT_EQ(core.savedCell, reference.savedCell);
   EXPECT_EQ(core.currentPass, reference.currentPass);
   EXPECT_EQ(core.changed, reference.changed);
-  for (int i = 0; i < kCellCount * 4; ++i) {
+  for (int i = 0; i < core.boardCopy.cellCount() * 4; ++i) {
     EXPECT_EQ(core.sideEntries[i].pass, reference.sideEntries[i].pass) << "entry " << i;
     EXPECT_EQ(core.sideEntries[i].cost, reference.sideEntries[i].cost) << "entry " << i;
   }
@@ -97,7 +97,7 @@ TEST(NavigationReference, PlansAndTracesMatchOnRandomBoards) {
     expectSamePlan(core, reference);
     expectSameTargetsAndTraces(core, reference);
     if (core.boxSelected) ++selected;
-    for (int c = 0; c < kCellCount; ++c) targets += isPushTarget(core, c / 15 + 1, c % 15 + 1);
+    for (int c = 0; c < kBoardSide * kBoardSide; ++c) targets += isPushTarget(core, c / 15 + 1, c % 15 + 1);
   }
   // The boards exercise the planner: most clicks select a box with targets.
   EXPECT_GT(selected, count / 2);

@@ -17,19 +17,21 @@ namespace {
 // Every target lies where a box can stand, and every push of every target has
 // the keeper on the board.
 void expectSoundTargets(const PushPlanner& planner, int boxX, int boxY) {
-  for (int x = 1; x <= kBoardSide; ++x) {
-    for (int y = 1; y <= kBoardSide; ++y) {
+  const Board& board = planner.boardCopy;
+  const int width = board.width(), height = board.height();
+  for (int x = 1; x <= width; ++x) {
+    for (int y = 1; y <= height; ++y) {
       if (!isPushTarget(planner, x, y)) continue;
-      EXPECT_TRUE(isFreeCell(cellAt(planner.boardCopy, x, y)) || (x == boxX && y == boxY));
-      for (int n = 1; n <= 4 * kCellCount; ++n) {
+      EXPECT_TRUE(isFreeCell(cellAt(board, x, y)) || (x == boxX && y == boxY));
+      for (int n = 1; n <= 4 * board.cellCount(); ++n) {
         const PushStep step = tracePush(planner, x, y, n);
         if (!step.isPush()) break;
-        EXPECT_TRUE(onBoard(step.keeperX, step.keeperY));
+        EXPECT_TRUE(onBoard(board, step.keeperX, step.keeperY));
       }
     }
   }
-  for (int k = 0; k <= kBoardSide + 1; ++k) {
-    for (const auto& [x, y] : {std::pair{k, 0}, {k, 16}, {0, k}, {16, k}}) {
+  for (int k = 0; k <= std::max(width, height) + 1; ++k) {
+    for (const auto& [x, y] : {std::pair{k, 0}, {k, height + 1}, {0, k}, {width + 1, k}}) {
       EXPECT_FALSE(isPushTarget(planner, x, y));
       EXPECT_FALSE(tracePush(planner, x, y, 1).isPush());
     }
@@ -53,8 +55,10 @@ TEST(NavigationSafety, WildBoardsAndKeepers) {
     buildWalkMap(map, b.board, b.keeperX, b.keeperY);
     planPushes(planner, b.board, b.clickX, b.clickY, b.keeperX, b.keeperY);
     expectSoundTargets(planner, b.clickX, b.clickY);
-    if (!onBoard(b.keeperX, b.keeperY)) {
-      for (int c = 0; c < kCellCount; ++c) EXPECT_FALSE(isPushTarget(planner, c / 15 + 1, c % 15 + 1));
+    if (!onBoard(b.board, b.keeperX, b.keeperY)) {
+      for (int c = 0; c < b.board.cellCount(); ++c) {
+        EXPECT_FALSE(isPushTarget(planner, c / b.board.height() + 1, c % b.board.height() + 1));
+      }
     }
   }
 }
@@ -74,7 +78,7 @@ TEST(NavigationSafety, EveryCellCodeAroundTheBox) {
     }
     cellAt(board, 8, 8) = CellBox;
     buildWalkMap(map, board, 8, 10);
-    for (int c = 0; c < kCellCount; ++c) {
+    for (int c = 0; c < kBoardSide * kBoardSide; ++c) {
       const int x = c / kBoardSide + 1, y = c % kBoardSide + 1;
       if (isReachable(map, x, y) && !(x == 8 && y == 10)) {
         EXPECT_TRUE(isFreeCell(cellAt(board, x, y))) << x << "," << y;
@@ -103,11 +107,11 @@ TEST(NavigationSafety, KeeperPositionsAPackFileCanHold) {
       planPushes(planner, board, 8, 8, x, y);
       expectSoundTargets(planner, 8, 8);
       int reached = 0, targets = 0;
-      for (int c = 0; c < kCellCount; ++c) {
+      for (int c = 0; c < kBoardSide * kBoardSide; ++c) {
         reached += isReachable(map, c / kBoardSide + 1, c % kBoardSide + 1) ? 1 : 0;
         targets += isPushTarget(planner, c / kBoardSide + 1, c % kBoardSide + 1) ? 1 : 0;
       }
-      if (!onBoard(x, y)) {
+      if (!onBoard(board, x, y)) {
         EXPECT_EQ(reached, 0);
         EXPECT_EQ(targets, 0);
       } else if (isFreeCell(cellAt(board, x, y))) {
@@ -126,7 +130,7 @@ TEST(NavigationSafety, KeeperOffTheBoardReachesNoSideAfterAnEarlierPlan) {
   ASSERT_TRUE(isPushTarget(planner, 5, 3));
   planPushes(planner, board, 5, 5, 0, 7);
   EXPECT_TRUE(planner.boxSelected);
-  for (int c = 0; c < kCellCount; ++c) EXPECT_FALSE(isPushTarget(planner, c / 15 + 1, c % 15 + 1));
+  for (int c = 0; c < kBoardSide * kBoardSide; ++c) EXPECT_FALSE(isPushTarget(planner, c / 15 + 1, c % 15 + 1));
 }
 
 TEST(NavigationSafety, KeeperOnAWallOrABoxBesideTheBox) {

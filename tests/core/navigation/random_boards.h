@@ -1,6 +1,6 @@
 // Random boards for the navigation tests: walls, boxes, goals, now and then other
-// codes, a keeper and a clicked cell, from a seeded generator so that every run
-// sees the same boards. Only the raw generator output is used, which the standard
+// codes, a keeper and a clicked cell, on a 15 x 15 board or one of a given size,
+// from a seeded generator so that every run sees the same boards. Only the raw generator output is used, which the standard
 // fixes, so the boards are the same with every library.
 #pragma once
 
@@ -27,16 +27,22 @@ class BoardGenerator {
   explicit BoardGenerator(std::uint32_t seed) : rng_(seed) {}
 
   // wildCodes: cells may hold any code 0..255 and the keeper may stand anywhere.
-  RandomBoard next(bool wildCodes = false) {
+  RandomBoard next(bool wildCodes = false) { return next(kBoardSide, kBoardSide, wildCodes); }
+
+  // A board of width x height cells.
+  RandomBoard next(int width, int height, bool wildCodes) {
     RandomBoard result;
+    result.board.reset(width, height);
+    width = result.board.width();
+    height = result.board.height();
     const int wallPercent = below(46);
     const int boxPercent = below(26);
     const int goalPercent = below(16);
     const bool ring = below(3) != 0;
-    for (int x = 1; x <= kBoardSide; ++x) {
-      for (int y = 1; y <= kBoardSide; ++y) {
+    for (int x = 1; x <= width; ++x) {
+      for (int y = 1; y <= height; ++y) {
         std::uint8_t& cell = cellAt(result.board, x, y);
-        const bool edge = x == 1 || y == 1 || x == kBoardSide || y == kBoardSide;
+        const bool edge = x == 1 || y == 1 || x == width || y == height;
         const int roll = below(100);
         if (wildCodes && below(8) == 0) cell = static_cast<std::uint8_t>(below(256));
         else if (ring && edge) cell = CellWall;
@@ -56,14 +62,14 @@ class BoardGenerator {
   // Mostly a cell that passes the test, otherwise (or when none does) any cell.
   void pickCell(const Board& board, int percent, bool (*test)(std::uint8_t), int& x, int& y) {
     std::vector<int> fitting;
-    for (int i = 0; i < kCellCount; ++i) {
+    for (int i = 0; i < board.cellCount(); ++i) {
       if (test(board[i])) fitting.push_back(i);
     }
     const int index = (!fitting.empty() && below(100) < percent)
                           ? fitting[below(static_cast<int>(fitting.size()))]
-                          : below(kCellCount);
-    x = index / kBoardSide + 1;
-    y = index % kBoardSide + 1;
+                          : below(board.cellCount());
+    x = index / board.height() + 1;
+    y = index % board.height() + 1;
   }
 
   std::mt19937 rng_;
@@ -85,8 +91,8 @@ inline int randomBoardCount(int normal, int sanitized) {
 // The board as text rows, for failure messages.
 inline std::string boardText(const RandomBoard& b) {
   std::string text;
-  for (int y = 1; y <= kBoardSide; ++y) {
-    for (int x = 1; x <= kBoardSide; ++x) {
+  for (int y = 1; y <= b.board.height(); ++y) {
+    for (int x = 1; x <= b.board.width(); ++x) {
       const std::uint8_t c = cellAt(b.board, x, y);
       char ch = '?';
       if (c == CellFloor) ch = ' ';

@@ -3,19 +3,22 @@
 namespace kratovan::reference {
 namespace {
 
-bool inRange(int v) { return v >= 1 && v <= 15; }
+bool inRange(const Board& board, int x, int y) {
+  return x >= 1 && x <= board.width() && y >= 1 && y <= board.height();
+}
+int slot(const Board& board, int x, int y) { return (x - 1) * board.height() + (y - 1); }
 int dirDx(int d) { return d == 3 ? -1 : (d == 4 ? 1 : 0); }
 int dirDy(int d) { return d == 1 ? -1 : (d == 2 ? 1 : 0); }
 int reverseOf(int d) { return d == 1 ? 2 : d == 2 ? 1 : d == 3 ? 4 : d == 4 ? 3 : 0; }
 bool isFree(std::uint8_t code) { return code == 0 || code == 15; }
 
-std::int32_t& arrival(RefWalkMap& map, int x, int y) { return map.arrivalDir[(x - 1) * 15 + (y - 1)]; }
-std::int32_t arrival(const RefWalkMap& map, int x, int y) { return map.arrivalDir[(x - 1) * 15 + (y - 1)]; }
-std::uint8_t& cell(Board& board, int x, int y) { return board[(x - 1) * 15 + (y - 1)]; }
-std::uint8_t cell(const Board& board, int x, int y) { return board[(x - 1) * 15 + (y - 1)]; }
+std::int32_t& arrival(RefWalkMap& map, int x, int y) { return map.arrivalDir[slot(map.boardCopy, x, y)]; }
+std::int32_t arrival(const RefWalkMap& map, int x, int y) { return map.arrivalDir[slot(map.boardCopy, x, y)]; }
+std::uint8_t& cell(Board& board, int x, int y) { return board[slot(board, x, y)]; }
+std::uint8_t cell(const Board& board, int x, int y) { return board[slot(board, x, y)]; }
 
 void visitCell(RefWalkMap& map, int vx, int vy, int d) {
-  if (inRange(vx) && inRange(vy) && arrival(map, vx, vy) == 0 && isFree(cell(map.boardCopy, vx, vy))) {
+  if (inRange(map.boardCopy, vx, vy) && arrival(map, vx, vy) == 0 && isFree(cell(map.boardCopy, vx, vy))) {
     arrival(map, vx, vy) = d;
     map.newLayer[map.newLayerCount] = {vx, vy};
     map.newLayerCount = map.newLayerCount + 1;
@@ -25,14 +28,15 @@ void visitCell(RefWalkMap& map, int vx, int vy, int d) {
 }  // namespace
 
 void buildWalkMap(RefWalkMap& map, const Board& board, int sx, int sy) {
-  for (int i = 0; i < 225; ++i) map.boardCopy[i] = board[i];
-  if (!inRange(sx) || !inRange(sy)) return;
-  for (int i = 0; i < 225; ++i) map.arrivalDir[i] = 0;
+  map.boardCopy = Board(board.width(), board.height());
+  for (int i = 0; i < board.cellCount(); ++i) map.boardCopy[i] = board[i];
+  if (!inRange(board, sx, sy)) return;
+  for (int i = 0; i < board.cellCount(); ++i) map.arrivalDir[i] = 0;
   map.newLayer[0] = {sx, sy};
   map.newLayerCount = 1;
   arrival(map, sx, sy) = -1;
   while (map.newLayerCount > 0) {
-    for (int i = 0; i < static_cast<int>(map.newLayer.size()); ++i) map.curLayer[i] = map.newLayer[i];
+    for (int i = 0; i < map.newLayerCount; ++i) map.curLayer[i] = map.newLayer[i];
     map.curLayerCount = map.newLayerCount;
     map.newLayerCount = 0;
     for (int i = 0; i < map.curLayerCount; ++i) {
@@ -47,11 +51,11 @@ void buildWalkMap(RefWalkMap& map, const Board& board, int sx, int sy) {
 }
 
 bool isReachable(const RefWalkMap& map, int x, int y) {
-  return inRange(x) && inRange(y) && arrival(map, x, y) != 0;
+  return inRange(map.boardCopy, x, y) && arrival(map, x, y) != 0;
 }
 
 int walkDistance(const RefWalkMap& map, int x, int y) {
-  if (!inRange(x) || !inRange(y) || arrival(map, x, y) == 0) return 10000;
+  if (!inRange(map.boardCopy, x, y) || arrival(map, x, y) == 0) return 10000;
   int count = 0;
   for (;;) {
     const int d = arrival(map, x, y);
@@ -65,26 +69,27 @@ int walkDistance(const RefWalkMap& map, int x, int y) {
 }
 
 int stepToward(const RefWalkMap& map, int x, int y) {
-  if (!inRange(x) || !inRange(y)) return 0;
+  if (!inRange(map.boardCopy, x, y)) return 0;
   const int d = arrival(map, x, y);
   if (d == 0 || d == -1) return 0;
   return reverseOf(d);
 }
 
 SideEntry& entryAt(RefPlanner& planner, int x, int y, int s) {
-  return planner.sideEntries[((x - 1) * 15 + (y - 1)) * 4 + (s - 1)];
+  return planner.sideEntries[slot(planner.boardCopy, x, y) * 4 + (s - 1)];
 }
 const SideEntry& entryAt(const RefPlanner& planner, int x, int y, int s) {
-  return planner.sideEntries[((x - 1) * 15 + (y - 1)) * 4 + (s - 1)];
+  return planner.sideEntries[slot(planner.boardCopy, x, y) * 4 + (s - 1)];
 }
 
 void planPushes(RefPlanner& planner, const Board& board, int bx, int by, int kx, int ky) {
   planner.boxSelected = false;
-  if (!inRange(bx) || !inRange(by)) return;
-  for (int i = 0; i < 225; ++i) planner.boardCopy[i] = board[i];
+  if (!inRange(board, bx, by)) return;
+  planner.boardCopy = Board(board.width(), board.height());
+  for (int i = 0; i < board.cellCount(); ++i) planner.boardCopy[i] = board[i];
   planner.savedCell = cell(planner.boardCopy, bx, by);
   if (planner.savedCell != 10 && planner.savedCell != 20) return;
-  for (int i = 0; i < 900; ++i) planner.sideEntries[i].pass = 0;
+  for (int i = 0; i < board.cellCount() * 4; ++i) planner.sideEntries[i].pass = 0;
   planner.boxSelected = true;
   planner.currentPass = 1;
   buildWalkMap(planner.keeperMap, planner.boardCopy, kx, ky);
@@ -99,8 +104,8 @@ void planPushes(RefPlanner& planner, const Board& board, int bx, int by, int kx,
   cell(planner.boardCopy, bx, by) = planner.savedCell == 20 ? 15 : 0;
   do {
     planner.changed = false;
-    for (int x = 1; x <= 15; ++x) {
-      for (int y = 1; y <= 15; ++y) expandCell(planner, x, y);
+    for (int x = 1; x <= board.width(); ++x) {
+      for (int y = 1; y <= board.height(); ++y) expandCell(planner, x, y);
     }
     planner.currentPass = planner.currentPass + 1;
   } while (planner.changed);
@@ -110,7 +115,7 @@ void planPushes(RefPlanner& planner, const Board& board, int bx, int by, int kx,
 }
 
 void expandCell(RefPlanner& planner, int x, int y) {
-  if (!inRange(x) || !inRange(y) || !isFree(cell(planner.boardCopy, x, y))) return;
+  if (!inRange(planner.boardCopy, x, y) || !isFree(cell(planner.boardCopy, x, y))) return;
   const int p = planner.currentPass;
   const std::uint8_t remembered = cell(planner.boardCopy, x, y);
   cell(planner.boardCopy, x, y) = 1;
@@ -137,7 +142,7 @@ void expandCell(RefPlanner& planner, int x, int y) {
     if (!active[s]) continue;
     const int tx = x - dirDx(s);
     const int ty = y - dirDy(s);
-    if (inRange(tx) && inRange(ty) && isFree(cell(planner.boardCopy, tx, ty))) {
+    if (inRange(planner.boardCopy, tx, ty) && isFree(cell(planner.boardCopy, tx, ty))) {
       SideEntry& e = entryAt(planner, tx, ty, s);
       if (e.pass == 0 || e.cost > via[s]) {
         e.pass = p + 1;
@@ -169,8 +174,8 @@ bool isPushTarget(const RefPlanner& planner, int x, int y) {
 }
 
 void pruneCorners(RefPlanner& planner) {
-  for (int x = 2; x <= 14; ++x) {
-    for (int y = 2; y <= 14; ++y) {
+  for (int x = 2; x <= planner.boardCopy.width() - 1; ++x) {
+    for (int y = 2; y <= planner.boardCopy.height() - 1; ++y) {
       if (cell(planner.boardCopy, x, y) == 15) continue;
       if (!(isOpenCell(planner, x, y - 1) && isOpenCell(planner, x, y + 1)) &&
           !(isOpenCell(planner, x - 1, y) && isOpenCell(planner, x + 1, y))) {
@@ -191,9 +196,9 @@ void scan(RefPlanner& planner, int sx, int sy, int dx, int dy, int wx, int wy) {
   int ky = sy;
   for (;;) {
     bool shortOf = false;
-    if (dx == 1) shortOf = kx < 15;
+    if (dx == 1) shortOf = kx < planner.boardCopy.width();
     if (dx == -1) shortOf = kx > 1;
-    if (dy == 1) shortOf = ky < 15;
+    if (dy == 1) shortOf = ky < planner.boardCopy.height();
     if (dy == -1) shortOf = ky > 1;
     if (!(shortOf && isOpenCell(planner, kx, ky) && walled)) break;
     if (isOpenCell(planner, kx + wx, ky + wy)) walled = false;
@@ -216,8 +221,8 @@ void scan(RefPlanner& planner, int sx, int sy, int dx, int dy, int wx, int wy) {
 }  // namespace
 
 void pruneWallLines(RefPlanner& planner) {
-  for (int X = 2; X <= 14; ++X) {
-    for (int Y = 2; Y <= 14; ++Y) {
+  for (int X = 2; X <= planner.boardCopy.width() - 1; ++X) {
+    for (int Y = 2; Y <= planner.boardCopy.height() - 1; ++Y) {
       if (!isOpenCell(planner, X, Y)) continue;
       if (!isOpenCell(planner, X, Y - 1) && !isOpenCell(planner, X - 1, Y)) {
         scan(planner, X, Y, 1, 0, 0, -1);

@@ -1,7 +1,8 @@
 // Reference navigation for tests and benchmarks: a plain, step-by-step rendering
 // of the walk map, the push planner and the push trace, with no shortcut at all.
-// The core's fast versions must give exactly its results. It trusts its callers
-// to stay on the board where the description checks nothing.
+// The core's fast versions must give exactly its results, on boards of every
+// size. It trusts its callers to stay on the board where the description checks
+// nothing.
 #pragma once
 
 #include <array>
@@ -13,11 +14,12 @@
 
 namespace kratovan::reference {
 
+// Per-cell arrays are indexed (x - 1) * height + (y - 1) for the board copied.
 struct RefWalkMap {
   Board boardCopy{};
-  std::array<std::int32_t, kCellCount> arrivalDir{};
-  std::array<std::array<std::int32_t, 2>, kCellCount> newLayer{};
-  std::array<std::array<std::int32_t, 2>, kCellCount> curLayer{};
+  std::array<std::int32_t, kMaxCellCount> arrivalDir{};
+  std::array<std::array<std::int32_t, 2>, kMaxCellCount> newLayer{};
+  std::array<std::array<std::int32_t, 2>, kMaxCellCount> curLayer{};
   std::int32_t newLayerCount = 0;
   std::int32_t curLayerCount = 0;
 };
@@ -29,7 +31,7 @@ int stepToward(const RefWalkMap& map, int x, int y);
 
 struct RefPlanner {
   Board boardCopy{};
-  std::array<SideEntry, kCellCount * 4> sideEntries{};
+  std::array<SideEntry, kMaxCellCount * 4> sideEntries{};
   std::int32_t currentPass = 0;
   std::uint8_t savedCell = 0;
   bool changed = false;

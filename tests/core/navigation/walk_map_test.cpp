@@ -16,7 +16,7 @@ namespace {
 
 using test::boardFromRows;
 
-std::int32_t arrivalAt(const WalkMap& map, int x, int y) { return map.arrivalDir[cellIndex(x, y)]; }
+std::int32_t arrivalAt(const WalkMap& map, int x, int y) { return map.arrivalDir[map.boardCopy.index(x, y)]; }
 
 TEST(WalkMap, WalledInKeeperReachesOnlyTheStart) {
   const auto text = boardFromRows({
@@ -45,7 +45,7 @@ TEST(WalkMap, WalledInKeeperReachesOnlyTheStart) {
 TEST(WalkMap, OnlyFloorAndGoalAreReachedButAnyStartCounts) {
   // Every code 0..255 somewhere on a board; the start is a wall.
   Board board{};
-  for (int i = 0; i < kCellCount; ++i) board[i] = static_cast<std::uint8_t>((i * 7) % 256);
+  for (int i = 0; i < board.cellCount(); ++i) board[i] = static_cast<std::uint8_t>((i * 7) % 256);
   cellAt(board, 8, 8) = CellWall;
   WalkMap map;
   buildWalkMap(map, board, 8, 8);
