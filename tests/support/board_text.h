@@ -4,6 +4,7 @@
 // and its first column at column 1. Cells not covered stay CellFloor.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,11 +19,11 @@ struct TextBoard {
   int keeperY = 0;
 };
 
-inline TextBoard boardFromRows(const std::vector<std::string>& rows) {
-  TextBoard result;
-  for (int y = 1; y <= static_cast<int>(rows.size()) && y <= kBoardSide; ++y) {
+// The rows on result's board (cells beyond it are left out).
+inline void drawRows(const std::vector<std::string>& rows, TextBoard& result) {
+  for (int y = 1; y <= static_cast<int>(rows.size()) && y <= result.board.height(); ++y) {
     const std::string& row = rows[y - 1];
-    for (int x = 1; x <= static_cast<int>(row.size()) && x <= kBoardSide; ++x) {
+    for (int x = 1; x <= static_cast<int>(row.size()) && x <= result.board.width(); ++x) {
       std::uint8_t& cell = cellAt(result.board, x, y);
       switch (const char c = row[x - 1]) {
         case '#': cell = CellWall; break;
@@ -37,6 +38,22 @@ inline TextBoard boardFromRows(const std::vector<std::string>& rows) {
       }
     }
   }
+}
+
+inline TextBoard boardFromRows(const std::vector<std::string>& rows) {
+  TextBoard result;
+  drawRows(rows, result);
+  return result;
+}
+
+// The rows on a board of their own size: as wide as the longest row, as high
+// as there are rows (each side at least 1).
+inline TextBoard sizedBoardFromRows(const std::vector<std::string>& rows) {
+  std::size_t width = 1;
+  for (const std::string& row : rows) width = std::max(width, row.size());
+  TextBoard result;
+  result.board.reset(static_cast<int>(width), std::max(1, static_cast<int>(rows.size())));
+  drawRows(rows, result);
   return result;
 }
 

@@ -95,16 +95,11 @@ bool isExpressible(std::uint8_t cell) {
 
 bool isOneLine(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
 
-int columnsOf(const Board&) { return kBoardSide; }
-int rowsOf(const Board&) { return kBoardSide; }
-
 // The rows of the level, cut to the rectangle of its walls, boxes, goals and keeper.
 Result<std::string> boardRows(const PackLevel& level) {
   const Board& board = level.board;
-  const int width = columnsOf(board), height = rowsOf(board);
-  const bool keeperOnBoard = level.keeperX >= 1 && level.keeperX <= width && level.keeperY >= 1 &&
-                             level.keeperY <= height;
-  if (!keeperOnBoard || !isFreeCell(cellAt(board, level.keeperX, level.keeperY))) {
+  const int width = board.width(), height = board.height();
+  if (!onBoard(board, level.keeperX, level.keeperY) || !isFreeCell(cellAt(board, level.keeperX, level.keeperY))) {
     return Status::refused("The keeper of this level is not on a free cell of its board, so it cannot be copied");
   }
   int left = level.keeperX, right = level.keeperX, top = level.keeperY, bottom = level.keeperY;

@@ -195,8 +195,10 @@ void Tsokoban::FormKeyDown(int key) {
 // Only presses on the board image itself act on board cells.
 void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
   const bool onBoardImage = sender == controls_.zeichenflaeche;
-  session_->pressBoard(buttonOf(button),
-                       onBoardImage ? cellAtPixel(controls_.zeichenflaeche->size(), x, y) : std::nullopt);
+  const Board& board = session_->state().board;
+  session_->pressBoard(buttonOf(button), onBoardImage ? cellAtPixel(controls_.zeichenflaeche->size(), board.width(),
+                                                                    board.height(), x, y)
+                                                      : std::nullopt);
 }
 
 void Tsokoban::StartClick() { session_->startLevel(); }
