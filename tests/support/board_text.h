@@ -1,7 +1,8 @@
 // Test helpers: a board drawn as text rows (XSB letters: '#' wall, '$' box,
 // '.' goal, '*' box on goal, '@' keeper, '+' keeper on goal, ' ' or '-' floor,
 // digits 2..9 stand for obstacle codes 2..9), placed with its first row at row 1
-// and its first column at column 1. Cells not covered stay CellFloor.
+// and its first column at column 1, on the 15 x 15 board or on a board of the
+// rows' own size. Cells not covered stay CellFloor.
 #pragma once
 
 #include <algorithm>
@@ -19,8 +20,12 @@ struct TextBoard {
   int keeperY = 0;
 };
 
-// The rows on result's board (cells beyond it are left out).
-inline void drawRows(const std::vector<std::string>& rows, TextBoard& result) {
+// On a board of width x height cells (15 x 15 unless given); rows and columns
+// beyond it are left out.
+inline TextBoard boardFromRows(const std::vector<std::string>& rows, int width = kBoardSide,
+                               int height = kBoardSide) {
+  TextBoard result;
+  result.board.reset(width, height);
   for (int y = 1; y <= static_cast<int>(rows.size()) && y <= result.board.height(); ++y) {
     const std::string& row = rows[y - 1];
     for (int x = 1; x <= static_cast<int>(row.size()) && x <= result.board.width(); ++x) {
@@ -38,23 +43,14 @@ inline void drawRows(const std::vector<std::string>& rows, TextBoard& result) {
       }
     }
   }
-}
-
-inline TextBoard boardFromRows(const std::vector<std::string>& rows) {
-  TextBoard result;
-  drawRows(rows, result);
   return result;
 }
 
-// The rows on a board of their own size: as wide as the longest row, as high
-// as there are rows (each side at least 1).
+// On a board as wide as the longest row and as high as the rows.
 inline TextBoard sizedBoardFromRows(const std::vector<std::string>& rows) {
   std::size_t width = 1;
   for (const std::string& row : rows) width = std::max(width, row.size());
-  TextBoard result;
-  result.board.reset(static_cast<int>(width), std::max(1, static_cast<int>(rows.size())));
-  drawRows(rows, result);
-  return result;
+  return boardFromRows(rows, static_cast<int>(width), static_cast<int>(rows.size()));
 }
 
 // One mark on a board drawn by fullBoardRows: the letter c on cell (x, y).

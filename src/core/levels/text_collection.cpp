@@ -204,42 +204,93 @@ std::string describeTextLevel(const TextLevel& level) {
   return text + " (line " + std::to_string(level.firstLine) + ")";
 }
 
-Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& author,
-                                   const std::string& title) {
-  const std::vector<std::string> rows = normalizedRows(level.rows);
-  Scan scan = scanRows(level, rows);
-  const int height = static_cast<int>(rows.size());
-  if (scan.width > kBoardSide || height > kBoardSide) {
-    scan.reasons.push_back(std::to_string(scan.width) + " x " + std::to_string(height) +
-                           " is larger than 15 x 15");
-  }
+namespace {
+
+std::string sizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+bool fitsPack(int width, int height) { return width <= kBoardSide && height <= kBoardSide; }
+
+void addKeeperReasons(Scan& scan) {
   if (scan.keepers == 0) scan.reasons.push_back("no keeper");
   if (scan.keepers > 1) scan.reasons.push_back(std::to_string(scan.keepers) + " keepers");
-  if (const std::string why = unstorableTextReason(author); !why.empty()) scan.reasons.push_back("author " + why);
-  if (const std::string why = unstorableTextReason(title); !why.empty()) scan.reasons.push_back("title " + why);
-  if (!scan.reasons.empty()) {
-    return Status::refused(describeTextLevel(level) + ": " + joined(scan.reasons));
-  }
-  PlacedLevel placed;
-  placed.level.author = storedText(author, kAuthorTextSize);
-  placed.level.title = storedText(title, kTitleTextSize);
-  const int left = (kBoardSide - scan.width) / 2;
-  const int top = (kBoardSide - height) / 2;
+}
+
+// Lays the normalized rows out: in the middle of a 15 x 15 board when they fit
+// it, else on a board of their own size from its top left cell.
+PlacedBoard layOut(const TextLevel& level, const std::vector<std::string>& rows, int width) {
+  const int height = static_cast<int>(rows.size());
+  const bool pack = fitsPack(width, height);
+  PlacedBoard placed;
+  placed.board.reset(pack ? kBoardSide : width, pack ? kBoardSide : height);
+  const int left = pack ? (kBoardSide - width) / 2 : 0;
+  const int top = pack ? (kBoardSide - height) / 2 : 0;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
       const int x = left + c + 1;
       const int y = top + r + 1;
       const char ch = rows[r][c];
-      cellAt(placed.level.board, x, y) = cellOfChar(ch);
+      cellAt(placed.board, x, y) = cellOfChar(ch);
       if (ch == '@' || ch == '+') {
-        placed.level.keeperX = x;
-        placed.level.keeperY = y;
+        placed.keeperX = x;
+        placed.keeperY = y;
       }
     }
   }
-  for (const std::string& warning : levelWarnings(placed.level.board)) {
+  for (const std::string& warning : levelWarnings(placed.board)) {
     placed.warnings.push_back(describeTextLevel(level) + ": " + warning);
   }
+  return placed;
+}
+
+}  // namespace
+
+Result<PlacedBoard> placeTextBoard(const TextLevel& level) {
+  const std::vector<std::string> rows = normalizedRows(level.rows);
+  Scan scan = scanRows(level, rows);
+  const int height = static_cast<int>(rows.size());
+  if (scan.width > kMaxBoardSide || height > kMaxBoardSide) {
+    scan.reasons.push_back(sizeText(scan.width, height) + " is larger than " +
+                           sizeText(kMaxBoardSide, kMaxBoardSide));
+  }
+  addKeeperReasons(scan);
+  if (!scan.reasons.empty()) {
+    return Status::refused(describeTextLevel(level) + ": " + joined(scan.reasons));
+  }
+  return layOut(level, rows, scan.width);
+}
+
+Status placeLevel(GameState& state, const TextLevel& level) {
+  auto placed = placeTextBoard(level);
+  if (!placed.isOk()) return placed.status();
+  state.board = placed.value().board;
+  state.playerX = placed.value().keeperX;
+  state.playerY = placed.value().keeperY;
+  return Status::ok();
+}
+
+Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& author,
+                                   const std::string& title) {
+  const std::vector<std::string> rows = normalizedRows(level.rows);
+  Scan scan = scanRows(level, rows);
+  const int height = static_cast<int>(rows.size());
+  if (!fitsPack(scan.width, height)) {
+    scan.reasons.push_back(sizeText(scan.width, height) +
+                           " is larger than 15 x 15, the board of a pack; the game plays the text file directly");
+  }
+  addKeeperReasons(scan);
+  if (const std::string why = unstorableTextReason(author); !why.empty()) scan.reasons.push_back("author " + why);
+  if (const std::string why = unstorableTextReason(title); !why.empty()) scan.reasons.push_back("title " + why);
+  if (!scan.reasons.empty()) {
+    return Status::refused(describeTextLevel(level) + ": " + joined(scan.reasons));
+  }
+  PlacedBoard board = layOut(level, rows, scan.width);
+  PlacedLevel placed;
+  placed.level.board = board.board;
+  placed.level.keeperX = board.keeperX;
+  placed.level.keeperY = board.keeperY;
+  placed.level.author = storedText(author, kAuthorTextSize);
+  placed.level.title = storedText(title, kTitleTextSize);
+  placed.warnings = std::move(board.warnings);
   return placed;
 }
 

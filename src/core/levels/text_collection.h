@@ -1,5 +1,6 @@
-// Text level collections (XSB / .sok): reading many levels from one text and
-// placing each on the 15 x 15 board of a pack, and writing a pack back as text.
+// Text level collections (XSB / .sok): reading many levels from one text,
+// placing a level on a board (the 15 x 15 board of a pack, or for the game a
+// board of the level's own size), and writing a pack back as text.
 // Parsing works on bytes in memory and never fails; whatever cannot be stored
 // comes back as a message naming the level's number, title and line.
 //
@@ -57,10 +58,35 @@ struct PlacedLevel {
   std::vector<std::string> warnings;
 };
 
+// A level's board as the game plays it, with the same warnings.
+struct PlacedBoard {
+  Board board;
+  int keeperX = 0;
+  int keeperY = 0;
+  std::vector<std::string> warnings;
+};
+
+// Places a level for play. A level that fits 15 x 15 lies in the middle of a
+// 15 x 15 board exactly as placeTextLevel places it in a pack, so it looks and
+// plays like its imported pack; a larger one, up to kMaxBoardSide on each side,
+// gets a board of its own size with its first row and column at row and column
+// 1. The blank columns all rows share on the left are dropped first. An error,
+// naming the level, for a level larger than kMaxBoardSide on a side, without a
+// keeper or with several, or holding a tab or an unknown character; all its
+// reasons in one line.
+Result<PlacedBoard> placeTextBoard(const TextLevel& level);
+
+// Puts the level placed by placeTextBoard on state's board and its keeper on
+// playerX, playerY; nothing else of state changes. On an error state stays as
+// it was.
+Status placeLevel(GameState& state, const TextLevel& level);
+
 // Places a level in the middle of the 15 x 15 board (the keeper's position
-// follows) with the given author and title, cut as a record stores them. An error, naming the level, for a
-// level larger than 15 x 15, without a keeper or with several, or holding a
-// tab or an unknown character; all its reasons in one line.
+// follows) with the given author and title, cut as a record stores them. An
+// error, naming the level, for a level larger than 15 x 15 (naming its size:
+// the game plays such a level from its text collection), without a keeper or
+// with several, or holding a tab or an unknown character, or for an author or
+// title a pack cannot store; all its reasons in one line.
 Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& author,
                                    const std::string& title);
 

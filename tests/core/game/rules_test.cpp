@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/undo.h"
 #include "support/board_text.h"
 #include "support/recording_view.h"
 
@@ -170,6 +171,54 @@ TEST(MoveKeeper, KeeperOutsideTheBoardNeverReadsOutsideIt) {
       EXPECT_FALSE(isAccepted(moveKeeper(state, key, view).outcome));
     }
     EXPECT_EQ(state.stepCount, 0);
+  }
+}
+
+// On boards of other sizes the board's own edges stop the keeper and the box,
+// a push reaches the last row and column, and undo takes every move back.
+TEST(MoveKeeper, EveryBoardSizeHasItsOwnEdges) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{16, 15}, Size{15, 16}, Size{47, 41}, Size{64, 64}, Size{64, 4}, Size{4, 64}}) {
+    const int w = size.width, h = size.height;
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    for (const int key : {KeyUp, KeyDown, KeyLeft, KeyRight}) {
+      const Direction& d = *directionOfKey(key);
+      // The edge cell in the key's direction, on the middle row or column; the
+      // keeper starts three cells from it, so each side is at least 4.
+      const int edgeX = d.dx > 0 ? w : (d.dx < 0 ? 1 : (w + 1) / 2);
+      const int edgeY = d.dy > 0 ? h : (d.dy < 0 ? 1 : (h + 1) / 2);
+      GameState state;
+      state.board.reset(w, h);
+      state.gameActive = true;
+      cellAt(state.board, edgeX, edgeY) = CellGoal;  // keeps the level unsolved
+      RecordingView view;
+
+      state.playerX = edgeX, state.playerY = edgeY;
+      EXPECT_EQ(moveKeeper(state, key, view).outcome, MoveOutcome::OffBoard);
+
+      cellAt(state.board, edgeX, edgeY) = CellBox;
+      cellAt(state.board, edgeX - 2 * d.dx, edgeY - 2 * d.dy) = CellGoal;
+      state.playerX = edgeX - d.dx, state.playerY = edgeY - d.dy;
+      EXPECT_EQ(moveKeeper(state, key, view).outcome, MoveOutcome::BoxOffBoard);
+
+      cellAt(state.board, edgeX, edgeY) = CellGoal;
+      cellAt(state.board, edgeX - d.dx, edgeY - d.dy) = CellBox;
+      cellAt(state.board, edgeX - 2 * d.dx, edgeY - 2 * d.dy) = CellGoal;
+      state.playerX = edgeX - 3 * d.dx, state.playerY = edgeY - 3 * d.dy;
+      const Board start = state.board;
+      EXPECT_EQ(moveKeeper(state, key, view).outcome, MoveOutcome::Walked);
+      EXPECT_EQ(moveKeeper(state, key, view).outcome, MoveOutcome::Pushed);
+      EXPECT_EQ(cellAt(state.board, edgeX, edgeY), CellBoxOnGoal);
+      EXPECT_EQ(moveKeeper(state, key, view).outcome, MoveOutcome::BoxOffBoard);
+      EXPECT_EQ(state.board.width(), w);
+      bool selected = false;
+      while (state.stepCount > 0) undoMove(state, selected, view);
+      EXPECT_EQ(state.board, start);
+      EXPECT_EQ(state.playerX, edgeX - 3 * d.dx);
+      EXPECT_EQ(state.playerY, edgeY - 3 * d.dy);
+    }
   }
 }
 

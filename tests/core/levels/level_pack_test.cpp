@@ -154,6 +154,8 @@ TEST_F(LoadLevelTest, RecordsAtTheirOffsetsWithBoardTurnedAround) {
     records += levelRecordBytes(n, 13, "abc", "Author" + std::to_string(n), "abc", "Title", board);
   }
   writePack(records);
+  state.board.reset(47, 41);  // a text level played before: a pack level is 15 x 15 again
+  state.board.fill(CellGoal);
   const auto captions = loadLevel(state, "pack.dat", "2");
   ASSERT_TRUE(captions.isOk()) << captions.message();
   EXPECT_EQ(state.playerX, 2);

@@ -74,6 +74,8 @@ TEST(PackBytes, RefusesWhatCannotBeReadBack) {
       {"keeper off board", [](PackContents& p) { p.levels[0].keeperX = 16; }, "outside 1..15"},
       {"no keeper", [](PackContents& p) { p.levels[0].keeperY = 0; }, "outside 1..15"},
       {"cell 26", [](PackContents& p) { p.levels[0].board[7] = 26; }, "cell code 26"},
+      {"wider board", [](PackContents& p) { p.levels[1].board.reset(16, 15); }, "level 2: its board is 16 x 15"},
+      {"smaller board", [](PackContents& p) { p.levels[0].board.reset(15, 14); }, "is 15 x 14, a pack holds 15 x 15"},
   };
   for (const Case& c : cases) {
     PackContents pack = twoLevelPack();

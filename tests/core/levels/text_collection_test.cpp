@@ -7,8 +7,10 @@
 
 #include <random>
 
+#include "levels/level_pack.h"
 #include "levels/pack_writer.h"
 #include "support/board_text.h"
+#include "support/temp_dir.h"
 
 namespace kratovan {
 namespace {
@@ -115,6 +117,160 @@ TEST(PlaceTextLevel, CentredOnTheBoardWithTheKeeperFollowing) {
   EXPECT_EQ(full.value().level.keeperX, 2);
   EXPECT_EQ(full.value().level.keeperY, 2);
   EXPECT_EQ(cellAt(full.value().level.board, 15, 15), CellWall);
+}
+
+// Rows of a walled room width x height with the keeper at (2, 2).
+std::vector<std::string> roomRows(int width, int height) {
+  std::vector<std::string> rows(static_cast<std::size_t>(height), "#" + std::string(width - 2, ' ') + "#");
+  rows.front() = rows.back() = std::string(width, '#');
+  rows[1][1] = '@';
+  return rows;
+}
+
+TEST(PlaceTextBoard, AsThePackPlacesWhatFits15x15AndOnItsOwnBoardWhatDoesNot) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int width, height;  // of the board
+    int left, top;      // where the level's first column and row go (0-based)
+  };
+  const std::vector<std::string> room = roomRows(20, 4);
+  std::vector<std::string> shared = room;
+  for (std::string& row : shared) row = "  " + row;  // blank columns all rows share
+  const Case cases[] = {
+      {"small", roomRows(4, 4), 15, 15, 5, 5},
+      {"exactly 15 x 15", roomRows(15, 15), 15, 15, 0, 0},
+      {"15 wide, 3 high", roomRows(15, 3), 15, 15, 0, 6},
+      {"one column too wide", roomRows(16, 3), 16, 3, 0, 0},
+      {"one row too tall", roomRows(3, 16), 3, 16, 0, 0},
+      {"the largest collection level", roomRows(47, 41), 47, 41, 0, 0},
+      {"the largest board", roomRows(64, 64), 64, 64, 0, 0},
+      {"shared blank columns dropped", shared, 20, 4, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextLevel level;
+    level.rows = c.rows;
+    const auto placed = placeTextBoard(level);
+    ASSERT_TRUE(placed.isOk()) << placed.message();
+    const Board& board = placed.value().board;
+    ASSERT_EQ(board.width(), c.width);
+    ASSERT_EQ(board.height(), c.height);
+    EXPECT_EQ(placed.value().keeperX, c.left + 2);
+    EXPECT_EQ(placed.value().keeperY, c.top + 2);
+    std::vector<std::string> expected(static_cast<std::size_t>(c.top), "");
+    for (const std::string& row : c.rows == shared ? room : c.rows) {
+      expected.push_back(std::string(static_cast<std::size_t>(c.left), ' ') + row);
+    }
+    EXPECT_EQ(board, test::boardFromRows(expected, c.width, c.height).board);
+
+    // What fits a pack lies exactly where the pack import puts it.
+    const auto pack = placeTextLevel(level, "", "");
+    EXPECT_EQ(pack.isOk(), c.width == 15 && c.height == 15) << pack.message();
+    if (pack.isOk()) {
+      EXPECT_EQ(pack.value().level.board, board);
+      EXPECT_EQ(pack.value().level.keeperX, placed.value().keeperX);
+      EXPECT_EQ(pack.value().level.keeperY, placed.value().keeperY);
+    }
+  }
+}
+
+TEST(PlaceTextBoard, RefusedLevelsNameTheLevelAndEveryReason) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::string message;
+  };
+  std::vector<std::string> noKeeper = roomRows(30, 20);
+  noKeeper[1][1] = ' ';
+  std::vector<std::string> tab = roomRows(30, 20);
+  tab[3][5] = '\t';
+  const Case cases[] = {
+      {"one column beyond the largest board", roomRows(65, 3), "65 x 3 is larger than 64 x 64"},
+      {"one row beyond it", roomRows(3, 65), "3 x 65 is larger than 64 x 64"},
+      {"no keeper on a large board", noKeeper, "no keeper"},
+      {"a tab", tab, "tab in line 13"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextLevel level;
+    level.number = 4;
+    level.firstLine = 10;
+    level.rows = c.rows;
+    const auto placed = placeTextBoard(level);
+    ASSERT_FALSE(placed.isOk());
+    EXPECT_EQ(placed.message().rfind("level 4 (line 10): ", 0), 0u) << placed.message();
+    EXPECT_NE(placed.message().find(c.message), std::string::npos) << placed.message();
+    GameState state;
+    state.playerX = 3;
+    EXPECT_FALSE(placeLevel(state, level).isOk());
+    EXPECT_EQ(state.board, Board());
+    EXPECT_EQ(state.playerX, 3);
+  }
+}
+
+TEST(PlaceLevel, SetsTheBoardAndTheKeeperAndNothingElse) {
+  GameState state;
+  state.stepCount = 7;
+  state.levelNumber = "3";
+  state.playerX = 9;
+  TextLevel level;
+  level.rows = roomRows(40, 30);
+  level.rows[5][5] = '$';
+  level.rows[6][6] = '.';
+  ASSERT_TRUE(placeLevel(state, level).isOk());
+  EXPECT_EQ(state.board, placeTextBoard(level).value().board);
+  EXPECT_EQ(state.board.width(), 40);
+  EXPECT_EQ(cellAt(state.board, 6, 6), CellBox);
+  EXPECT_EQ(cellAt(state.board, 7, 7), CellGoal);
+  EXPECT_EQ(state.playerX, 2);
+  EXPECT_EQ(state.playerY, 2);
+  EXPECT_EQ(state.stepCount, 7);
+  EXPECT_EQ(state.levelNumber, "3");
+
+  // A pack-sized level after a large one: the board is 15 x 15 again.
+  level.rows = roomRows(5, 5);
+  ASSERT_TRUE(placeLevel(state, level).isOk());
+  EXPECT_EQ(state.board.width(), 15);
+  EXPECT_EQ(state.board.height(), 15);
+  EXPECT_EQ(state.playerX, 7);
+}
+
+TEST(PlaceLevel, ALevelThatFitsIsTheBoardItsImportedPackLoads) {
+  // Odd and even sizes, shared blank columns, a keeper on a goal.
+  const std::string text =
+      "#####\n#@$.#\n#####\n\n"
+      "  ######\n  #+$  #\n  # $. #\n  ######\n\n"
+      "###############\n#@$.          #\n###############\n";
+  const test::TempWorkDir dir;
+  const auto imported = importTextCollection(text, {});
+  ASSERT_TRUE(imported.isOk()) << imported.message();
+  ASSERT_TRUE(writePackFile("placed.dat", imported.value().pack).isOk());
+  const TextCollection collection = parseTextCollection(text);
+  ASSERT_EQ(collection.levels.size(), 3u);
+  for (const TextLevel& level : collection.levels) {
+    SCOPED_TRACE(level.number);
+    GameState fromPack;
+    ASSERT_TRUE(loadLevel(fromPack, "placed.dat", std::to_string(level.number)).isOk());
+    GameState fromText;
+    ASSERT_TRUE(placeLevel(fromText, level).isOk());
+    EXPECT_EQ(fromText.board, fromPack.board);
+    EXPECT_EQ(fromText.playerX, fromPack.playerX);
+    EXPECT_EQ(fromText.playerY, fromPack.playerY);
+  }
+}
+
+TEST(ImportTextCollection, ALevelLargerThanAPackNamesItsSizeAndTheTextFile) {
+  const std::string text = "###\n#@#\n###\n\n" + [] {
+    std::string rows;
+    for (const std::string& row : roomRows(47, 41)) rows += row + "\n";
+    return rows;
+  }() + "Title: Big\n";
+  const auto imported = importTextCollection(text, {});
+  ASSERT_FALSE(imported.isOk());
+  EXPECT_EQ(imported.message(),
+            "level 2 \"Big\" (line 5): 47 x 41 is larger than 15 x 15, the board of a pack; the game plays the "
+            "text file directly");
 }
 
 TEST(ImportTextCollection, RefusedLevelsNameNumberTitleAndReason) {
