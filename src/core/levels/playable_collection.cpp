@@ -14,9 +14,13 @@ std::string fileNameOf(const std::string& path) {
 }  // namespace
 
 Result<PackLevel> placeCollectionLevel(const TextLevel& level) {
-  auto placed = placeTextLevel(level, "", "");
+  auto placed = placeTextBoard(level);
   if (!placed.isOk()) return placed.status();
-  return placed.value().level;
+  PackLevel playable;
+  playable.board = placed.value().board;
+  playable.keeperX = placed.value().keeperX;
+  playable.keeperY = placed.value().keeperY;
+  return playable;
 }
 
 Result<PlayableCollection> PlayableCollection::readFile(const std::string& path) {
