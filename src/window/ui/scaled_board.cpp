@@ -48,7 +48,13 @@ QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
   QRect changed;
   if (!sameCells || artworkChanged || picture.cacheKey() != pictureKey_ || shown_.size() != cells) {
     // Drawn over, resized or new: everything, the navy around the cells first.
-    fillRect(picture, picture.rect(), palette::kPanelNavy.rgb() | kOpaque);
+    const QRect& board = geometry.board;
+    const QRect all = picture.rect();
+    const std::uint32_t navy = palette::kPanelNavy.rgb() | kOpaque;
+    fillRect(picture, QRect(QPoint(0, 0), QPoint(all.right(), board.top() - 1)) & all, navy);
+    fillRect(picture, QRect(QPoint(0, board.bottom() + 1), all.bottomRight()) & all, navy);
+    fillRect(picture, QRect(QPoint(0, board.top()), QPoint(board.left() - 1, board.bottom())) & all, navy);
+    fillRect(picture, QRect(QPoint(board.right() + 1, board.top()), QPoint(all.right(), board.bottom())) & all, navy);
     shown_.assign(cells, Look{});
     for (int x = 1; x <= columns; ++x) {
       for (int y = 1; y <= rows; ++y) shown_[static_cast<std::size_t>((x - 1) * rows + (y - 1))] =
@@ -123,15 +129,21 @@ QRect ScaledBoard::cellRect(int x, int y) const {
 void ScaledBoard::drawCells(QImage& picture, int x0, int y0, int x1, int y1) const {
   const QRect clip = cellRect(x0, y0).united(cellRect(x1, y1)) & picture.rect();
   const int cell = geometry_.cell;
+  uchar* bits = picture.bits();
+  const qsizetype stride = picture.bytesPerLine();
+  const uchar* tileBits = tiles_.constBits();
+  const qsizetype tileStride = tiles_.bytesPerLine();
   for (int x = x0; x <= x1; ++x) {
     for (int y = y0; y <= y1; ++y) {
-      const QRect target = cellRect(x, y) & clip;
-      const int tileLeft = ((x - 1) % kBoardSide) * cell, tileTop = ((y - 1) % kBoardSide) * cell;
-      for (int row = target.top(); row <= target.bottom(); ++row) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(tiles_.constScanLine(tileTop + row - cellRect(x, y).top()));
-        auto* to = reinterpret_cast<std::uint32_t*>(picture.scanLine(row));
-        std::memcpy(to + target.left(), from + tileLeft + (target.left() - cellRect(x, y).left()),
-                    static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t));
+      const QRect square = cellRect(x, y);
+      const QRect target = square & clip;
+      // The cell's floor tile, from the same place of its tile.
+      const int tileLeft = ((x - 1) % kBoardSide) * cell + (target.left() - square.left());
+      const int tileTop = ((y - 1) % kBoardSide) * cell + (target.top() - square.top());
+      const std::size_t rowBytes = static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t);
+      for (int row = 0; row < target.height(); ++row) {
+        std::memcpy(bits + (target.top() + row) * stride + target.left() * 4,
+                    tileBits + (tileTop + row) * tileStride + tileLeft * 4, rowBytes);
       }
     }
   }
@@ -162,8 +174,10 @@ void ScaledBoard::drawSprite(QImage& picture, const Sprite& sprite, int x, int y
   const QRect cell = cellRect(x, y);
   const int ox = cell.left() - spriteOffsetLeft_, oy = cell.top() - spriteOffsetUp_;
   const QRect area = QRect(ox, oy, sprite.image.width(), sprite.image.height()) & clip & geometry_.board;
+  uchar* bits = picture.bits();
+  const qsizetype stride = picture.bytesPerLine();
   for (int row = area.top(); row <= area.bottom(); ++row) {
-    auto* out = reinterpret_cast<std::uint32_t*>(picture.scanLine(row));
+    auto* out = reinterpret_cast<std::uint32_t*>(bits + row * stride);
     const auto* mask = reinterpret_cast<const std::uint32_t*>(sprite.mask.constScanLine(row - oy)) - ox;
     const auto* image = reinterpret_cast<const std::uint32_t*>(sprite.image.constScanLine(row - oy)) - ox;
     for (int column = area.left(); column <= area.right(); ++column) {

@@ -2,9 +2,11 @@
 // screen (a bundled level with a box selected and its push targets marked), the
 // movie panel (a short movie partly played), the level pack chooser with the
 // packs' progress (some levels solved with the bundled solutions) and a level
-// just solved with its best solution under the counters, on the offscreen
-// platform, for a screen of the given size (default 1280x720), and saves them as
-// title.png, game.png, movie.png, chooser.png and solved.png. The screen is the
+// just solved with its best solution under the counters, and the largest
+// bundled level (Microban II 135, 47 x 41) with its box selected, on the
+// offscreen platform, for a screen of the given size (default 1280x720), and
+// saves them as title.png, game.png, movie.png, chooser.png, solved.png and
+// large.png. The screen is the
 // offscreen platform's own, configured
 // before the application starts, so the window lays itself out as it would on
 // such a monitor. Run from the build:
@@ -42,6 +44,7 @@
 #include "records/records_location.h"
 #include "session/session_key_codes.h"
 #include "support/offscreen_screen.h"
+#include "ui/board_geometry.h"
 #include "ui/image_view.h"
 
 using namespace kratovan;
@@ -122,16 +125,18 @@ void answerNo() {
   });
 }
 
-// Picks the first pack of the chooser as soon as it is up.
-void chooseFirstPack() {
-  QTimer::singleShot(0, [] {
+// Picks entry row (0-based) of the chooser as soon as it is up.
+void chooseRow(int row) {
+  QTimer::singleShot(0, [row] {
     auto* chooser = qobject_cast<TLevelpac*>(QApplication::activeModalWidget());
-    if (!chooser) return chooseFirstPack();
-    chooser->Liste->setCurrentRow(0);
+    if (!chooser) return chooseRow(row);
+    chooser->Liste->setCurrentRow(row);
     chooser->ListeClick();
     chooser->weiterClick();
   });
 }
+
+void chooseFirstPack() { chooseRow(0); }
 
 // The first box of the level in column order (columns left to right, each top
 // to bottom), as the game places it.
@@ -263,6 +268,18 @@ int main(int argc, char** argv) {
     window.FormKeyDown(keyOfMoveCode(code));
   }
   window.grab().save(output + "/solved.png");
+
+  // Microban II level 135, the largest bundled level (47 x 41), whole on the
+  // board image, its box selected so that every cell it can reach is marked.
+  chooseRow(1);
+  window.playtitelClick();
+  window.FormKeyDown(KeyEnd);
+  const PackLevel largest = bundledLevel("2-microban-2.sok", 135);
+  const BoardCell largeBox = firstBox(largest);
+  const BoardGeometry geometry = boardGeometry(board->size(), largest.board.width(), largest.board.height());
+  window.FormMouseDown(board, Qt::LeftButton, geometry.board.left() + (largeBox.x - 1) * geometry.cell + geometry.cell / 2,
+                       geometry.board.top() + (largeBox.y - 1) * geometry.cell + geometry.cell / 2);
+  window.grab().save(output + "/large.png");
   QDir::setCurrent(QDir::rootPath());
   return 0;
 }
