@@ -48,6 +48,7 @@ void GameSession::paste(const std::string& text) {
   const bool fromTitle = state_.titleShown;
   if (fromTitle) view_.endTitleAnimation();
   openTextCollection(std::make_unique<PlayableCollection>(std::move(pasted.levels)), kClipboardCollection, true);
+  state_.packTitle = kClipboardCollection;
   for (const PastedSolution& solution : pasted.solutions) {
     const PackLevel* level = textCollection_->level(solution.level);
     if (!level) continue;

@@ -189,6 +189,8 @@ void Tsokoban::FormKeyDown(int key) {
   if (key == kHelpKey) return HelpClick();
   if (key == kExitKey) return ExitClick();
   if (key == kFullScreenKey) return toggleFullScreen();
+  if (key == kPasteKey) return pasteClipboard();
+  if (key == kCopyKey) return copyToClipboard(key);
   session_->keyDown(key, KeySource::Player);
 }
 

@@ -70,6 +70,12 @@ class Tsokoban : public QWidget, private SessionView {
   void movietimerTimer();
   // F11: the full-screen frameless window, or a normal resizable one.
   void toggleFullScreen();
+  // Ctrl+V, Shift+Insert: the clipboard's levels opened as the collection
+  // "clipboard" (main_window/tsokoban_clipboard.cpp).
+  void pasteClipboard();
+  // Ctrl+C, Ctrl+Insert: the level being played and its moves onto the
+  // clipboard; on the title screen key acts as any other key.
+  void copyToClipboard(int key);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
