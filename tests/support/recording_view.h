@@ -41,8 +41,8 @@ class RecordingSessionView : public SessionView {
  public:
   std::vector<std::string> calls;
   // What a window would show now: "steps", "pushes", "msteps", "mpushes",
-  // "time", "level", "author", "title", "pack", "best"; absent until first
-  // written.
+  // "time", "level", "author", "title", "pack", "encoding" (of the pack's
+  // title: "utf-8" or "windows-1252"), "best"; absent until first written.
   std::map<std::string, std::string> shown;
   bool clockRunning = false;
   bool movieTimerRunning = false;
@@ -93,7 +93,10 @@ class RecordingSessionView : public SessionView {
     calls.push_back("choose-pack");
     return packFile;
   }
-  void showPackTitle(const std::string& title) override { record("pack", title); }
+  void showPackTitle(const std::string& title, TextEncoding encoding) override {
+    record("pack", title);
+    shown["encoding"] = encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252";
+  }
   void showPackScreen(bool toggleGamePanel) override {
     calls.push_back(toggleGamePanel ? "pack-screen toggle" : "pack-screen");
     if (toggleGamePanel) gamePanelVisible = !gamePanelVisible;
@@ -101,7 +104,7 @@ class RecordingSessionView : public SessionView {
   void levelStarting() override { calls.push_back("level-starting"); }
   void levelStarted() override { calls.push_back("level-started"); }
   void showLevelNumber(int number) override { record("level", std::to_string(number)); }
-  void showLevelCaptions(const std::string& author, const std::string& title) override {
+  void showLevelCaptions(const std::string& author, const std::string& title, TextEncoding) override {
     calls.push_back("captions=" + author + "/" + title);
     shown["author"] = author;
     shown["title"] = title;

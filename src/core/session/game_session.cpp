@@ -1,6 +1,7 @@
 // The session's construction and what the front end reads of it.
 #include "session/game_session.h"
 
+#include "levels/playable_collection.h"
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
 #include "records/records_location.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/play_view.h"
+#include "levels/level_text_encoding.h"
 #include "session/solver_view.h"
 
 namespace kratovan {
@@ -46,8 +47,9 @@ class SessionView : public PlayView, public SolverView {
   // Lets the player choose a pack (modal); the chosen file's name as the file
   // system spells it, empty when nothing was chosen.
   virtual std::string choosePackFile() = 0;
-  // The open pack's title (8-bit text as stored) in the window's caption.
-  virtual void showPackTitle(const std::string& title) = 0;
+  // The open collection's title in the window's caption: a pack's 8-bit text as
+  // stored (Windows-1252), a text collection's UTF-8.
+  virtual void showPackTitle(const std::string& title, TextEncoding encoding) = 0;
   // The pack is open: the window takes the panels' colour and, with
   // toggleGamePanel, flips the game panel's visibility (shown on the title screen's
   // first pack).
@@ -60,8 +62,9 @@ class SessionView : public PlayView, public SolverView {
   virtual void levelStarted() = 0;
   // The selected level number, on both panels.
   virtual void showLevelNumber(int number) = 0;
-  // The loaded level's author and title (8-bit text as stored, trimmed).
-  virtual void showLevelCaptions(const std::string& author, const std::string& title) = 0;
+  // The loaded level's author and title (a pack's 8-bit text as stored and
+  // trimmed, a text collection's UTF-8).
+  virtual void showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) = 0;
 
   // --- the clock
   // Switches the one-second clock on; a running clock keeps its beat.

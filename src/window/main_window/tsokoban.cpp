@@ -195,14 +195,18 @@ void Tsokoban::FormKeyDown(int key) {
   if (key == kHelpKey) return HelpClick();
   if (key == kExitKey) return ExitClick();
   if (key == kFullScreenKey) return toggleFullScreen();
+  if (key == kPasteKey) return pasteClipboard();
+  if (key == kCopyKey) return copyToClipboard(key);
   session_->keyDown(key, KeySource::Player);
 }
 
 // Only presses on the board image itself act on board cells.
 void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
   const bool onBoardImage = sender == controls_.zeichenflaeche;
-  session_->pressBoard(buttonOf(button),
-                       onBoardImage ? cellAtPixel(controls_.zeichenflaeche->size(), x, y) : std::nullopt);
+  const Board& board = session_->state().board;
+  session_->pressBoard(buttonOf(button), onBoardImage ? cellAtPixel(controls_.zeichenflaeche->size(), board.width(),
+                                                                    board.height(), x, y)
+                                                      : std::nullopt);
 }
 
 void Tsokoban::StartClick() { session_->startLevel(); }

@@ -75,6 +75,12 @@ class Tsokoban : public QWidget, private SessionView {
   void solvertimerTimer();
   // F11: the full-screen frameless window, or a normal resizable one.
   void toggleFullScreen();
+  // Ctrl+V, Shift+Insert: the clipboard's levels opened as the collection
+  // "clipboard" (main_window/tsokoban_clipboard.cpp).
+  void pasteClipboard();
+  // Ctrl+C, Ctrl+Insert: the level being played and its moves onto the
+  // clipboard; on the title screen key acts as any other key.
+  void copyToClipboard(int key);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -104,12 +110,12 @@ class Tsokoban : public QWidget, private SessionView {
   void playUndoSound() override;
   void endTitleAnimation() override;
   std::string choosePackFile() override;
-  void showPackTitle(const std::string& title) override;
+  void showPackTitle(const std::string& title, TextEncoding encoding) override;
   void showPackScreen(bool toggleGamePanel) override;
   void levelStarting() override;
   void levelStarted() override;
   void showLevelNumber(int number) override;
-  void showLevelCaptions(const std::string& author, const std::string& title) override;
+  void showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) override;
   void startClock() override;
   void stopClock() override;
   void showTime(const std::string& text) override;

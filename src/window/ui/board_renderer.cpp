@@ -52,6 +52,10 @@ BoardRenderer::BoardRenderer(Graphics& graphics, ImageView& boardImage, const Ga
     : graphics_(graphics), boardImage_(boardImage), state_(state), isPushTarget_(std::move(isPushTarget)) {}
 
 void BoardRenderer::redrawBoard(bool eyesOpen) {
+  if (state_.board.width() != kBoardSide || state_.board.height() != kBoardSide) {
+    redrawScaledBoard(eyesOpen);
+    return;
+  }
   graphics_.resetWorkBitmap();
   const auto& keepers = eyesOpen ? graphics_.keeperSprites : graphics_.blinkSprites;
   const BoardMarks marks = marks_ ? marks_() : BoardMarks();
@@ -70,6 +74,14 @@ void BoardRenderer::redrawBoard(bool eyesOpen) {
     }
   }
   showBoardArea(0, 0, kBoardBitmapSide, kBoardBitmapSide);
+}
+
+// A board of another size is drawn straight onto the board image, its artwork
+// scaled to its cells; the work and display bitmaps keep the last 15 x 15 board.
+void BoardRenderer::redrawScaledBoard(bool eyesOpen) {
+  preparePicture();
+  const QRect changed = scaled_.draw(graphics_, state_, isPushTarget_, eyesOpen, boardImage_.picture());
+  if (!changed.isEmpty()) boardImage_.update(changed);
 }
 
 void BoardRenderer::drawCellContent(int px, int py, std::uint8_t code) {

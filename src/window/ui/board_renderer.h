@@ -1,11 +1,13 @@
 // BoardRenderer: composes the 15 x 15 board from the pre-cut sprites into the
 // 555 x 555 work bitmap (37-pixel cells), copies it to the display bitmap and
-// shows that scaled, nearest pixel, on the board image. Also the keeper's blink.
-// Reads the game state, the planner's marks and the solver's marks (a lost box,
-// a hint's box and target); changes only pictures and its own blink flag. While
-// the board image's picture is the one it drew last, a redraw rescales and
-// repaints only the pixels whose source changed, which gives the same picture as
-// rescaling all of it.
+// shows that scaled, nearest pixel, on the board image. A board of another size
+// (a text level larger than 15 x 15) is drawn whole on the same image in square
+// cells, centred (ui/scaled_board.h). Also the keeper's blink. Reads the game
+// state, the planner's marks and the solver's marks (a lost box, a hint's box
+// and target); changes only pictures and its own blink flag. While the board
+// image's picture is the one it drew last, a redraw rescales and repaints only
+// the pixels whose source changed, which gives the same picture as rescaling
+// all of it.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "ui/graphics.h"
 #include "ui/image_view.h"
 #include "ui/nearest_scaler.h"
+#include "ui/scaled_board.h"
 
 namespace kratovan {
 
@@ -42,6 +45,7 @@ class BoardRenderer {
   bool eyesClosed() const { return eyesClosed_; }
 
  private:
+  void redrawScaledBoard(bool eyesOpen);
   void drawCellContent(int px, int py, std::uint8_t code);
   void drawBoxMarks(int px, int py, BoardCell cell, const BoardMarks& marks);
   // Gives the board image a picture of its own size; true if it is the one
@@ -55,6 +59,7 @@ class BoardRenderer {
   std::function<bool(int, int)> isPushTarget_;
   std::function<BoardMarks()> marks_;
   NearestScaler scaler_;
+  ScaledBoard scaled_;
   bool eyesClosed_ = false;
   // Cache keys of the display bitmap and the board picture as last shown: while
   // both are unchanged the picture is the scaled display bitmap, and a redraw

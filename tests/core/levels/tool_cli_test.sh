@@ -200,13 +200,14 @@ else
 fi
 
 # Two imports of one output at once: the pack is one of them, whole, and both succeed.
-"$tool" import "$levels/microban01.sok" -o ref1.dat 2>/dev/null
-"$tool" import "$levels/gri.sok" -o ref2.dat 2>/dev/null
+# (The bundled collections hold levels larger than a pack's board: --skip-bad.)
+"$tool" import "$levels/microban01.sok" -o ref1.dat --skip-bad 2>/dev/null
+"$tool" import "$levels/gri.sok" -o ref2.dat --skip-bad 2>/dev/null
 mixed=0 failed=0
 for round in $(seq 20); do
-  "$tool" import "$levels/microban01.sok" -o shared.dat 2>/dev/null &
+  "$tool" import "$levels/microban01.sok" -o shared.dat --skip-bad 2>/dev/null &
   first=$!
-  "$tool" import "$levels/gri.sok" -o shared.dat 2>/dev/null &
+  "$tool" import "$levels/gri.sok" -o shared.dat --skip-bad 2>/dev/null &
   second=$!
   wait "$first" || failed=$((failed + 1))
   wait "$second" || failed=$((failed + 1))
@@ -217,7 +218,8 @@ done
 rm -rf planted.dat.tmp spot.dat.tmp
 
 # The bundled solutions, checked end to end on one level of each collection.
-"$tool" import "$levels/gri.sok" -o gri.dat --title Gri 2>/dev/null
+# Level 1 of the pack is the collection's level 3: levels 1 and 2 are larger than 15 x 15.
+"$tool" import "$levels/gri.sok" -o gri.dat --title Gri --skip-bad 2>/dev/null
 expect 0 "^solved moves=" "" -- verify gri.dat 1 "$levels/gri/0003.sol"
 ls ./*.tmp >/dev/null 2>&1 && { echo "FAIL: temporary files left"; failures=$((failures + 1)); }
 [ -z "$(find . -name '*.tmp')" ] || { echo "FAIL: temporary files left: $(find . -name '*.tmp')"; failures=$((failures + 1)); }

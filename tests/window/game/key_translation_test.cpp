@@ -1,6 +1,6 @@
 // The key translation: Qt's keys with their modifiers as the game's codes,
 // the keypad told from the main keyboard, Ctrl letters without a meaning of
-// their own kept from acting as plain letters.
+// their own kept from acting as plain letters, the clipboard's keys.
 #include <QKeyEvent>
 #include <QTest>
 
@@ -53,6 +53,17 @@ class KeyTranslationTest : public QObject {
         {Qt::Key_Left, Qt::ControlModifier, KeyLeft},
         {Qt::Key_Enter, Qt::KeypadModifier, KeyEnter},
         {Qt::Key_F5, none, kOtherKey},
+        {Qt::Key_V, Qt::ControlModifier, kPasteKey},
+        {Qt::Key_Insert, Qt::ShiftModifier, kPasteKey},
+        {Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier, kPasteKey},
+        {Qt::Key_C, Qt::ControlModifier, kCopyKey},
+        {Qt::Key_Insert, Qt::ControlModifier, kCopyKey},
+        {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
+        {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
+        {Qt::Key_Insert, none, kOtherKey},
+        {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
+        {Qt::Key_V, none, 'V'},
+        {Qt::Key_C, Qt::AltModifier, kOtherKey},
     };
     for (const Case& c : cases) {
       const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
