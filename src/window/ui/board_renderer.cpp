@@ -80,7 +80,8 @@ void BoardRenderer::redrawBoard(bool eyesOpen) {
 // scaled to its cells; the work and display bitmaps keep the last 15 x 15 board.
 void BoardRenderer::redrawScaledBoard(bool eyesOpen) {
   preparePicture();
-  const QRect changed = scaled_.draw(graphics_, state_, isPushTarget_, eyesOpen, boardImage_.picture());
+  const QRect changed = scaled_.draw(graphics_, state_, isPushTarget_, marks_ ? marks_() : BoardMarks(), eyesOpen,
+                                     boardImage_.picture());
   if (!changed.isEmpty()) boardImage_.update(changed);
 }
 

@@ -36,7 +36,8 @@ void fillRect(QImage& picture, const QRect& area, std::uint32_t colour) {
 }  // namespace
 
 QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
-                        const std::function<bool(int, int)>& isPushTarget, bool eyesOpen, QImage& picture) {
+                        const std::function<bool(int, int)>& isPushTarget, const BoardMarks& marks, bool eyesOpen,
+                        QImage& picture) {
   if (!usable(picture)) return QRect();
   const BoardGeometry geometry = boardGeometry(picture.size(), state.board.width(), state.board.height());
   const bool sameCells = geometry.board == geometry_.board && geometry.columns == geometry_.columns &&
@@ -58,7 +59,7 @@ QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
     shown_.assign(cells, Look{});
     for (int x = 1; x <= columns; ++x) {
       for (int y = 1; y <= rows; ++y) shown_[static_cast<std::size_t>((x - 1) * rows + (y - 1))] =
-          lookOf(state, isPushTarget, eyesOpen, x, y);
+          lookOf(state, isPushTarget, marks, eyesOpen, x, y);
     }
     drawCells(picture, 1, 1, columns, rows);
     changed = picture.rect();
@@ -66,7 +67,7 @@ QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
     int x0 = columns + 1, x1 = 0, y0 = rows + 1, y1 = 0;
     for (int x = 1; x <= columns; ++x) {
       for (int y = 1; y <= rows; ++y) {
-        const Look look = lookOf(state, isPushTarget, eyesOpen, x, y);
+        const Look look = lookOf(state, isPushTarget, marks, eyesOpen, x, y);
         Look& shown = shown_[static_cast<std::size_t>((x - 1) * rows + (y - 1))];
         if (look == shown) continue;
         shown = look;
@@ -99,6 +100,9 @@ bool ScaledBoard::prepare(const Graphics& graphics, const BoardGeometry& geometr
   goal_ = scaled(graphics.goalSprite);
   boxOnGoal_ = scaled(graphics.boxOnGoalSprite);
   marker_ = scaled(graphics.markerSprite);
+  deadBox_ = scaled(graphics.deadlockSprite);
+  hintBox_ = scaled(graphics.hintBoxSprite);
+  hintTarget_ = scaled(graphics.hintTargetSprite);
   for (std::size_t f = 0; f < 4; ++f) {
     keepers_[f] = scaled(graphics.keeperSprites[f]);
     blinks_[f] = scaled(graphics.blinkSprites[f]);
@@ -111,13 +115,20 @@ bool ScaledBoard::prepare(const Graphics& graphics, const BoardGeometry& geometr
 }
 
 ScaledBoard::Look ScaledBoard::lookOf(const GameState& state, const std::function<bool(int, int)>& isPushTarget,
-                                      bool eyesOpen, int x, int y) const {
+                                      const BoardMarks& marks, bool eyesOpen, int x, int y) const {
   Look look;
   look.code = cellAt(state.board, x, y);
   if (x == state.playerX && y == state.playerY && state.facing >= 1 && state.facing <= 4) {
     look.keeper = static_cast<std::uint8_t>(state.facing + (eyesOpen ? 0 : 4));
   }
   look.marker = isFreeCell(look.code) && isPushTarget && isPushTarget(x, y);
+  const auto at = [x, y](const std::optional<BoardCell>& cell) { return cell && cell->x == x && cell->y == y; };
+  if (isBoxCell(look.code)) {
+    look.deadBox = std::any_of(marks.deadBoxes.begin(), marks.deadBoxes.end(),
+                               [x, y](const BoardCell& dead) { return dead.x == x && dead.y == y; });
+    look.hintBox = at(marks.hintBox);
+  }
+  look.hintTarget = isFreeCell(look.code) && at(marks.hintTarget);
   return look;
 }
 
@@ -161,9 +172,12 @@ void ScaledBoard::drawCells(QImage& picture, int x0, int y0, int x1, int y1) con
           break;
         default: break;  // floor and unknown codes: the floor shows
       }
+      if (look.deadBox) drawSprite(picture, deadBox_, x, y, clip);
+      if (look.hintBox) drawSprite(picture, hintBox_, x, y, clip);
       if (look.keeper >= 1 && look.keeper <= 4) drawSprite(picture, keepers_[look.keeper - 1u], x, y, clip);
       if (look.keeper >= 5) drawSprite(picture, blinks_[look.keeper - 5u], x, y, clip);
       if (look.marker) drawSprite(picture, marker_, x, y, clip);
+      if (look.hintTarget) drawSprite(picture, hintTarget_, x, y, clip);
     }
   }
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "session/game_session.h"
 #include "ui/board_geometry.h"
 #include "ui/graphics.h"
 
@@ -27,16 +28,21 @@ class ScaledBoard {
  public:
   // Draws the state's board onto picture (the board image's own picture, of the
   // image's size, Format_RGB32); the rectangle of picture that changed.
+  // The solver's marks (lost boxes, a hint's box and target) are drawn as on
+  // the 15 x 15 board.
   QRect draw(const Graphics& graphics, const GameState& state, const std::function<bool(int, int)>& isPushTarget,
-             bool eyesOpen, QImage& picture);
+             const BoardMarks& marks, bool eyesOpen, QImage& picture);
 
  private:
   // What a cell shows: its code, the keeper's sprite (0 none, 1..4 open eyes
-  // by facing, 5..8 closed) and the target marker.
+  // by facing, 5..8 closed), the target marker and the solver's marks.
   struct Look {
     std::uint8_t code = 0;
     std::uint8_t keeper = 0;
     bool marker = false;
+    bool deadBox = false;
+    bool hintBox = false;
+    bool hintTarget = false;
     friend bool operator==(const Look&, const Look&) = default;
   };
   struct Sprite {
@@ -47,8 +53,8 @@ class ScaledBoard {
   // Scales the artwork to the geometry's cells, when either has changed;
   // false when there is no artwork to draw with.
   bool prepare(const Graphics& graphics, const BoardGeometry& geometry);
-  Look lookOf(const GameState& state, const std::function<bool(int, int)>& isPushTarget, bool eyesOpen, int x,
-              int y) const;
+  Look lookOf(const GameState& state, const std::function<bool(int, int)>& isPushTarget, const BoardMarks& marks,
+              bool eyesOpen, int x, int y) const;
   // Redraws the pixels of cells [x0..x1] x [y0..y1] (1-based, inclusive).
   void drawCells(QImage& picture, int x0, int y0, int x1, int y1) const;
   void drawSprite(QImage& picture, const Sprite& sprite, int x, int y, const QRect& clip) const;
@@ -59,7 +65,7 @@ class ScaledBoard {
   int spriteOffsetLeft_ = 0;
   int spriteOffsetUp_ = 0;
   QImage tiles_;  // the background's 15 x 15 floor tiles at the cell size
-  Sprite wall_, box_, goal_, boxOnGoal_, marker_;
+  Sprite wall_, box_, goal_, boxOnGoal_, marker_, deadBox_, hintBox_, hintTarget_;
   std::array<Sprite, 4> keepers_, blinks_;
   std::vector<Look> shown_;  // by cell, column by column, as the picture shows them
   qint64 pictureKey_ = 0;    // the picture as last drawn; another key means drawn over
