@@ -29,6 +29,7 @@ bool writeAll(const QString& gameDir) {
          writeBmp(spriteSheet(), files + "playal8n.bmp") &&
          writeWav(undoSound(), kSampleRate, files + "undo.wav") &&
          writeWav(doneSound(), kSampleRate, files + "done.wav") &&
+         writeWav(deadlockSound(), kSampleRate, files + "deadlock.wav") &&
          writeIcons(gameDir + "/icons");
 }
 

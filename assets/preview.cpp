@@ -14,7 +14,8 @@ namespace kratovan::art {
 namespace {
 
 // '#' wall, '$' box, '.' goal, '*' box on goal, '@' keeper, '+' keeper on goal,
-// 'm' marked floor, 'g' marked goal; digits after '@' are not used.
+// 'm' marked floor, 'g' marked goal, 'd' a lost box, 'h' a hint's box and 't'
+// its target; digits after '@' are not used.
 constexpr std::array<const char*, 15> kSample = {
     "               ",
     "  #######      ",
@@ -27,7 +28,7 @@ constexpr std::array<const char*, 15> kSample = {
     "   ##  #*   #  ",
     "    ########   ",
     "               ",
-    "  ## . $ *     ",
+    "  ## . $ *  dht",
     "  #            ",
     "               ",
     "               ",
@@ -36,10 +37,14 @@ constexpr std::array<const char*, 15> kSample = {
 void drawCell(QImage& board, int x, int y, char code, int facing, bool eyesOpen) {
   const QPoint at(x * 37 - 2, y * 37 - 3);
   static const MaskedSprite wall = wallSprite(), box = boxSprite(), goal = goalSprite(),
-                            stowed = boxOnGoalSprite(), marker = markerSprite();
+                            stowed = boxOnGoalSprite(), marker = markerSprite(), dead = deadlockSprite(),
+                            hintBox = hintBoxSprite(), hintTarget = hintTargetSprite();
   switch (code) {
     case '#': blitMasked(board, at, wall); break;
     case '$': blitMasked(board, at, box); break;
+    case 'd': blitMasked(board, at, box); blitMasked(board, at, dead); break;
+    case 'h': blitMasked(board, at, box); blitMasked(board, at, hintBox); break;
+    case 't': blitMasked(board, at, hintTarget); break;
     case '.': case 'g': case '+': blitMasked(board, at, goal); break;
     case '*': blitMasked(board, at, goal); blitMasked(board, at, stowed); break;
     default: break;

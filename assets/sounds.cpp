@@ -72,4 +72,27 @@ std::vector<double> doneSound() {
   return samples;
 }
 
+// Two short low notes falling a fourth, with a soft reedy edge: a warning that
+// stands apart from the undo blip and the chime.
+std::vector<double> deadlockSound() {
+  constexpr double kLength = 0.3;
+  std::vector<double> samples(static_cast<size_t>(kLength * kSampleRate));
+  const struct {
+    double onset, frequency, length;
+  } notes[] = {{0.0, 330.0, 0.13}, {0.12, 247.0, 0.18}};
+  for (const auto& note : notes) {
+    const auto first = static_cast<size_t>(note.onset * kSampleRate);
+    const auto count = static_cast<size_t>(note.length * kSampleRate);
+    for (size_t i = 0; i < count && first + i < samples.size(); ++i) {
+      const double t = static_cast<double>(i) / kSampleRate;
+      const double phase = kTwoPi * note.frequency * t;
+      const double tone = std::sin(phase) + 0.35 * std::sin(2 * phase) + 0.18 * std::sin(3 * phase);
+      const double envelope = ramp(t, 0.005) * std::exp(-t / 0.09) * ramp(note.length - t, 0.02);
+      samples[first + i] += envelope * tone;
+    }
+  }
+  normalise(samples, 0.5);
+  return samples;
+}
+
 }  // namespace kratovan::art

@@ -216,6 +216,91 @@ QImage paintMarker() {
   return canvas;
 }
 
+// --- the solver's marks: a lost box, a hint's box and its target -----------------
+
+const QColor kWarningRed(228, 46, 40);
+const QColor kHintGreen(70, 236, 120);
+
+// The crate's outline, lid and front together (see paintCrate).
+QRectF crateBody() {
+  return kCrateTop.united(QRectF(kCrateTop.left(), kCrateTop.bottom(), kCrateTop.width(), kCrateFront));
+}
+
+// A stroke with a dark outline under it, so that it reads on any ground.
+void outlinedStroke(QPainter& p, const QPainterPath& path, const QColor& colour, double width) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(shades::outline, width + 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(path);
+  p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(path);
+  p.setPen(Qt::NoPen);
+}
+
+// Laid over a crate that can never reach a goal: a red rim round the crate and a
+// red cross over its lid.
+QImage paintDeadlockMark() {
+  QImage canvas = transparentCanvas(kSpriteSize, kSpriteSize);
+  QPainter p(&canvas);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath rim;
+  rim.addRoundedRect(crateBody().adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(shade(kWarningRed, -0.2), 2.5));
+  p.drawPath(rim);
+  const QPointF c = kCrateTop.center();
+  QPainterPath cross;
+  cross.moveTo(c + QPointF(-8, -8));
+  cross.lineTo(c + QPointF(8, 8));
+  cross.moveTo(c + QPointF(8, -8));
+  cross.lineTo(c + QPointF(-8, 8));
+  outlinedStroke(p, cross, kWarningRed, 4.5);
+  p.setPen(QPen(shade(kWarningRed, 0.5), 1.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c + QPointF(-7, -8.2), c + QPointF(-3, -4.2));
+  p.drawLine(c + QPointF(7, -8.2), c + QPointF(3, -4.2));
+  return canvas;
+}
+
+// Four green corner brackets round the square rect.
+void paintBrackets(QPainter& p, const QRectF& r) {
+  constexpr double kArm = 7;
+  QPainterPath brackets;
+  for (int corner = 0; corner < 4; ++corner) {
+    const bool right = corner % 2 == 1, bottom = corner / 2 == 1;
+    const QPointF at(right ? r.right() : r.left(), bottom ? r.bottom() : r.top());
+    const double sx = right ? -1 : 1, sy = bottom ? -1 : 1;
+    brackets.moveTo(at + QPointF(0, sy * kArm));
+    brackets.lineTo(at);
+    brackets.lineTo(at + QPointF(sx * kArm, 0));
+  }
+  outlinedStroke(p, brackets, kHintGreen, 2.5);
+}
+
+// Laid over the crate a hint pushes next: green brackets at its corners.
+QImage paintHintBox() {
+  QImage canvas = transparentCanvas(kSpriteSize, kSpriteSize);
+  QPainter p(&canvas);
+  p.setRenderHint(QPainter::Antialiasing);
+  paintBrackets(p, crateBody().adjusted(1, 1, -1, -1));
+  return canvas;
+}
+
+// The cell the hint pushes the crate onto: the same brackets round the cell and
+// a green stud in its middle (the planner's marks are yellow diamonds).
+QImage paintHintTarget() {
+  QImage canvas = transparentCanvas(kSpriteSize, kSpriteSize);
+  QPainter p(&canvas);
+  p.setRenderHint(QPainter::Antialiasing);
+  paintBrackets(p, kCell.adjusted(4, 4, -4, -4));
+  const QPointF c = kCell.center();
+  p.setPen(QPen(shades::outline, 2));
+  p.setBrush(kHintGreen);
+  p.drawEllipse(c, 5.5, 5.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(shade(kHintGreen, 0.6));
+  p.drawEllipse(c + QPointF(-1.6, -1.6), 1.8, 1.8);
+  return canvas;
+}
+
 // --- keeper ----------------------------------------------------------------------
 
 // Unit step of the facing: 1 up, 2 left, 3 down, 4 right.
@@ -348,6 +433,9 @@ MaskedSprite goalSprite() { return maskSprite(paintGoal(), QColor(10, 30, 44)); 
 MaskedSprite boxOnGoalSprite() { return maskSprite(paintBoxOnGoal()); }
 MaskedSprite markerSprite() { return maskSprite(paintMarker(), QColor(40, 24, 0)); }
 MaskedSprite keeperSprite(int facing, bool eyesOpen) { return maskSprite(paintKeeper(facing, eyesOpen)); }
+MaskedSprite deadlockSprite() { return maskSprite(paintDeadlockMark()); }
+MaskedSprite hintBoxSprite() { return maskSprite(paintHintBox()); }
+MaskedSprite hintTargetSprite() { return maskSprite(paintHintTarget()); }
 
 QImage spriteSheet() {
   QImage sheet(3 * kSheetPitch + kSpriteSize, 7 * kSheetPitch + kSpriteSize, QImage::Format_RGB32);
@@ -361,6 +449,9 @@ QImage spriteSheet() {
   placeOnSheet(sheet, 0, 4, wallSprite());
   placeOnSheet(sheet, 1, 4, boxSprite());
   placeOnSheet(sheet, 2, 4, boxOnGoalSprite());
+  placeOnSheet(sheet, 2, 2, hintTargetSprite());
+  placeOnSheet(sheet, 3, 2, deadlockSprite());
+  placeOnSheet(sheet, 3, 4, hintBoxSprite());
   return sheet;
 }
 

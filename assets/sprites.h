@@ -23,9 +23,17 @@ MaskedSprite boxOnGoalSprite();
 MaskedSprite markerSprite();
 // facing 1 up, 2 left, 3 down, 4 right.
 MaskedSprite keeperSprite(int facing, bool eyesOpen);
+// The solver's marks: over a box that makes the position lost, over the box a
+// hint pushes next, and on the cell the hint pushes it onto.
+MaskedSprite deadlockSprite();
+MaskedSprite hintBoxSprite();
+MaskedSprite hintTargetSprite();
 
 // The sheet: 203 x 407, images in grid rows 0, 2, 4, 6 and their masks in the
-// row below each; keeper columns by facing - 1. Unused area is magenta.
+// row below each; keeper columns by facing - 1. The solver's marks fill the
+// squares the game's layout leaves free: the hint's target at column 2 and the
+// deadlock mark at column 3 of row 2, the hint's box at column 3 of row 4.
+// Unused area is magenta.
 QImage spriteSheet();
 
 }  // namespace kratovan::art

@@ -5,7 +5,7 @@
 #                                       directory, then starts the game there
 #   games/kratovan-tool                 the command-line tool
 #   lib/games/kratovan/kratovan         the game itself (started by the launcher)
-#   share/games/kratovan/               bundled packs, files/, kratovan.hlp
+#   share/games/kratovan/               bundled collections (*.sok), files/, kratovan.hlp
 #   share/applications/kratovan.desktop, share/icons/hicolor/*/apps/kratovan.png,
 #   share/man/man6/kratovan.6.gz, kratovan-tool.6.gz
 # The launcher finds the game and its data relative to itself, so an install
@@ -52,7 +52,7 @@ endif()
 
 # Game data, as the build prepared it in the game directory.
 install(DIRECTORY ${KRATOVAN_GAMEDIR}/ DESTINATION ${KRATOVAN_INSTALL_DATADIR}
-        FILES_MATCHING PATTERN "*.dat" PATTERN "kratovan.hlp"
+        FILES_MATCHING PATTERN "*.sok" PATTERN "kratovan.hlp"
         PATTERN "files" EXCLUDE PATTERN "icons" EXCLUDE)
 install(DIRECTORY ${KRATOVAN_GAMEDIR}/files DESTINATION ${KRATOVAN_INSTALL_DATADIR})
 

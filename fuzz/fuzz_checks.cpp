@@ -12,6 +12,7 @@
 #include "game/rules.h"
 #include "game/undo.h"
 #include "io/input_file.h"
+#include "io/windows1252.h"
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
@@ -217,7 +218,30 @@ std::string checkMovieLoader(std::string_view bytes) {
   return undoToStart(state, start);
 }
 
+namespace {
+
+// Windows-1252 and UTF-8: every byte string survives the way to UTF-8 and
+// back; valid UTF-8 without a lost character survives the other way round.
+std::string checkEncodings(std::string_view bytes) {
+  if (windows1252FromUtf8(utf8FromWindows1252(bytes)).bytes != bytes) {
+    return "Windows-1252 text does not come back from its UTF-8";
+  }
+  const Windows1252Text converted = windows1252FromUtf8(bytes);
+  if (converted.fromUtf8 != isValidUtf8(bytes)) return "the conversion and the UTF-8 check disagree";
+  if (!converted.fromUtf8) return converted.bytes == bytes ? "" : "text that is no UTF-8 was changed";
+  for (const std::size_t offset : converted.replaced) {
+    if (offset >= converted.bytes.size() || converted.bytes[offset] != '?') return "a replaced offset is no '?'";
+  }
+  if (converted.replaced.empty() && utf8FromWindows1252(converted.bytes) != bytes) {
+    return "UTF-8 does not come back from its Windows-1252";
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string checkTextCollection(std::string_view bytes) {
+  if (std::string failure = checkEncodings(bytes); !failure.empty()) return failure;
   const std::string source = scratchFolder() + "/collection.sok";
   writeFile(source, bytes);
   if (std::string failure = checkInputReader(source, bytes); !failure.empty()) return failure;

@@ -1,11 +1,13 @@
 // kratovan-tool: level collections and solutions on the command line. Imports
 // text collections into packs, exports packs as text, describes packs and text
 // collections, checks solutions through the rules of play on levels of any size
-// from either, converts between LURD and movies, and lists and exports the
-// player's records (records_command.h).
+// from either, converts between LURD and movies, lists and exports the player's
+// records (records_command.h), and solves the levels of a collection
+// (solve_command.h).
 // Exit codes: 0 success, 1 a refused or unsolved input (StatusCode::kRefused), 2
 // bad usage or a file that cannot be read or written (every other code). Errors
-// are one line on standard error.
+// are one line on standard error. Texts on the command line and in the outputs
+// are UTF-8; a pack holds its titles and authors in Windows-1252.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "game/game_state.h"
 #include "io/atomic_file.h"
 #include "io/input_file.h"
+#include "io/windows1252.h"
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
@@ -27,6 +30,7 @@
 #include "movies/movie_codec.h"
 #include "movies/movie_file.h"
 #include "records_command.h"
+#include "solve_command.h"
 
 namespace kratovan {
 namespace {
@@ -43,9 +47,11 @@ const char* const kUsage =
     "       kratovan-tool lurd MOVIEFILE\n"
     "       kratovan-tool lurd COLLECTION LEVEL [MOVIEFILE]\n"
     "       kratovan-tool movie [--strict] COLLECTION LEVEL SOLUTION -o MOVIEFILE\n"
-    "COLLECTION is a pack (.dat) or a text collection (.sok, .xsb, .txt).\n"
     "       kratovan-tool records [COLLECTION]\n"
-    "       kratovan-tool records --export COLLECTION -o FILE.sok\n";
+    "       kratovan-tool records --export COLLECTION -o FILE.sok\n"
+    "       kratovan-tool solve COLLECTION [LEVEL...] [--time-limit S] [--memory MB] [--threads N]\n"
+    "                     [-o FILE.sok] [--movie [--force]]\n"
+    "COLLECTION is a pack (.dat) or a text collection (.sok, .xsb, .txt).\n";
 
 // A failure that ends the command: its exit code and its one-line message.
 struct Failure {
@@ -121,7 +127,8 @@ std::string fileStem(const std::string& path) {
 int importCommand(const Arguments& args) {
   if (args.positional.size() != 1 || !args.output) return fail(usageError("import needs COLLECTION and -o PACK.dat"));
   const std::string& source = args.positional[0];
-  if (args.title && args.title->size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
+  // The limit counts the characters of the title as the pack holds it.
+  if (args.title && windows1252FromUtf8(*args.title).bytes.size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
     return fail(usageError("--title \"" + *args.title + "\" is longer than " +
                                 std::to_string(kMaxPackTitleSize) + " characters"));
   }
@@ -210,26 +217,45 @@ std::string sizeOf(const PackLevel& level) {
   return std::to_string(right - left + 1) + "x" + std::to_string(bottom - top + 1);
 }
 
+// A pack's Windows-1252 text in UTF-8, filled up with blanks to width characters.
+std::string paddedText(const std::string& bytes, std::size_t width) {
+  std::string text = utf8FromWindows1252(bytes);
+  text.append(width - std::min(width, bytes.size()), ' ');
+  return text;
+}
+
+// UTF-8 text filled up with blanks to width characters.
+std::string paddedUtf8(const std::string& text, std::size_t width) {
+  std::size_t characters = 0;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return text + std::string(width - std::min(width, characters), ' ');
+}
+
 void printInfoHeader(const std::string& title, std::size_t levels) {
   std::printf("title: %s\nlevels: %zu\n", title.c_str(), levels);
   std::printf("%5s  %-5s  %5s  %5s  %-12s  %s\n", "level", "size", "boxes", "goals", "author", "title");
 }
 
-void printInfoLine(std::size_t number, const PackLevel& level) {
-  std::printf("%5zu  %-5s  %5d  %5d  %-12s  %s\n", number, sizeOf(level).c_str(), boxCount(level.board),
-              goalCount(level.board), level.author.c_str(), level.title.c_str());
+// One level's line; author (padded) and title in UTF-8.
+void printInfoLine(std::size_t number, const PackLevel& level, const std::string& author,
+                   const std::string& title) {
+  std::printf("%5zu  %-5s  %5d  %5d  %s  %s\n", number, sizeOf(level).c_str(), boxCount(level.board),
+              goalCount(level.board), author.c_str(), title.c_str());
 }
 
 int packInfo(const std::string& path) {
   PackContents pack;
   if (auto failure = readPack(path, pack)) return fail(*failure);
-  printInfoHeader(pack.title, pack.levels.size());
-  for (std::size_t i = 0; i < pack.levels.size(); ++i) printInfoLine(i + 1, pack.levels[i]);
+  printInfoHeader(utf8FromWindows1252(pack.title), pack.levels.size());
+  for (std::size_t i = 0; i < pack.levels.size(); ++i) {
+    const PackLevel& level = pack.levels[i];
+    printInfoLine(i + 1, level, paddedText(level.author, kAuthorTextSize), utf8FromWindows1252(level.title));
+  }
   return kExitOk;
 }
 
-// A text collection's levels at their own size; a level the game cannot play
-// is listed with the reason instead of its size.
+// A text collection's levels at their own size, its texts as the file has them;
+// a level the game cannot play is listed with the reason instead of its size.
 int textInfo(const std::string& path) {
   TextCollection collection;
   if (auto failure = readTextCollection(path, collection)) return fail(*failure);
@@ -245,9 +271,8 @@ int textInfo(const std::string& path) {
     level.board = placed.value().board;
     level.keeperX = placed.value().keeperX;
     level.keeperY = placed.value().keeperY;
-    level.author = text.author.value_or(collection.author.value_or(""));
-    level.title = text.title.value_or("");
-    printInfoLine(number, level);
+    const std::string author = text.author.value_or(collection.author.value_or(""));
+    printInfoLine(number, level, paddedUtf8(author, kAuthorTextSize), text.title.value_or(""));
   }
   return kExitOk;
 }
@@ -439,6 +464,7 @@ int run(int argc, char** argv) {
     return kExitOk;
   }
   if (command == "records") return recordsCommand(argc, argv);
+  if (command == "solve") return solveCommand(argc, argv);
   Arguments args;
   if (auto failure = parseArguments(argc, argv, args)) return fail(*failure);
   if (command == "import") return importCommand(args);

@@ -13,11 +13,11 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A working folder $work/$1 with the game's files and one pack.
+# A working folder $work/$1 with the game's files and one bundled collection.
 prepare() {
   mkdir -p "$work/$1/files"
   cp "$gamedir"/files/* "$work/$1/files/"
-  cp "$gamedir/1microban.dat" "$work/$1/"
+  cp "$gamedir/1-microban-1.sok" "$work/$1/"
 }
 
 # run_case NAME STATUS KEYS: runs the game in $work/NAME, pressing KEYS (see
@@ -57,9 +57,9 @@ reject_log fifo_pack "^message: Cannot open file \"\""
 # A level that one push to the right solves: the save dialog is open at the quit,
 # which cancels it, so no movie is saved.
 prepare save_dialog
-rm "$work/save_dialog/1microban.dat"
-printf '#####\n#@$.#\n#####\n' >"$work/save_dialog/one.sok"
-"$tool" import "$work/save_dialog/one.sok" -o "$work/save_dialog/one.dat" --title One
+rm "$work/save_dialog/1-microban-1.sok"
+printf '#####\n#@$.#\n#####\n' >"$work/one.sok"
+"$tool" import "$work/one.sok" -o "$work/save_dialog/one.dat" --title One
 run_case save_dialog 0 300:Space,600:Down,800:Return,1000:Right
 expect_log save_dialog "^shown: kratovan::Tmoviesafe$"
 reject_log save_dialog "^message:"

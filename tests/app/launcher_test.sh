@@ -44,6 +44,12 @@ expect() {
 launch plain "$work/plain"
 expect plain 0 0 ""
 [ -f "$work/plain/files/titel.bmp" ] || fail "plain: the bundled files were not copied"
+# The bundled collections, complete, in the order a new player meets them; the
+# packs bundled before them are no longer copied in.
+[ "$(cd "$work/plain" && echo *.sok)" = "1-microban-1.sok 2-microban-2.sok 3-grigorusha.sok 4-grigorusha-special.sok" ] ||
+  fail "plain: the bundled collections are $(cd "$work/plain" && echo *.sok)"
+[ "$(cd "$work/plain" && echo *.dat)" = "*.dat" ] || fail "plain: packs were copied: $(cd "$work/plain" && echo *.dat)"
+grep -q '^Title: Microban I$' "$work/plain/1-microban-1.sok" || fail "plain: 1-microban-1.sok names no title"
 
 printf 'not a folder' >"$work/afile"
 launch home_is_a_file "$work/afile"
@@ -56,7 +62,7 @@ expect files_is_a_file 1 1 "files_file/files is a file, not a folder; .*KRATOVAN
 mkdir -p "$work/folders/kratovan.hlp" "$work/folders/files/done.wav"
 launch bundled_file_is_a_folder "$work/folders"
 expect bundled_file_is_a_folder 0 2 "^kratovan: cannot copy the bundled file (kratovan\.hlp|done\.wav) because .* is a folder; remove or rename that folder\.$"
-[ -f "$work/folders/1microban.dat" ] || fail "bundled_file_is_a_folder: the other files were not copied"
+[ -f "$work/folders/1-microban-1.sok" ] || fail "bundled_file_is_a_folder: the other files were not copied"
 
 if [ "${as_user[0]:-}" = none ]; then
   echo "skipped: the read-only cases (running as root without setpriv)"

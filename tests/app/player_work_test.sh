@@ -23,9 +23,10 @@ prepare() {
   shift
   mkdir -p "$work/$name/files"
   cp "$gamedir"/files/* "$work/$name/files/"
-  : >"$work/$name/test.sok"
-  for level in "$@"; do printf '%s\n\n' "${level//\//$'\n'}" >>"$work/$name/test.sok"; done
-  "$tool" import "$work/$name/test.sok" -o "$work/$name/test.dat" --title Test >/dev/null 2>&1 ||
+  # The text beside the folder: in it, the game would list it as a collection.
+  : >"$work/$name.sok"
+  for level in "$@"; do printf '%s\n\n' "${level//\//$'\n'}" >>"$work/$name.sok"; done
+  "$tool" import "$work/$name.sok" -o "$work/$name/test.dat" --title Test >/dev/null 2>&1 ||
     fail "$name: the pack could not be made"
 }
 

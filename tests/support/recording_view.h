@@ -6,6 +6,8 @@
 // save question is recorded by its level and step counts (its pushes and its
 // default answer are kept in lastQuestion); the best solutions shown are kept
 // in shown["best"] ("moves/pushes", empty for none) and not recorded as calls.
+// The solver's timer, messages and the deadlock sound are recorded; its progress
+// is kept as shown.
 #pragma once
 
 #include <functional>
@@ -39,8 +41,8 @@ class RecordingSessionView : public SessionView {
  public:
   std::vector<std::string> calls;
   // What a window would show now: "steps", "pushes", "msteps", "mpushes",
-  // "time", "level", "author", "title", "pack", "best"; absent until first
-  // written.
+  // "time", "level", "author", "title", "pack", "encoding" (of the pack's
+  // title: "utf-8" or "windows-1252"), "best"; absent until first written.
   std::map<std::string, std::string> shown;
   bool clockRunning = false;
   bool movieTimerRunning = false;
@@ -91,7 +93,10 @@ class RecordingSessionView : public SessionView {
     calls.push_back("choose-pack");
     return packFile;
   }
-  void showPackTitle(const std::string& title) override { record("pack", title); }
+  void showPackTitle(const std::string& title, TextEncoding encoding) override {
+    record("pack", title);
+    shown["encoding"] = encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252";
+  }
   void showPackScreen(bool toggleGamePanel) override {
     calls.push_back(toggleGamePanel ? "pack-screen toggle" : "pack-screen");
     if (toggleGamePanel) gamePanelVisible = !gamePanelVisible;
@@ -99,7 +104,7 @@ class RecordingSessionView : public SessionView {
   void levelStarting() override { calls.push_back("level-starting"); }
   void levelStarted() override { calls.push_back("level-started"); }
   void showLevelNumber(int number) override { record("level", std::to_string(number)); }
-  void showLevelCaptions(const std::string& author, const std::string& title) override {
+  void showLevelCaptions(const std::string& author, const std::string& title, TextEncoding) override {
     calls.push_back("captions=" + author + "/" + title);
     shown["author"] = author;
     shown["title"] = title;
@@ -147,6 +152,31 @@ class RecordingSessionView : public SessionView {
     calls.push_back("pause");
     ++pauses;
     if (whilePaused) whilePaused(pauses);
+  }
+
+  // --- the solver: the progress shown now is kept in progress (nothing when
+  // none is shown) and not recorded as calls, since its beat depends on time.
+  bool solverTimerRunning = false;
+  std::optional<SearchProgress> progress;
+  void startSolverTimer() override {
+    calls.push_back("solver-timer");
+    solverTimerRunning = true;
+  }
+  void stopSolverTimer() override {
+    if (solverTimerRunning) calls.push_back("stop-solver-timer");
+    solverTimerRunning = false;
+  }
+  void showSearchProgress(const SearchProgress& shownProgress) override { progress = shownProgress; }
+  void hideSearchProgress() override { progress.reset(); }
+  void showSolverMessage(const std::string& message) override { calls.push_back("solver-message=" + message); }
+  void playDeadlockSound() override { calls.push_back("deadlock-sound"); }
+  // The solver's messages since the last clear.
+  std::vector<std::string> solverMessages() const {
+    std::vector<std::string> messages;
+    for (const std::string& c : calls) {
+      if (c.rfind("solver-message=", 0) == 0) messages.push_back(c.substr(15));
+    }
+    return messages;
   }
 
  private:

@@ -162,11 +162,17 @@ Status writeAll(int fd, const std::string& bytes, const std::string& path) {
   return Status::ok();
 }
 
-// Fills the temporary file, sets its permission bits and closes it: flushed to
-// the disk before the rename, so that neither a full disk (which the write or
-// the sync reports) nor a crash after the rename leaves a short file.
-Status fillTemporary(Temporary& temporary, const std::string& bytes, int mode, const std::string& path) {
+// Fills the temporary file, runs the check on it, sets its permission bits and
+// closes it: flushed to the disk before the rename, so that neither a full disk
+// (which the write or the sync reports) nor a crash after the rename leaves a
+// short file. The check comes before the old file's permission bits, which may
+// not let this user read the file (a write-only target).
+Status fillTemporary(Temporary& temporary, const std::string& bytes, int mode, const std::string& path,
+                     const WrittenFileCheck& check) {
   if (Status written = writeAll(temporary.fd.get(), bytes, path); !written.isOk()) return written;
+  if (check) {
+    if (Status checked = check(temporary.path); !checked.isOk()) return checked;
+  }
   if (mode >= 0 && ::fchmod(temporary.fd.get(), static_cast<mode_t>(mode)) != 0) return cannotWrite(path, errno);
   if (::fsync(temporary.fd.get()) != 0) return cannotWrite(path, errno);
   if (::close(temporary.fd.release()) != 0) return cannotWrite(path, errno);
@@ -185,6 +191,10 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 Status writeFileAtomically(const std::string& path, const std::string& bytes) {
+  return writeFileAtomically(path, bytes, nullptr);
+}
+
+Status writeFileAtomically(const std::string& path, const std::string& bytes, const WrittenFileCheck& check) {
   const Target target = splitTarget(path);
   if (target.name.empty() || target.name == "." || target.name == "..") {
     return Status::invalidArgument("Cannot write file " + quoted(path) + ": it names no file");
@@ -195,7 +205,7 @@ Status writeFileAtomically(const std::string& path, const std::string& bytes) {
   auto created = createTemporary(path, target);
   if (!created.isOk()) return created.status();
   Temporary& temporary = created.value();
-  Status status = fillTemporary(temporary, bytes, mode.value(), path);
+  Status status = fillTemporary(temporary, bytes, mode.value(), path, check);
   if (status.isOk() && ::rename(temporary.path.c_str(), path.c_str()) != 0) status = cannotWrite(path, errno);
   if (!status.isOk()) {
     ::unlink(temporary.path.c_str());

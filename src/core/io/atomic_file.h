@@ -4,6 +4,7 @@
 // writer of every file (packs, movies, the tool's outputs).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,14 @@ namespace kratovan {
 // that is still being written (a process of another machine sharing the folder)
 // makes that writer fail honestly and never mixes files.
 Status writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// A check of the written bytes, given the temporary file's path, run once they
+// are written (before the permission bits, the sync and the rename).
+using WrittenFileCheck = std::function<Status(const std::string& temporaryPath)>;
+
+// As above, but a failure of check (its status is returned) keeps the target
+// as it was and removes the temporary file, like any other failure.
+Status writeFileAtomically(const std::string& path, const std::string& bytes, const WrittenFileCheck& check);
 
 // Whether a file name has the form of the temporary files above (".*.PID.XXXXXX.tmp");
 // listings of packs and movies never show such a file.

@@ -7,8 +7,11 @@
 namespace kratovan {
 namespace {
 
+constexpr std::uint8_t kEndByte = 26;
 constexpr int kStopByte = 26;
 constexpr int kCarriageReturn = 13;
+
+bool endsText(int c) { return c == kCarriageReturn || c == kStopByte; }
 
 }  // namespace
 
@@ -23,18 +26,13 @@ Result<std::unique_ptr<PackStream>> PackStream::open(const std::string& path) {
 
 PackStream::~PackStream() { std::fclose(file_); }
 
-// The next byte without consuming it, or 26 at a stop.
 int PackStream::peek() {
-  if (atStop_) return kStopByte;
+  if (atEnd_) return EOF;
   const int c = std::getc(file_);
   if (c == EOF) {
     if (std::ferror(file_)) status_ = Status::fromErrno(errno, "Cannot read file \"" + path_ + "\"");
-    atStop_ = true;
-    return kStopByte;
-  }
-  if (c == kStopByte) {
-    atStop_ = true;
-    return kStopByte;
+    atEnd_ = true;
+    return EOF;
   }
   std::ungetc(c, file_);
   return c;
@@ -42,19 +40,20 @@ int PackStream::peek() {
 
 std::uint8_t PackStream::readByte() {
   const int c = peek();
-  if (!atStop_) std::getc(file_);
+  if (c == EOF) return kEndByte;
+  std::getc(file_);
   return static_cast<std::uint8_t>(c);
 }
 
 void PackStream::skip(long long count) {
-  for (long long i = 0; i < count && !atStop_; ++i) readByte();
+  for (long long i = 0; i < count && !atEnd_; ++i) readByte();
 }
 
 std::string PackStream::readText(std::size_t maxChars) {
   std::string text;
   while (text.size() < maxChars) {
     const int c = peek();
-    if (atStop_ || c == kCarriageReturn) break;
+    if (c == EOF || endsText(c)) break;
     std::getc(file_);
     text.push_back(static_cast<char>(c));
   }
@@ -62,5 +61,17 @@ std::string PackStream::readText(std::size_t maxChars) {
 }
 
 std::string PackStream::readTextUnlimited() { return readText(std::string::npos); }
+
+std::string PackStream::readField(std::size_t size) {
+  std::string field;
+  for (std::size_t i = 0; i < size && !atEnd_; ++i) {
+    const std::uint8_t byte = readByte();
+    if (!atEnd_) field.push_back(static_cast<char>(byte));
+  }
+  std::size_t end = 0;
+  while (end < field.size() && !endsText(static_cast<unsigned char>(field[end]))) ++end;
+  field.resize(end);
+  return field;
+}
 
 }  // namespace kratovan

@@ -16,9 +16,11 @@ bool readMarker(PackStream& stream) {
   return a == 'a' && b == 'b' && c == 'c';
 }
 
+// The marker and its text field; the field is read whole, so the next field's
+// offset never depends on what this one holds.
 std::string readMarkedText(PackStream& stream, std::size_t size, const char* fallback) {
   const bool valid = readMarker(stream);
-  const std::string text = stream.readText(size);
+  const std::string text = stream.readField(size);
   return trimTrailingSpaces(valid ? text : std::string(fallback));
 }
 

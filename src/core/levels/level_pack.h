@@ -1,6 +1,7 @@
 // Level pack files (*.dat): a 32-byte header (reserved byte, level count, title
-// ended by CR) and one 308-byte record per level. This module holds the file half
-// of choosing a pack (readPackHeaderFile, packNameOf) and the level loader. It
+// ended by CR) and one 308-byte record per level, each field read at its own
+// offset whatever the bytes before it hold. This module holds the file half of
+// choosing a pack (readPackHeaderFile, packNameOf) and the level loader. It
 // only reads packs; I/O errors come back as values naming the file.
 #pragma once
 

@@ -64,6 +64,47 @@ std::string recordBytes(const PackLevel& level) {
   return bytes;
 }
 
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string position(int x, int y) {
+  std::string text = "(";
+  text += std::to_string(x) + ", " + std::to_string(y) + ")";
+  return text;
+}
+
+// The first difference of a level read back from the one written, or empty.
+std::string levelDifference(const PackLevel& written, const PackLevel& read) {
+  if (read.keeperX != written.keeperX || read.keeperY != written.keeperY) {
+    return "keeper at " + position(read.keeperX, read.keeperY) + ", not " + position(written.keeperX, written.keeperY);
+  }
+  for (int y = 1; y <= kBoardSide; ++y) {
+    for (int x = 1; x <= kBoardSide; ++x) {
+      const int got = cellAt(read.board, x, y);
+      const int wanted = cellAt(written.board, x, y);
+      if (got != wanted) {
+        return "cell " + position(x, y) + " holds code " + std::to_string(got) + ", not " + std::to_string(wanted);
+      }
+    }
+  }
+  const std::string author = storedText(written.author, kAuthorTextSize);
+  if (read.author != author) return "author " + quoted(read.author) + ", not " + quoted(author);
+  const std::string title = storedText(written.title, kTitleTextSize);
+  if (read.title != title) return "title " + quoted(read.title) + ", not " + quoted(title);
+  return {};
+}
+
+std::string packDifference(const PackContents& written, const PackContents& read) {
+  if (read.title != written.title) return "pack title " + quoted(read.title) + ", not " + quoted(written.title);
+  if (read.levels.size() != written.levels.size()) {
+    return std::to_string(read.levels.size()) + " levels, not " + std::to_string(written.levels.size());
+  }
+  for (std::size_t i = 0; i < written.levels.size(); ++i) {
+    const std::string difference = levelDifference(written.levels[i], read.levels[i]);
+    if (!difference.empty()) return "level " + std::to_string(i + 1) + ": " + difference;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string unstorableTextReason(const std::string& text) {
@@ -94,10 +135,23 @@ Result<std::string> packBytes(const PackContents& pack) {
   return bytes;
 }
 
+Status checkPackReadsBack(const std::string& path, const PackContents& pack) {
+  const std::string prefix = "the pack does not read back as written: ";
+  const auto read = readPackContents(path);
+  if (!read.isOk()) return Status::corrupt(prefix + read.message());
+  const std::string difference = packDifference(pack, read.value());
+  if (!difference.empty()) return Status::corrupt(prefix + difference);
+  return Status::ok();
+}
+
 Status writePackFile(const std::string& path, const PackContents& pack) {
   const auto bytes = packBytes(pack);
   if (!bytes.isOk()) return bytes.status();
-  return writeFileAtomically(path, bytes.value());
+  return writeFileAtomically(path, bytes.value(), [&](const std::string& written) {
+    const Status readBack = checkPackReadsBack(written, pack);
+    if (readBack.isOk()) return readBack;
+    return Status::error(readBack.code(), "Cannot write file " + quoted(path) + ": " + readBack.message());
+  });
 }
 
 }  // namespace kratovan

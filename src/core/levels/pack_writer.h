@@ -1,7 +1,7 @@
 // Pack writer: turns PackContents into the bytes of a level pack file (32-byte
 // header, 308-byte records with "abc" markers and blank-padded texts) and writes
-// them atomically. Refuses what the readers could not read back as written.
-// The game itself never writes packs; kratovan-tool does.
+// them atomically, reading the file back through the game's readers before it
+// replaces the old one. The game itself never writes packs; kratovan-tool does.
 #pragma once
 
 #include <string>
@@ -30,7 +30,14 @@ std::string storedText(const std::string& text, int size);
 // code 26.
 Result<std::string> packBytes(const PackContents& pack);
 
-// packBytes, then writeFileAtomically.
+// Whether the pack file at path reads back through the game's readers
+// (readPackContents) as pack, its texts as a record stores them (storedText):
+// ok, or an error naming the first difference.
+Status checkPackReadsBack(const std::string& path, const PackContents& pack);
+
+// packBytes, then writeFileAtomically with checkPackReadsBack on the written
+// file: a pack that does not read back as given is an error naming the target,
+// and the old file stays.
 Status writePackFile(const std::string& path, const PackContents& pack);
 
 }  // namespace kratovan

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "io/byte_order_mark.h"
+#include "io/windows1252.h"
 #include "levels/level_pack.h"
 #include "levels/pack_writer.h"
 
@@ -20,10 +21,14 @@ bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char lowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
+std::string_view trimTrailingBlanks(std::string_view text) {
   while (!text.empty() && isBlankChar(text.back())) text.remove_suffix(1);
   return text;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
+  return trimTrailingBlanks(text);
 }
 
 bool isBoardRow(std::string_view line) {
@@ -80,15 +85,15 @@ std::string describeChar(char c) {
   return std::string("byte ") + hex;
 }
 
-// The rows with floor characters as blanks, trailing blanks dropped and the
-// blank columns that all rows share on the left removed.
+// The rows with floor characters as blanks, trailing blanks and tabs dropped
+// and the blank columns that all rows share on the left removed.
 std::vector<std::string> normalizedRows(const std::vector<std::string>& rows) {
   std::vector<std::string> result;
   std::size_t lead = std::string::npos;
   for (const std::string& row : rows) {
     std::string normal = row;
     std::replace_if(normal.begin(), normal.end(), isFloorChar, ' ');
-    normal.erase(normal.find_last_not_of(' ') + 1);
+    normal.erase(normal.find_last_not_of(" \t") + 1);
     lead = std::min(lead, normal.find_first_not_of(' '));
     result.push_back(std::move(normal));
   }
@@ -102,6 +107,8 @@ struct Scan {
   std::vector<std::string> reasons;
 };
 
+// rows are the level's rows normalized; the line and column of a tab are
+// those of the level's own text.
 Scan scanRows(const TextLevel& level, const std::vector<std::string>& rows) {
   Scan scan;
   bool tabSeen = false;
@@ -113,7 +120,9 @@ Scan scanRows(const TextLevel& level, const std::vector<std::string>& rows) {
       if (c == '@' || c == '+') ++scan.keepers;
       if (c == '\t' && !tabSeen) {
         tabSeen = true;
-        scan.reasons.push_back("tab in line " + line + " (tabs are not expanded; use blanks)");
+        const std::size_t column = level.rows[r].find('\t') + 1;
+        scan.reasons.push_back("tab in line " + line + ", column " + std::to_string(column) +
+                               " (tabs are not expanded; use blanks)");
       } else if (c != '\t' && !isBoardChar(c) && !unknownSeen) {
         unknownSeen = true;
         scan.reasons.push_back("unknown character " + describeChar(c) + " in line " + line);
@@ -173,7 +182,8 @@ TextCollection parseTextCollection(std::string_view text) {
         titleFromKey = false;
         collection.levels.push_back(std::move(level));
       }
-      collection.levels.back().rows.emplace_back(line);
+      // Blanks and tabs after the last cell are no part of the board.
+      collection.levels.back().rows.emplace_back(trimTrailingBlanks(line));
       inBoard = true;
     } else {
       inBoard = false;
@@ -200,7 +210,7 @@ TextCollection parseTextCollection(std::string_view text) {
 
 std::string describeTextLevel(const TextLevel& level) {
   std::string text = "level " + std::to_string(level.number);
-  if (level.title && !level.title->empty()) text += " \"" + *level.title + "\"";
+  if (level.title && !level.title->empty()) text += " \"" + utf8OfText(*level.title) + "\"";
   return text + " (line " + std::to_string(level.firstLine) + ")";
 }
 
@@ -296,21 +306,41 @@ Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& au
 
 namespace {
 
+// A text of the collection or of the options in the pack's Windows-1252, and
+// a warning (prefix, then what became '?') when characters of the part that is
+// stored, its first size, have no Windows-1252 form.
+std::string packText(std::string_view text, std::size_t size, const std::string& prefix,
+                     std::vector<std::string>& warnings) {
+  Windows1252Text converted = windows1252FromUtf8(text);
+  const auto lost = std::count_if(converted.replaced.begin(), converted.replaced.end(),
+                                  [size](std::size_t offset) { return offset < size; });
+  if (lost > 0) {
+    const std::string stored = utf8FromWindows1252(storedText(converted.bytes, static_cast<int>(size)));
+    warnings.push_back(prefix + " \"" + utf8OfText(text) + "\" is stored as \"" + stored + "\": " +
+                       std::to_string(lost) + (lost == 1 ? " character has" : " characters have") +
+                       " no Windows-1252 form");
+  }
+  return std::move(converted.bytes);
+}
+
 Result<std::string> chosenPackTitle(const TextCollection& collection, const ImportOptions& options,
                                     std::vector<std::string>& warnings) {
-  std::string title = options.packTitle.value_or(collection.title.value_or(options.fallbackTitle));
+  const std::string given = options.packTitle.value_or(collection.title.value_or(options.fallbackTitle));
+  std::vector<std::string> lost;
+  std::string title = packText(given, kMaxPackTitleSize, "pack title", lost);
   if (const std::string why = unstorableTextReason(title); !why.empty()) {
-    return Status::refused("pack title \"" + title + "\" " + why);
+    return Status::refused("pack title \"" + utf8OfText(given) + "\" " + why);
   }
   if (title.size() > static_cast<std::size_t>(kMaxPackTitleSize)) {
     if (options.packTitle) {
-      return Status::refused("pack title \"" + title + "\" is longer than " +
+      return Status::refused("pack title \"" + utf8OfText(given) + "\" is longer than " +
                              std::to_string(kMaxPackTitleSize) + " characters");
     }
     title.resize(kMaxPackTitleSize);
     warnings.push_back("pack title cut to " + std::to_string(kMaxPackTitleSize) + " characters: \"" +
-                       title + "\"");
+                       utf8FromWindows1252(title) + "\"");
   }
+  warnings.insert(warnings.end(), lost.begin(), lost.end());
   return title;
 }
 
@@ -323,21 +353,28 @@ Result<ImportResult> importTextCollection(std::string_view text, const ImportOpt
   auto title = chosenPackTitle(collection, options, result.warnings);
   if (!title.isOk()) return title.status();
   result.pack.title = title.value();
-  const std::string defaultAuthor = options.author.value_or(collection.author.value_or(""));
+  const std::string defaultAuthor = packText(options.author.value_or(collection.author.value_or("")),
+                                             kAuthorTextSize, "author (of levels naming none)", result.warnings);
   std::vector<std::string> refused;
   for (const TextLevel& level : collection.levels) {
     if (result.pack.levels.size() == static_cast<std::size_t>(kMaxPackLevels)) {
       refused.push_back(describeTextLevel(level) + ": a pack holds at most 255 levels");
       continue;
     }
-    const std::string levelTitle =
-        level.title.value_or("Level " + std::to_string(result.pack.levels.size() + 1));
-    auto placed = placeTextLevel(level, level.author.value_or(defaultAuthor), levelTitle);
+    const std::string name = describeTextLevel(level);
+    std::vector<std::string> warnings;
+    const std::string levelTitle = packText(
+        level.title.value_or("Level " + std::to_string(result.pack.levels.size() + 1)), kTitleTextSize,
+        name + ": title", warnings);
+    const std::string author =
+        level.author ? packText(*level.author, kAuthorTextSize, name + ": author", warnings) : defaultAuthor;
+    auto placed = placeTextLevel(level, author, levelTitle);
     if (!placed.isOk()) {
       refused.push_back(placed.message());
       continue;
     }
     result.pack.levels.push_back(placed.value().level);
+    result.warnings.insert(result.warnings.end(), warnings.begin(), warnings.end());
     result.warnings.insert(result.warnings.end(), placed.value().warnings.begin(),
                            placed.value().warnings.end());
   }
@@ -405,7 +442,8 @@ Result<std::string> levelText(const PackLevel& level, int number) {
     }
     text += row + "\n";
   }
-  return text + "Title: " + level.title + "\nAuthor: " + level.author + "\n\n";
+  return text + "Title: " + utf8FromWindows1252(level.title) + "\nAuthor: " + utf8FromWindows1252(level.author) +
+         "\n\n";
 }
 
 // The solution sections of level number, each ended by a blank line (the
@@ -429,7 +467,7 @@ Result<std::string> exportTextCollection(const PackContents& pack) { return expo
 Result<std::string> exportTextCollection(const PackContents& pack,
                                          const std::vector<std::vector<TextSolution>>& solutions) {
   if (!isOneLine(pack.title)) return Status::refused("the pack title holds a line end");
-  std::string text = "Title: " + pack.title + "\n\n";
+  std::string text = "Title: " + utf8FromWindows1252(pack.title) + "\n\n";
   for (std::size_t i = 0; i < pack.levels.size(); ++i) {
     auto level = levelText(pack.levels[i], static_cast<int>(i + 1));
     if (!level.isOk()) return level.status();

@@ -16,8 +16,13 @@
 //   text line directly above a board is that level's title unless a "Title:"
 //   line names another.
 // - A UTF-8 byte-order mark at the start of the text is skipped.
-// - Lines end with LF, CR LF or a lone CR. A tab in a board row is refused:
-//   tab stops differ between editors, and a guessed width would move walls.
+// - Titles and authors are UTF-8; a pack holds them in Windows-1252
+//   (io/windows1252.h). A text that is not valid UTF-8 is taken to be
+//   Windows-1252 already. Export writes UTF-8.
+// - Lines end with LF, CR LF or a lone CR. Blanks and tabs after the last
+//   cell of a board row are dropped; a tab within a board row is refused (with
+//   its line and column): tab stops differ between editors, and a guessed
+//   width would move walls.
 #pragma once
 
 #include <optional>
@@ -34,7 +39,7 @@ namespace kratovan {
 struct TextLevel {
   int number = 0;     // 1.. in the order of the text
   int firstLine = 0;  // line number (1..) of its first board row
-  std::vector<std::string> rows;
+  std::vector<std::string> rows;  // as in the text, without trailing blanks and tabs
   std::optional<std::string> title;   // "Title:" line, or the text line above
   std::optional<std::string> author;  // "Author:" line
 };
@@ -82,11 +87,12 @@ Result<PlacedBoard> placeTextBoard(const TextLevel& level);
 Status placeLevel(GameState& state, const TextLevel& level);
 
 // Places a level in the middle of the 15 x 15 board (the keeper's position
-// follows) with the given author and title, cut as a record stores them. An
-// error, naming the level, for a level larger than 15 x 15 (naming its size:
-// the game plays such a level from its text collection), without a keeper or
-// with several, or holding a tab or an unknown character, or for an author or
-// title a pack cannot store; all its reasons in one line.
+// follows) with the given author and title (Windows-1252, as a pack holds
+// them), cut as a record stores them. An error, naming the level, for a level
+// larger than 15 x 15 (naming its size: the game plays such a level from its
+// text collection), without a keeper or with several, or holding a tab or an
+// unknown character, or for an author or title a pack cannot store; all its
+// reasons in one line.
 Result<PlacedLevel> placeTextLevel(const TextLevel& level, const std::string& author,
                                    const std::string& title);
 
@@ -103,13 +109,16 @@ struct ImportResult {
   std::vector<std::string> skipped;  // one message per level left out
 };
 
-// Reads a collection into pack contents. A level without a title is titled
+// Reads a collection into pack contents, its titles and authors (and those of
+// the options) turned into Windows-1252: a character without a Windows-1252
+// form becomes '?', with a warning that names the level (or the pack title, or
+// the author of levels naming none). A level without a title is titled
 // "Level N" after its number N in the pack. An error for a collection without
 // levels, for a bad level (unless skipBad), for more than 255 levels (unless
 // skipBad: the rest are left out), and for an unstorable pack title.
 Result<ImportResult> importTextCollection(std::string_view text, const ImportOptions& options);
 
-// The pack as a text collection: a "Title:" line for the pack, then each level
+// The pack as a text collection in UTF-8: a "Title:" line for the pack, then each level
 // cut to its walls, boxes, goals and keeper, followed by its "Title:" and
 // "Author:" lines and a blank line. An error for a level whose board the text
 // format cannot express (other cell codes, a keeper off the board or on a wall).

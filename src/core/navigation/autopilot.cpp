@@ -50,4 +50,17 @@ Status autoPush(GameState& state, WalkMap& map, const PushPlanner& planner, Auto
   return status;
 }
 
+Status autoPushOnce(GameState& state, WalkMap& map, AutopilotDriver& driver, const PushStep& step) {
+  state.autopilotBusy = true;
+  Status status = Status::ok();
+  if (step.isPush()) status = autoWalk(state, map, driver, step.keeperX, step.keeperY, true);
+  if (step.isPush() && status.isOk() && !driver.stopping() && keeperOn(state, step.keeperX, step.keeperY)) {
+    state.autopilotBusy = true;
+    status = driver.sendKey(pushKeyOf(step.side));
+    if (status.isOk()) driver.pause();
+  }
+  state.autopilotBusy = false;
+  return status;
+}
+
 }  // namespace kratovan

@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "io/status.h"
 #include "navigation/push_planner.h"
+#include "navigation/push_trace.h"
 #include "navigation/walk_map.h"
 
 namespace kratovan {
@@ -42,5 +43,10 @@ Status autoWalk(GameState& state, WalkMap& map, AutopilotDriver& driver, int x, 
 // the driver is stopping; autopilotBusy is clear afterwards.
 Status autoPush(GameState& state, WalkMap& map, const PushPlanner& planner, AutopilotDriver& driver, int x,
                 int y);
+
+// One push the way a push sequence makes it: a walk to the step's pushing side,
+// then the push key. No push when the keeper could not get there or the driver is
+// stopping; autopilotBusy is clear afterwards. The hint's push takes this road.
+Status autoPushOnce(GameState& state, WalkMap& map, AutopilotDriver& driver, const PushStep& step);
 
 }  // namespace kratovan

@@ -1,10 +1,12 @@
 // The session's construction and what the front end reads of it.
 #include "session/game_session.h"
 
+#include "levels/playable_collection.h"
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
 #include "records/records_location.h"
 #include "session/movie_timer.h"
+#include "session/session_solver.h"
 
 namespace kratovan {
 
@@ -13,7 +15,8 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
       walkMap_(std::make_unique<WalkMap>()),
       pushPlanner_(std::make_unique<PushPlanner>()),
       movieTimerInterval_(kMovieTimerStart),
-      records_(kRecordsFileName, records) {
+      records_(kRecordsFileName, records),
+      solver_(std::make_unique<SessionSolver>()) {
   state_.titleShown = true;
   state_.facing = 3;
   state_.movieMode = false;
@@ -31,6 +34,7 @@ bool GameSession::isPushTarget(int x, int y) const { return kratovan::isPushTarg
 // The attempt is kept once the window is closing, so that a failure to keep it
 // is no news the player could act on.
 void GameSession::windowClosing() {
+  cancelSearch();
   const bool first = !closing_;
   closing_ = true;
   if (first) keepAttempt();

@@ -21,13 +21,17 @@
 
 #include "game/game_state.h"
 #include "io/status.h"
+#include "levels/level_text_encoding.h"
 #include "levels/pack_contents.h"
 #include "navigation/autopilot.h"
 #include "records/level_record.h"
+#include "movies/movie_file.h"
 #include "session/play_records.h"
 #include "session/session_view.h"
 
 namespace kratovan {
+
+class PlayableCollection;  // levels/playable_collection.h
 
 // Where a key comes from: the player's keyboard, or the autopilot and the movie
 // player, whose keys pass the lock of a running sequence and of the movie panel.
@@ -41,6 +45,20 @@ struct BoardCell {
   int y = 0;
 };
 
+// What the board shows beside the planner's marks: the boxes that make the
+// position lost by the quick deadlock check, and a hint's box and the cell it is
+// pushed onto.
+struct BoardMarks {
+  std::vector<BoardCell> deadBoxes;
+  std::optional<BoardCell> hintBox;
+  std::optional<BoardCell> hintTarget;
+};
+
+struct Hint;
+struct SessionSolver;
+struct SolveOutcome;
+struct SolverLimits;
+
 enum class Panel { Game, Movie };
 
 enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToStart };
@@ -48,6 +66,18 @@ enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToS
 // The clock's text for a number of seconds, "hh:mm:ss"; hours are not limited to
 // two digits.
 std::string clockText(int seconds);
+
+// The name of the collection a paste opens: its records' name and its title
+// when the text names none. Its movies live in memory only, as each paste
+// replaces the last.
+inline const char* const kClipboardCollection = "clipboard";
+
+// The level being played as text for the clipboard, in the open collection's
+// encoding (its title and author; the rest is ASCII).
+struct CopiedLevel {
+  std::string text;
+  TextEncoding encoding = TextEncoding::Utf8;
+};
 
 // How many levels of a collection are solved.
 struct CollectionProgress {
@@ -107,12 +137,36 @@ class GameSession : private AutopilotDriver {
   // One beat of the movie timer.
   void tickMovie();
 
+  // --- the clipboard (session_clipboard.cpp)
+  // Opens the levels of pasted text (UTF-8) as the collection "clipboard" at its
+  // first level; a solution after a level becomes its movie once it replays on
+  // the level. Text without a level changes nothing and says so.
+  void paste(const std::string& text);
+  // The level being played, as it started, in the text format of levels,
+  // followed by the moves made so far as LURD; nothing while no level is shown
+  // (an error goes to the view for a board the text format cannot express).
+  std::optional<CopiedLevel> copyLevel();
+
   // --- records
   // How many levels of the collection file (in the working directory) are
   // solved; nothing when the records are off or the file cannot be read.
   std::optional<CollectionProgress> progressOf(const std::string& file);
   // The collection file played last; nothing when none or the records are off.
   std::optional<std::string> lastCollection();
+
+  // --- the solver (session_solver.cpp): S solves from the position on the
+  // board and plays the solution in the movie panel, H shows the next push of a
+  // solution and a second H makes it, Escape cancels a running search; a key or
+  // press that changes the position cancels it too.
+  // One beat of the solver timer: a search that has ended shows what it found,
+  // a running one its progress.
+  void tickSolver();
+  // A solve or hint search is running.
+  bool searching() const;
+  // The marks of the position on the board now.
+  BoardMarks boardMarks() const;
+  // The limits of the searches S and H start (tests shorten them).
+  void setSearchLimits(const SolverLimits& solve, const SolverLimits& hint);
 
   // The front end is closing: no further move is made, running sequences end,
   // the running attempt is kept.
@@ -143,6 +197,22 @@ class GameSession : private AutopilotDriver {
   Status openLevelPack(bool togglePanel, bool& chosen);
   // chosen: whether the chooser named a pack.
   Status readPackHeader(bool& chosen);
+  // The collection read is open: the caption, the pack screen, the level it
+  // resumes at (or level 1), started.
+  Status showOpenedCollection(bool togglePanel, bool resume);
+  // Reads the text collection file into memory and makes it the open one.
+  Status openTextCollectionFile(const std::string& file);
+  // Makes collection the open one: records name, movie folder and title.
+  void openTextCollection(std::unique_ptr<PlayableCollection> collection, const std::string& file,
+                          bool moviesInMemory);
+  Status loadTextLevel();
+  // The encoding of the open collection's texts.
+  TextEncoding textEncoding() const;
+  // Shows the open collection's warnings, all in one box, and forgets them.
+  void reportWarnings();
+  // The playable level nearest target in direction (+1 or -1) of the open text
+  // collection, within 1..levelCount; target itself for a pack.
+  int playableLevel(int target, int direction) const;
 
   // --- board presses and the autopilot (session_mouse.cpp)
   Status pressCell(BoardCell cell);
@@ -152,6 +222,13 @@ class GameSession : private AutopilotDriver {
 
   // --- movies (session_movies.cpp)
   Status loadShownMovie();
+  // The stored movie of level levelText, from its file or, for a pasted
+  // collection, from memory; as kratovan::loadMovie.
+  Result<MovieLoad> loadStoredMovie(GameState& into, const std::string& levelText) const;
+  // The stored movie's size of the running level, "0" for none.
+  std::string storedMovieSize() const;
+  // Keeps the history 1..stepCount as the running level's movie.
+  void saveStoredMovie();
   Status stepForward();
   void stepBack();
   Status backToStart();
@@ -161,6 +238,19 @@ class GameSession : private AutopilotDriver {
   // --- completion (session_completion.cpp)
   void completeLevel();
   void saveMovie();
+
+  // --- the solver (session_solver.cpp)
+  Status startSearch(bool hint);
+  // H: makes the hint shown for this position, or looks for one.
+  Status hintKey();
+  // Stops a running search and forgets it; nothing is shown of it.
+  void cancelSearch();
+  void deliverSolution(const Result<SolveOutcome>& found);
+  void deliverHint(const Result<Hint>& found);
+  void playSolution(const std::vector<std::uint16_t>& moves);
+  // After a push: the warning's sound when the position was not lost before.
+  void warnOfDeadlock(bool lostBefore);
+  bool positionLost() const;
 
   // --- records, resume and the last attempt (session_records.cpp)
   // The level's board was loaded at its start: its records key, its best
@@ -185,6 +275,9 @@ class GameSession : private AutopilotDriver {
   // The records key of level number of a pack file; nothing when it cannot be
   // read. Kept for the run.
   std::optional<LevelKey> keyOfPackLevel(const std::string& file, int number);
+  // The text collection file in the working directory, read at most once while
+  // it stays the same size and age; nullptr when it cannot be read.
+  const PlayableCollection* listedTextCollection(const std::string& file);
 
   SessionView& view_;
   GameState state_;
@@ -199,7 +292,7 @@ class GameSession : private AutopilotDriver {
 
   // --- the player's work
   PlayRecords records_;
-  PackLevel loadedLevel_;             // the running level as loaded at its start
+  PackLevel loadedLevel_;             // the running level as loaded at its start, with its captions
   std::optional<LevelKey> levelKey_;  // its records key
   int historyEnd_ = 0;                // the last history entry redo can replay
   bool attemptChanged_ = false;       // moves since the attempt was last kept
@@ -207,6 +300,20 @@ class GameSession : private AutopilotDriver {
   std::map<std::string, std::string> keptAttempts_;  // LURD by records key, also without records
   std::map<std::string, std::optional<LevelKey>> packLevelKeys_;  // by "file\nnumber"
   std::string lastPlayedNoted_;       // the collection and level last written as played
+
+  std::unique_ptr<SessionSolver> solver_;  // the running search, the hint, the deadlock check
+  // --- the open text collection (none while a pack is open)
+  std::unique_ptr<PlayableCollection> textCollection_;
+  std::string collectionFile_;           // its records name: the file name, or "clipboard"
+  bool moviesInMemory_ = false;          // a pasted collection's movies are not written
+  std::map<int, std::vector<std::uint16_t>> memoryMovies_;  // by level number
+  std::vector<std::string> pendingWarnings_;  // shown, in one box, once the collection has opened
+  struct ListedText {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::unique_ptr<PlayableCollection> collection;
+  };
+  std::map<std::string, ListedText> listedTexts_;  // by file name
 };
 
 }  // namespace kratovan

@@ -23,14 +23,16 @@ struct StoredMovieReplay {
   std::string date;                     // when the movie file was written
 };
 
-StoredMovieReplay replayStoredMovie(const GameState& state, const PackLevel& start) {
+// load fills a state with the stored movie, as loadMovie does.
+template <typename Load>
+StoredMovieReplay replayStoredMovie(const GameState& state, const PackLevel& start, bool inMemory, Load load) {
   StoredMovieReplay replay;
   auto copy = std::make_unique<GameState>();
   copy->packName = state.packName;
   copy->board = start.board;
   copy->playerX = start.keeperX;
   copy->playerY = start.keeperY;
-  const auto loaded = kratovan::loadMovie(*copy, state.levelNumber);
+  const auto loaded = load(*copy, state.levelNumber);
   if (!loaded.isOk() || loaded.value() != MovieLoad::Loaded) return replay;
   std::vector<std::uint16_t> movie;
   for (int k = 1; k <= copy->movieLength; ++k) movie.push_back(copy->moveHistory.at(k));
@@ -46,7 +48,7 @@ StoredMovieReplay replayStoredMovie(const GameState& state, const PackLevel& sta
   }
   struct stat info {};
   const std::string path = MovieFileName(state.packName, state.levelNumber);
-  replay.date = ::stat(path.c_str(), &info) == 0 ? isoUtcDate(info.st_mtime) : currentIsoUtcDate();
+  replay.date = !inMemory && ::stat(path.c_str(), &info) == 0 ? isoUtcDate(info.st_mtime) : currentIsoUtcDate();
   return replay;
 }
 
@@ -70,8 +72,10 @@ void GameSession::completeLevel() {
   // solved the level ends here.
   state_.autopilotBusy = false;
   view_.playDoneSound();
-  const std::string stored = StoredMovieSize(state_);
-  const StoredMovieReplay movie = replayStoredMovie(state_, loadedLevel_);
+  const std::string stored = storedMovieSize();
+  const StoredMovieReplay movie =
+      replayStoredMovie(state_, loadedLevel_, moviesInMemory_,
+                        [this](GameState& into, const std::string& level) { return loadStoredMovie(into, level); });
   // The older solution first: of two equal ones it keeps its date.
   if (!movie.solution.empty()) recordSolution(movie.solution, movie.pushes, movie.date);
   std::vector<std::uint16_t> solution;
@@ -95,7 +99,7 @@ void GameSession::completeLevel() {
 // A movie that cannot be written is skipped without a message.
 void GameSession::saveMovie() {
   stopMovieTimer();
-  SaveMovie(state_);
+  saveStoredMovie();
 }
 
 }  // namespace kratovan

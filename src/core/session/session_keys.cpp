@@ -3,7 +3,9 @@
 // Backspace, redo, Enter and the keys to other levels act while no sequence runs
 // and the game panel is shown, or always for a synthesized key; on the movie
 // panel Enter reloads the movie and the keys to other levels load theirs; keypad
-// plus and minus step the level number in every mode.
+// plus and minus step the level number in every mode. S and H start the
+// solver's searches on the game panel; a key that changes the position (and
+// Escape) stops a running search first.
 #include "game/rules.h"
 #include "game/undo.h"
 #include "navigation/push_planner.h"
@@ -14,6 +16,12 @@ namespace kratovan {
 namespace {
 
 bool isArrowKey(int key) { return key >= KeyLeft && key <= KeyDown; }
+
+// The keys that stop a running search: those that change the position on the
+// board, and Escape.
+bool stopsSearch(int key, bool toLevel) {
+  return isArrowKey(key) || key == KeyBackspace || key == KeyRedo || key == KeyEnter || key == KeyEscape || toLevel;
+}
 
 }  // namespace
 
@@ -27,6 +35,7 @@ Status GameSession::handleKey(int key, KeySource source) {
     if (Status status = openLevelPack(true, chosen); !status.isOk() || !chosen) return status;
   }
   const bool toLevel = !opening && levelTargetOf(key).has_value();
+  if (source == KeySource::Player && stopsSearch(key, toLevel)) cancelSearch();
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
     pushPlanner_->boxSelected = false;
     if (isArrowKey(key)) {
@@ -39,6 +48,8 @@ Status GameSession::handleKey(int key, KeySource source) {
       if (Status status = startShownLevel(); !status.isOk()) return status;
     } else if (toLevel) {
       if (Status status = goToLevel(levelTargetOf(key).value_or(1)); !status.isOk()) return status;
+    } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
+      if (Status status = key == KeyLetterS ? startSearch(false) : hintKey(); !status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = loadShownMovie(); !status.isOk()) return status;
@@ -51,12 +62,15 @@ Status GameSession::handleKey(int key, KeySource source) {
 }
 
 void GameSession::moveByKey(int key) {
+  const bool lostBefore = positionLost();
   const MoveResult result = moveKeeper(state_, key, view_);
   if (isAccepted(result.outcome)) noteNewMove();
+  if (result.outcome == MoveOutcome::Pushed) warnOfDeadlock(lostBefore);
   if (result.solved) completeLevel();
 }
 
 void GameSession::undo() {
+  cancelSearch();
   if (!state_.autopilotBusy) undoMove();
 }
 

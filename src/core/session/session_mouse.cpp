@@ -15,6 +15,7 @@ void GameSession::pressBoard(MouseButton button, std::optional<BoardCell> cell) 
     report(openLevelPack(true, chosen));
     return;
   }
+  cancelSearch();
   if (button == MouseButton::Left && !state_.movieMode && !state_.autopilotBusy && cell) {
     report(pressCell(*cell));
   } else if (button == MouseButton::Right && !state_.autopilotBusy) {

@@ -15,6 +15,7 @@ namespace kratovan {
 // movie, redo goes on with the movie.
 void GameSession::switchPanel(Panel to) {
   if (state_.autopilotBusy) return;
+  cancelSearch();
   if (to == Panel::Movie) {
     keepAttempt();
     state_.gameActive = false;
@@ -43,7 +44,7 @@ void GameSession::loadMovie() { report(loadShownMovie()); }
 // movie, so its buttons stay off.
 Status GameSession::loadShownMovie() {
   state_.moviePlaying = false;
-  const auto loaded = kratovan::loadMovie(state_, std::to_string(levelShown_));
+  const auto loaded = loadStoredMovie(state_, std::to_string(levelShown_));
   const bool found = loaded.isOk() ? loaded.value() == MovieLoad::Loaded
                                    : loaded.code() != StatusCode::kNotRegularFile;
   view_.enableMovieButtons(found);

@@ -9,8 +9,12 @@
 #include <set>
 
 #include "game/rules.h"
+#include <sys/stat.h>
+
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
+#include "levels/pack_listing.h"
+#include "levels/playable_collection.h"
 #include "session/game_session.h"
 
 namespace kratovan {
@@ -62,7 +66,9 @@ int writeLurdIntoHistory(const std::string& lurd, MoveHistory& history, int capa
 
 }  // namespace
 
-std::string GameSession::collectionFile() const { return state_.packName + ".dat"; }
+std::string GameSession::collectionFile() const {
+  return textCollection_ ? collectionFile_ : state_.packName + ".dat";
+}
 
 void GameSession::levelLoaded() {
   loadedLevel_.board = state_.board;
@@ -128,16 +134,25 @@ void GameSession::recordSolution(const std::vector<std::uint16_t>& codes, int pu
   report(records_.recordSolution(*levelKey_, solution));
 }
 
+// A pasted collection is no file to come back to.
 void GameSession::notePlayed() {
+  if (moviesInMemory_ && textCollection_) return;
   const std::string noted = collectionFile() + '\n' + std::to_string(levelShown_);
   if (noted == lastPlayedNoted_) return;
   lastPlayedNoted_ = noted;
   report(records_.setLastPlayed(collectionFile(), levelShown_));
 }
 
-// Levels are loaded one by one, as a start loads them, and only those the
-// records need: loading level n reads the pack up to it.
+// Levels of a pack are loaded one by one, as a start loads them, and only those
+// the records need: loading level n reads the pack up to it. A text
+// collection's levels are in memory: the open one's, or one read for the chooser.
 std::optional<LevelKey> GameSession::keyOfPackLevel(const std::string& file, int number) {
+  const PlayableCollection* text = textCollection_ && file == collectionFile_ ? textCollection_.get() : nullptr;
+  if (!text && isTextCollectionName(file)) text = listedTextCollection(file);
+  if (text) {
+    const PackLevel* level = text->level(number);
+    return level ? std::optional<LevelKey>(levelKeyOf(file, number, *level)) : std::nullopt;
+  }
   const std::string name = file + '\n' + std::to_string(number);
   auto known = packLevelKeys_.find(name);
   if (known == packLevelKeys_.end()) {
@@ -149,19 +164,35 @@ std::optional<LevelKey> GameSession::keyOfPackLevel(const std::string& file, int
   return known->second;
 }
 
+const PlayableCollection* GameSession::listedTextCollection(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return nullptr;
+  const std::int64_t modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  ListedText& listed = listedTexts_[file];
+  if (listed.size != static_cast<std::uint64_t>(info.st_size) || listed.modified != modified || !listed.collection) {
+    auto read = PlayableCollection::readFile(file);
+    listed.size = static_cast<std::uint64_t>(info.st_size);
+    listed.modified = modified;
+    listed.collection = read.isOk() ? std::make_unique<PlayableCollection>(std::move(read.value())) : nullptr;
+  }
+  return listed.collection.get();
+}
+
+// A text collection's levels that cannot be played are passed over.
 int GameSession::resumeLevel() {
   const int count = state_.levelCount;
   if (count < 1) return 1;
   const auto last = records_.lastLevel(collectionFile());
   report(last.status());
   if (!last.isOk() || !records_.on()) return 1;
-  const int start = std::clamp(last.value().value_or(1), 1, count);
+  const int start = playableLevel(std::clamp(last.value().value_or(1), 1, count), 1);
   const auto known = records_.records(collectionFile());  // one query, not one a level
   report(known.status());
   if (!known.isOk()) return start;
   const std::set<std::string> solved = solvedKeys(known.value());
   for (int i = 0; i < count; ++i) {
     const int level = (start - 1 + i) % count + 1;
+    if (textCollection_ && !textCollection_->level(level)) continue;
     const std::optional<LevelKey> key = keyOfPackLevel(collectionFile(), level);
     if (!key || !solved.count(keyText(*key))) return level;
   }
@@ -172,12 +203,20 @@ int GameSession::resumeLevel() {
 // still the level that was solved.
 std::optional<CollectionProgress> GameSession::progressOf(const std::string& file) {
   if (!records_.on()) return std::nullopt;
-  const auto header = readPackHeaderFile(file);
-  if (!header.isOk()) return std::nullopt;
+  int levels = 0;
+  if (isTextCollectionName(file)) {
+    const PlayableCollection* text = listedTextCollection(file);
+    if (!text) return std::nullopt;
+    levels = text->levelCount();
+  } else {
+    const auto header = readPackHeaderFile(file);
+    if (!header.isOk()) return std::nullopt;
+    levels = header.value().levelCount;
+  }
   const auto known = records_.records(file);
   report(known.status());
   if (!known.isOk() || !records_.on()) return std::nullopt;
-  CollectionProgress progress{0, header.value().levelCount};
+  CollectionProgress progress{0, levels};
   for (const LevelRecord& record : known.value()) {
     if (!record.solved || record.key.level > progress.levels) continue;
     const std::optional<LevelKey> key = keyOfPackLevel(file, record.key.level);

@@ -2,15 +2,18 @@
 // rules need (PlayView: the board, the counters, the undo sound) it shows the
 // screens and captions, runs the clock and the movie timer on the session's
 // word, asks the save question, lets the player choose a pack, shows errors and
-// makes the autopilot's pause. The main window implements it; tests implement it
-// with a recorder. Implementations must not throw: the session calls them in the
-// middle of its handlers, and what fails in them is theirs to show or swallow.
+// makes the autopilot's pause; the solver's part is SolverView. The main
+// window implements it; tests implement it with a recorder. Implementations
+// must not throw: the session calls them in the middle of its handlers, and what
+// fails in them is theirs to show or swallow.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "game/play_view.h"
+#include "levels/level_text_encoding.h"
+#include "session/solver_view.h"
 
 namespace kratovan {
 
@@ -35,7 +38,7 @@ struct BestCounts {
   friend bool operator==(const BestCounts&, const BestCounts&) = default;
 };
 
-class SessionView : public PlayView {
+class SessionView : public PlayView, public SolverView {
  public:
   // --- title screen and packs
   // A pack is being opened: the start animation stops where it is and the board
@@ -44,8 +47,9 @@ class SessionView : public PlayView {
   // Lets the player choose a pack (modal); the chosen file's name as the file
   // system spells it, empty when nothing was chosen.
   virtual std::string choosePackFile() = 0;
-  // The open pack's title (8-bit text as stored) in the window's caption.
-  virtual void showPackTitle(const std::string& title) = 0;
+  // The open collection's title in the window's caption: a pack's 8-bit text as
+  // stored (Windows-1252), a text collection's UTF-8.
+  virtual void showPackTitle(const std::string& title, TextEncoding encoding) = 0;
   // The pack is open: the window takes the panels' colour and, with
   // toggleGamePanel, flips the game panel's visibility (shown on the title screen's
   // first pack).
@@ -58,8 +62,9 @@ class SessionView : public PlayView {
   virtual void levelStarted() = 0;
   // The selected level number, on both panels.
   virtual void showLevelNumber(int number) = 0;
-  // The loaded level's author and title (8-bit text as stored, trimmed).
-  virtual void showLevelCaptions(const std::string& author, const std::string& title) = 0;
+  // The loaded level's author and title (a pack's 8-bit text as stored and
+  // trimmed, a text collection's UTF-8).
+  virtual void showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) = 0;
 
   // --- the clock
   // Switches the one-second clock on; a running clock keeps its beat.

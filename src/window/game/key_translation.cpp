@@ -15,15 +15,24 @@ quint16 code(int value) { return static_cast<quint16>(value); }
 
 bool isLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
 
-// A letter held with Ctrl: undo, redo and EXIT; any other letter means nothing
-// here, so that Ctrl+N never changes the level.
+// A letter held with Ctrl: undo, redo, EXIT and the clipboard; any other
+// letter means nothing here, so that Ctrl+N never changes the level.
 quint16 controlLetterOf(int key, bool shift) {
   switch (key) {
     case Qt::Key_Z: return shift ? code(KeyRedo) : code(KeyBackspace);
     case Qt::Key_Y: return code(KeyRedo);
     case Qt::Key_Q: return kExitKey;
+    case Qt::Key_V: return shift ? kOtherKey : kPasteKey;
+    case Qt::Key_C: return shift ? kOtherKey : kCopyKey;
     default: return kOtherKey;
   }
+}
+
+// Insert with Shift pastes, with Ctrl copies, as on most desktops.
+quint16 insertKeyOf(bool shift, bool control) {
+  if (shift && !control) return kPasteKey;
+  if (control && !shift) return kCopyKey;
+  return kOtherKey;
 }
 
 }  // namespace
@@ -49,6 +58,7 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_PageDown: return code(KeyPageDown);
     case Qt::Key_Home: return code(KeyHome);
     case Qt::Key_End: return code(KeyEnd);
+    case Qt::Key_Insert: return insertKeyOf(shift, modifiers.testFlag(Qt::ControlModifier));
     case Qt::Key_F1: return kHelpKey;
     case Qt::Key_F11: return kFullScreenKey;
     case Qt::Key_Shift: return kShift;

@@ -114,19 +114,22 @@ void TLevelpac::form1Click() {
   packFilePaths.clear();
   packTitles.clear();
   packLevelCounts.clear();
-  for (const std::string& name : listPackFileNames(".")) {
+  for (const std::string& name : listCollectionFileNames(".")) {
     if (packListCount == kMaxPacks) break;
-    const auto header = readListedPackHeader(name);
-    if (!header.isOk()) {
-      listingError = QString::fromLocal8Bit(header.message());
+    const auto listed = readListedCollection(name);
+    if (!listed.isOk()) {
+      listingError = QString::fromLocal8Bit(listed.message());
       break;
     }
-    const QString title = fromWindows1252(header.value().title);
+    if (!listed.value()) continue;  // a text file that holds no level
+    // A pack's title is read up to its 30th byte; a text collection's is cut
+    // to as many characters.
+    const QString title = decodedText(listed.value()->title, listed.value()->encoding).left(kTitleLength);
     packListCount += 1;
     packFileNames.push_back(QFile::decodeName(QByteArray::fromStdString(name)));
     packFilePaths.push_back(name);
     packTitles.push_back(title);
-    packLevelCounts.push_back(header.value().levelCount);
+    packLevelCounts.push_back(listed.value()->levelCount);
     Liste->addItem(title);
   }
 }

@@ -1,11 +1,13 @@
-// TLevelpac: the modal level pack chooser. Lists the *.dat files of the working
-// directory by their titles (once filled, the list stays for the run) with how
-// many of each pack's levels are solved, shows the selected pack's level count
-// and hands the chosen file name to the main window in selectedPackFile (as
-// bytes: selectedPackPath). It opens with a pack selected (the one played last,
-// else the earlier choice, else the first) and the list holding the keyboard,
-// so that Enter chooses at once; a double click chooses too. The listing and the
-// header reads are the core's (levels/pack_listing.h).
+// TLevelpac: the modal level pack chooser. Lists the level packs (*.dat) and
+// the text collections (*.sok, *.xsb, *.txt holding a level) of the working
+// directory in one list in file name order, by their titles (once filled, the
+// list stays for the run), with how many of each one's levels are solved,
+// shows the selected entry's level count and hands the chosen file name to the
+// main window in selectedPackFile (as bytes: selectedPackPath). It opens with
+// an entry selected (the one played last, else the earlier choice, else the
+// first) and the list holding the keyboard, so that Enter chooses at once; a
+// double click chooses too. The listing and what is read of each file are the
+// core's (levels/pack_listing.h).
 #pragma once
 
 #include <QDialog>

@@ -17,6 +17,7 @@
 #include "game/key_translation.h"
 #include "image_button.h"
 #include "levels/level_pack_chooser.h"
+#include "main_window/solver_panel.h"
 #include "movies/movie_file.h"
 #include "movies/save_solution_dialog.h"
 #include "navigation/board_cells.h"
@@ -38,6 +39,7 @@ constexpr int kIntroStep = 4;  // pixels the title strip slides in per tick
 // full screen, and is never made smaller than the smallest screen laid out.
 constexpr int kNormalWindowPercent = 75;
 constexpr QSize kSmallestWindow(640, 480);
+constexpr int kSolverTimerInterval = 100;  // ms between two looks at a running search
 
 MouseButton buttonOf(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return MouseButton::Left;
@@ -62,6 +64,8 @@ Tsokoban::Tsokoban(std::unique_ptr<SoundPlayer> soundPlayer, QWidget* parent)
   session_ = std::make_unique<GameSession>(static_cast<SessionView&>(*this));
   renderer_ = std::make_unique<BoardRenderer>(graphics_, *controls_.zeichenflaeche, session_->state(),
                                               [this](int x, int y) { return session_->isPushTarget(x, y); });
+  renderer_->setMarks([this] { return session_->boardMarks(); });
+  solverPanel_ = new SolverPanel(this);
   connectHandlers();
   FormCreate();
   if (!started_) return;
@@ -86,6 +90,7 @@ void Tsokoban::createTimers() {
   zwinkern_ = timer("zwinkern", 1000);
   startanim_ = timer("startanim", 1);
   movietimer_ = timer("movietimer", kMovieTimerStart);
+  solvertimer_ = timer("solvertimer", kSolverTimerInterval);
 }
 
 void Tsokoban::FormCreate() {
@@ -143,6 +148,7 @@ void Tsokoban::connectHandlers() {
   connect(zwinkern_, &QTimer::timeout, this, &Tsokoban::zwinkernTimer);
   connect(startanim_, &QTimer::timeout, this, &Tsokoban::startanimTimer);
   connect(movietimer_, &QTimer::timeout, this, &Tsokoban::movietimerTimer);
+  connect(solvertimer_, &QTimer::timeout, this, &Tsokoban::solvertimerTimer);
 
   for (ImageView* image : {c.zeichenflaeche, c.titelflaeche}) {
     connect(image, &ImageView::mousePressed, this,
@@ -189,14 +195,18 @@ void Tsokoban::FormKeyDown(int key) {
   if (key == kHelpKey) return HelpClick();
   if (key == kExitKey) return ExitClick();
   if (key == kFullScreenKey) return toggleFullScreen();
+  if (key == kPasteKey) return pasteClipboard();
+  if (key == kCopyKey) return copyToClipboard(key);
   session_->keyDown(key, KeySource::Player);
 }
 
 // Only presses on the board image itself act on board cells.
 void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
   const bool onBoardImage = sender == controls_.zeichenflaeche;
-  session_->pressBoard(buttonOf(button),
-                       onBoardImage ? cellAtPixel(controls_.zeichenflaeche->size(), x, y) : std::nullopt);
+  const Board& board = session_->state().board;
+  session_->pressBoard(buttonOf(button), onBoardImage ? cellAtPixel(controls_.zeichenflaeche->size(), board.width(),
+                                                                    board.height(), x, y)
+                                                      : std::nullopt);
 }
 
 void Tsokoban::StartClick() { session_->startLevel(); }
@@ -266,6 +276,7 @@ void Tsokoban::applyLayout(QSize size) {
   controls_.titelflaeche->setGeometry(layout_.titleImage);
   const bool resized = controls_.zeichenflaeche->geometry().size() != layout_.boardImage.size();
   controls_.zeichenflaeche->setGeometry(layout_.boardImage);
+  solverPanel_->placeOver(layout_.boardImage);
   if (resized && !session_->state().titleShown) renderer_->redrawBoard(!renderer_->eyesClosed());
 }
 

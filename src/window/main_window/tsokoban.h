@@ -5,7 +5,9 @@
 // The handlers keep the game's names and are the window's entry points: every
 // control, timer and window event enters the game through one of them. F11
 // switches between the full-screen frameless window and a normal one that can
-// be resized; either is laid out for its own size as for a screen.
+// be resized; either is laid out for its own size as for a screen. S, H and
+// Escape reach the session's solver; the window polls a running search with its
+// solver timer and shows its progress in a panel over the board.
 #pragma once
 
 #include <QTimer>
@@ -23,6 +25,7 @@ namespace kratovan {
 
 class BoardRenderer;
 class HelpWindow;
+class SolverPanel;
 class SoundEffects;
 class TLevelpac;
 class Tmoviesafe;
@@ -68,8 +71,16 @@ class Tsokoban : public QWidget, private SessionView {
   void zwinkernTimer();
   void startanimTimer();
   void movietimerTimer();
+  // The solver timer (100 ms) while a search runs.
+  void solvertimerTimer();
   // F11: the full-screen frameless window, or a normal resizable one.
   void toggleFullScreen();
+  // Ctrl+V, Shift+Insert: the clipboard's levels opened as the collection
+  // "clipboard" (main_window/tsokoban_clipboard.cpp).
+  void pasteClipboard();
+  // Ctrl+C, Ctrl+Insert: the level being played and its moves onto the
+  // clipboard; on the title screen key acts as any other key.
+  void copyToClipboard(int key);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -99,12 +110,12 @@ class Tsokoban : public QWidget, private SessionView {
   void playUndoSound() override;
   void endTitleAnimation() override;
   std::string choosePackFile() override;
-  void showPackTitle(const std::string& title) override;
+  void showPackTitle(const std::string& title, TextEncoding encoding) override;
   void showPackScreen(bool toggleGamePanel) override;
   void levelStarting() override;
   void levelStarted() override;
   void showLevelNumber(int number) override;
-  void showLevelCaptions(const std::string& author, const std::string& title) override;
+  void showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) override;
   void startClock() override;
   void stopClock() override;
   void showTime(const std::string& text) override;
@@ -118,6 +129,14 @@ class Tsokoban : public QWidget, private SessionView {
   void showError(const std::string& message) override;
   void autopilotPause() override;
 
+  // --- SolverView (main_window/tsokoban_solver.cpp)
+  void startSolverTimer() override;
+  void stopSolverTimer() override;
+  void showSearchProgress(const SearchProgress& progress) override;
+  void hideSearchProgress() override;
+  void showSolverMessage(const std::string& message) override;
+  void playDeadlockSound() override;
+
   WindowControls controls_;
   std::unique_ptr<GameSession> session_;
   Graphics graphics_;
@@ -129,6 +148,8 @@ class Tsokoban : public QWidget, private SessionView {
   QTimer* zwinkern_ = nullptr;
   QTimer* startanim_ = nullptr;
   QTimer* movietimer_ = nullptr;
+  QTimer* solvertimer_ = nullptr;
+  SolverPanel* solverPanel_ = nullptr;
   TLevelpac* Levelpac_ = nullptr;
   Tmoviesafe* moviesafe_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;

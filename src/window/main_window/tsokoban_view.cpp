@@ -51,8 +51,8 @@ std::string Tsokoban::choosePackFile() {
   return Levelpac_->selectedPackPath();
 }
 
-void Tsokoban::showPackTitle(const std::string& title) {
-  setWindowTitle("KRATOVAN plus - " + fromWindows1252(title));
+void Tsokoban::showPackTitle(const std::string& title, TextEncoding encoding) {
+  setWindowTitle("KRATOVAN plus - " + decodedText(title, encoding));
 }
 
 void Tsokoban::showPackScreen(bool toggleGamePanel) {
@@ -74,9 +74,9 @@ void Tsokoban::showLevelNumber(int number) {
   controls_.levelnummer2->setText(QString::number(number));
 }
 
-void Tsokoban::showLevelCaptions(const std::string& author, const std::string& title) {
-  controls_.autorname->setText(fromWindows1252(author));
-  controls_.titelname->setText(fromWindows1252(title));
+void Tsokoban::showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) {
+  controls_.autorname->setText(decodedText(author, encoding));
+  controls_.titelname->setText(decodedText(title, encoding));
 }
 
 // Switching on a running clock keeps its beat.

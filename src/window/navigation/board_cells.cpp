@@ -1,12 +1,13 @@
 #include "navigation/board_cells.h"
 
+#include "ui/board_geometry.h"
+
 namespace kratovan {
 
-std::optional<BoardCell> cellAtPixel(QSize boardImage, int x, int y) {
-  const int width = boardImage.width();
-  const int height = boardImage.height();
-  if (x < 0 || x >= width || y < 0 || y >= height) return std::nullopt;
-  return BoardCell{x * kBoardSide / width + 1, y * kBoardSide / height + 1};
+std::optional<BoardCell> cellAtPixel(QSize boardImage, int columns, int rows, int x, int y) {
+  const std::optional<QPoint> cell = boardGeometry(boardImage, columns, rows).cellAt(x, y);
+  if (!cell) return std::nullopt;
+  return BoardCell{cell->x(), cell->y()};
 }
 
 }  // namespace kratovan

@@ -14,6 +14,8 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 bool validFacing(int facing) { return facing >= 1 && facing <= 4; }
 
+bool isCell(const std::optional<BoardCell>& cell, int x, int y) { return cell && cell->x == x && cell->y == y; }
+
 // Bounding box of the pixels inside area where a and b differ; empty if none.
 QRect changedArea(const QImage& a, const QImage& b, const QRect& area) {
   int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
@@ -50,21 +52,37 @@ BoardRenderer::BoardRenderer(Graphics& graphics, ImageView& boardImage, const Ga
     : graphics_(graphics), boardImage_(boardImage), state_(state), isPushTarget_(std::move(isPushTarget)) {}
 
 void BoardRenderer::redrawBoard(bool eyesOpen) {
+  if (state_.board.width() != kBoardSide || state_.board.height() != kBoardSide) {
+    redrawScaledBoard(eyesOpen);
+    return;
+  }
   graphics_.resetWorkBitmap();
   const auto& keepers = eyesOpen ? graphics_.keeperSprites : graphics_.blinkSprites;
+  const BoardMarks marks = marks_ ? marks_() : BoardMarks();
   for (int x = 1; x <= kBoardSide; ++x) {
     for (int y = 1; y <= kBoardSide; ++y) {
       const int px = (x - 1) * kCellPitch;
       const int py = (y - 1) * kCellPitch;
       const std::uint8_t code = cellAt(state_.board, x, y);
       drawCellContent(px, py, code);
+      if (isBoxCell(code)) drawBoxMarks(px, py, BoardCell{x, y}, marks);
       if (x == state_.playerX && y == state_.playerY && validFacing(state_.facing))
         drawSprite(px, py, keepers[static_cast<std::size_t>(state_.facing - 1)]);
       if (isFreeCell(code) && isPushTarget_ && isPushTarget_(x, y))
         drawSprite(px, py, graphics_.markerSprite);
+      if (isFreeCell(code) && isCell(marks.hintTarget, x, y)) drawSprite(px, py, graphics_.hintTargetSprite);
     }
   }
   showBoardArea(0, 0, kBoardBitmapSide, kBoardBitmapSide);
+}
+
+// A board of another size is drawn straight onto the board image, its artwork
+// scaled to its cells; the work and display bitmaps keep the last 15 x 15 board.
+void BoardRenderer::redrawScaledBoard(bool eyesOpen) {
+  preparePicture();
+  const QRect changed = scaled_.draw(graphics_, state_, isPushTarget_, marks_ ? marks_() : BoardMarks(), eyesOpen,
+                                     boardImage_.picture());
+  if (!changed.isEmpty()) boardImage_.update(changed);
 }
 
 void BoardRenderer::drawCellContent(int px, int py, std::uint8_t code) {
@@ -78,6 +96,13 @@ void BoardRenderer::drawCellContent(int px, int py, std::uint8_t code) {
       break;
     default: break;  // floor and unknown codes: the background shows
   }
+}
+
+void BoardRenderer::drawBoxMarks(int px, int py, BoardCell cell, const BoardMarks& marks) {
+  for (const BoardCell& dead : marks.deadBoxes) {
+    if (dead.x == cell.x && dead.y == cell.y) drawSprite(px, py, graphics_.deadlockSprite);
+  }
+  if (isCell(marks.hintBox, cell.x, cell.y)) drawSprite(px, py, graphics_.hintBoxSprite);
 }
 
 void BoardRenderer::drawSprite(int px, int py, const SpritePair& pair) {

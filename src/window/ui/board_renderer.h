@@ -1,19 +1,24 @@
 // BoardRenderer: composes the 15 x 15 board from the pre-cut sprites into the
 // 555 x 555 work bitmap (37-pixel cells), copies it to the display bitmap and
-// shows that scaled, nearest pixel, on the board image. Also the keeper's blink.
-// Reads the game state and the planner's marks; changes only pictures and its
-// own blink flag. While the board image's picture is the one it drew last,
-// a redraw rescales and repaints only the pixels whose source changed, which
-// gives the same picture as rescaling all of it.
+// shows that scaled, nearest pixel, on the board image. A board of another size
+// (a text level larger than 15 x 15) is drawn whole on the same image in square
+// cells, centred (ui/scaled_board.h). Also the keeper's blink. Reads the game
+// state, the planner's marks and the solver's marks (a lost box, a hint's box
+// and target); changes only pictures and its own blink flag. While the board
+// image's picture is the one it drew last, a redraw rescales and repaints only
+// the pixels whose source changed, which gives the same picture as rescaling
+// all of it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "game/game_state.h"
+#include "session/game_session.h"
 #include "ui/graphics.h"
 #include "ui/image_view.h"
 #include "ui/nearest_scaler.h"
+#include "ui/scaled_board.h"
 
 namespace kratovan {
 
@@ -23,6 +28,9 @@ class BoardRenderer {
   BoardRenderer(Graphics& graphics, ImageView& boardImage, const GameState& state,
                 std::function<bool(int, int)> isPushTarget);
 
+  // The solver's marks each redraw draws: the deadlock mark over the boxes that
+  // make the position lost, the hint's marks over its box and on its target.
+  void setMarks(std::function<BoardMarks()> marks) { marks_ = std::move(marks); }
   // Redraws the whole board and shows it; the caller hides the title image.
   void redrawBoard(bool eyesOpen);
   // Draws a sprite pair for the cell square whose top-left pixel is (px, py).
@@ -37,7 +45,9 @@ class BoardRenderer {
   bool eyesClosed() const { return eyesClosed_; }
 
  private:
+  void redrawScaledBoard(bool eyesOpen);
   void drawCellContent(int px, int py, std::uint8_t code);
+  void drawBoxMarks(int px, int py, BoardCell cell, const BoardMarks& marks);
   // Gives the board image a picture of its own size; true if it is the one
   // last drawn and untouched since.
   bool preparePicture();
@@ -47,7 +57,9 @@ class BoardRenderer {
   ImageView& boardImage_;
   const GameState& state_;
   std::function<bool(int, int)> isPushTarget_;
+  std::function<BoardMarks()> marks_;
   NearestScaler scaler_;
+  ScaledBoard scaled_;
   bool eyesClosed_ = false;
   // Cache keys of the display bitmap and the board picture as last shown: while
   // both are unchanged the picture is the scaled display bitmap, and a redraw

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include "io/input_file.h"
 #include "ui/nearest_scaler.h"
 
@@ -61,6 +64,68 @@ void cutPair(const QImage& sheet, int column, int row, SpritePair& pair) {
   Graphics::cutSprite(sheet, x, y + kSheetPitch, kSpriteSide, pair.mask);
 }
 
+// Whether a pair is drawable by AND and XOR: its mask only black and white,
+// with some black, and its image black wherever the mask is white.
+bool followsMaskRule(const SpritePair& pair) {
+  bool covers = false;
+  for (int y = 0; y < pair.mask.height(); ++y) {
+    const auto* mask = reinterpret_cast<const std::uint32_t*>(pair.mask.constScanLine(y));
+    const auto* image = reinterpret_cast<const std::uint32_t*>(pair.image.constScanLine(y));
+    for (int x = 0; x < pair.mask.width(); ++x) {
+      const std::uint32_t m = mask[x] & 0xFFFFFFu;
+      if (m != 0 && m != 0xFFFFFFu) return false;
+      if (m == 0xFFFFFFu && (image[x] & 0xFFFFFFu) != 0) return false;
+      covers = covers || m == 0;
+    }
+  }
+  return covers;
+}
+
+enum class Mark { Deadlock, HintBox, HintTarget };
+
+// A plain mark for a sheet that leaves the marks' squares empty (artwork made
+// before the marks): the same shapes as our sheet's, drawn without shading.
+SpritePair plainMark(Mark mark) {
+  SpritePair pair{QImage(kSpriteSide, kSpriteSide, QImage::Format_RGB32),
+                  QImage(kSpriteSide, kSpriteSide, QImage::Format_RGB32)};
+  pair.image.fill(Qt::black);
+  pair.mask.fill(Qt::white);
+  const QColor colour = mark == Mark::Deadlock ? QColor(228, 46, 40) : QColor(70, 236, 120);
+  QPainterPath path;
+  if (mark == Mark::Deadlock) {
+    path.moveTo(12, 13);
+    path.lineTo(29, 30);
+    path.moveTo(29, 13);
+    path.lineTo(12, 30);
+  } else {
+    const QRectF box = mark == Mark::HintBox ? QRectF(4, 5, 33, 36) : QRectF(6, 7, 29, 29);
+    for (int corner = 0; corner < 4; ++corner) {
+      const QPointF at(corner % 2 ? box.right() : box.left(), corner / 2 ? box.bottom() : box.top());
+      const double sx = corner % 2 ? -1 : 1, sy = corner / 2 ? -1 : 1;
+      path.moveTo(at + QPointF(0, sy * 7));
+      path.lineTo(at);
+      path.lineTo(at + QPointF(sx * 7, 0));
+    }
+  }
+  for (auto [picture, ink] : {std::pair{&pair.image, colour}, std::pair{&pair.mask, QColor(Qt::black)}}) {
+    QPainter p(picture);
+    p.setPen(QPen(ink, mark == Mark::Deadlock ? 5 : 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+    if (mark == Mark::HintTarget) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(ink);
+      p.drawEllipse(QPointF(20.5, 21.5), 5, 5);
+    }
+  }
+  return pair;
+}
+
+// The mark's square of the sheet, or the plain mark when the square holds none.
+void cutMark(const QImage& sheet, int column, int row, Mark mark, SpritePair& pair) {
+  cutPair(sheet, column, row, pair);
+  if (!followsMaskRule(pair)) pair = plainMark(mark);
+}
+
 }  // namespace
 
 Status Graphics::loadGraphics() {
@@ -102,13 +167,17 @@ void Graphics::cutSprites(const QImage& sheet) {
   cutPair(sheet, 0, 4, wallSprite);
   cutPair(sheet, 1, 4, boxSprite);
   cutPair(sheet, 2, 4, boxOnGoalSprite);
+  cutMark(sheet, 2, 2, Mark::HintTarget, hintTargetSprite);
+  cutMark(sheet, 3, 2, Mark::Deadlock, deadlockSprite);
+  cutMark(sheet, 3, 4, Mark::HintBox, hintBoxSprite);
 }
 
 void Graphics::releaseGraphics() {
   for (QImage* picture : {&titlePicture, &sidePicture, &introStrip, &backgroundBitmap, &workBitmap,
                           &displayBitmap})
     *picture = QImage();
-  for (SpritePair* pair : {&wallSprite, &boxSprite, &goalSprite, &boxOnGoalSprite, &markerSprite})
+  for (SpritePair* pair : {&wallSprite, &boxSprite, &goalSprite, &boxOnGoalSprite, &markerSprite,
+                           &deadlockSprite, &hintBoxSprite, &hintTargetSprite})
     *pair = SpritePair();
   keeperSprites.fill(SpritePair());
   blinkSprites.fill(SpritePair());

@@ -1,6 +1,8 @@
 // Graphics: every picture of the board and the title screen, loaded once from
 // files/ when the main window is created and released when it is destroyed, with
-// the thirteen sprites pre-cut so that drawing a board is only block copies.
+// the sprites pre-cut so that drawing a board is only block copies: the thirteen
+// of the board and the solver's three marks, which sit in squares of the sheet
+// the board's sprites leave free (a sheet without them gets plain marks).
 // Owned by the main window; used by the renderer and the layout.
 #pragma once
 
@@ -52,6 +54,9 @@ class Graphics {
   SpritePair goalSprite;
   SpritePair boxOnGoalSprite;
   SpritePair markerSprite;
+  SpritePair deadlockSprite;    // over a box that makes the position lost
+  SpritePair hintBoxSprite;     // over the box a hint pushes next
+  SpritePair hintTargetSprite;  // on the cell the hint pushes it onto
   std::array<SpritePair, 4> keeperSprites;  // index facing - 1
   std::array<SpritePair, 4> blinkSprites;
 

@@ -17,4 +17,10 @@ void SoundEffects::playDoneSound() {
   soundOpened_ = false;
 }
 
+void SoundEffects::playDeadlockSound() {
+  player_->setFileName("files/deadlock.wav");
+  soundOpened_ = false;  // the player no longer holds the undo sound, even if this one fails
+  if (player_->open()) player_->play();
+}
+
 }  // namespace kratovan

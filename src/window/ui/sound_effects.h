@@ -1,7 +1,8 @@
-// SoundEffects: the undo and done sounds of the main window, played through one
-// sound player; every failure of the player is ignored and the game goes on
-// unchanged. The undo sound opens the player once and replays the open file; the
-// done sound always opens anew, so the next undo reopens its own file.
+// SoundEffects: the undo, done and deadlock sounds of the main window, played
+// through one sound player; every failure of the player is ignored and the game
+// goes on unchanged. The undo sound opens the player once and replays the open
+// file; the done and deadlock sounds always open anew, so the next undo reopens
+// its own file.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,8 @@ class SoundEffects {
   void playUndoSound();
   // "files/done.wav", opened anew.
   void playDoneSound();
+  // "files/deadlock.wav", opened anew: a push has left the position lost.
+  void playDeadlockSound();
 
  private:
   std::unique_ptr<SoundPlayer> player_;

@@ -23,4 +23,9 @@ QString fromWindows1252(const std::string& bytes) {
   return text;
 }
 
+QString decodedText(const std::string& bytes, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return fromWindows1252(bytes);
+}
+
 }  // namespace kratovan

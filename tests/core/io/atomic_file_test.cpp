@@ -1,7 +1,7 @@
 // The atomic writer: exclusive temporary files (never through a planted link),
 // kept permission bits, refused read-only and special targets, errors with the
 // failing call's reason, and stale temporary files of a target removed when it
-// is written next, and only those.
+// is written next, and only those; a check of the written file before the rename.
 #include "io/atomic_file.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +117,30 @@ TEST(AtomicFile, AFailedWriteReportsItsOwnReason) {
   EXPECT_EQ(full.code(), StatusCode::kIoError);
   EXPECT_EQ(full.message(), "Cannot write file \"new.dat\": File too large");
   EXPECT_TRUE(entries().empty());
+}
+
+TEST(AtomicFile, TheCheckSeesTheWrittenFileAndItsFailureKeepsTheOldOne) {
+  TempWorkDir dir;
+  writeBytes("out.dat", "old");
+  std::string seen;
+  std::string checkedPath;
+  auto check = [&](const Status& verdict) {
+    return [&, verdict](const std::string& temporary) {
+      checkedPath = temporary;
+      seen = readBytes(temporary);
+      return verdict;
+    };
+  };
+  const Status refused = writeFileAtomically("out.dat", "new", check(Status::corrupt("does not read back")));
+  EXPECT_EQ(refused.code(), StatusCode::kCorrupt);
+  EXPECT_EQ(refused.message(), "does not read back");
+  EXPECT_EQ(seen, "new");  // the check read the temporary file
+  EXPECT_NE(fs::path(checkedPath).filename().string(), "out.dat");
+  EXPECT_EQ(readBytes("out.dat"), "old");
+  EXPECT_EQ(entries(), (std::set<std::string>{"out.dat"}));  // no temporary file left
+  ASSERT_TRUE(writeFileAtomically("out.dat", "new", check(Status::ok())).isOk());
+  EXPECT_EQ(readBytes("out.dat"), "new");
+  EXPECT_EQ(entries(), (std::set<std::string>{"out.dat"}));
 }
 
 TEST(AtomicFile, RemovesOnlyTheStaleTemporaryFilesOfItsTarget) {

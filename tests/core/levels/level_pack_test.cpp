@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "io/pack_stream.h"
+#include "levels/pack_listing.h"
 #include "support/board_text.h"
 #include "support/pack_bytes.h"
 #include "support/special_files.h"
@@ -20,7 +21,7 @@ using test::writeBytes;
 
 TEST(PackStream, ReadingRules) {
   TempWorkDir dir;
-  writeBytes("s.dat", std::string("\n\r\0ab\ncd\r", 9) + "xy" + std::string(1, 26) + "zz");
+  writeBytes("s.dat", std::string("\n\r\0ab\ncd\r", 9) + "xy" + std::string(1, 26) + "zz" + std::string(1, 26));
   auto stream = std::move(PackStream::open("s.dat").value());
   EXPECT_EQ(stream->readByte(), 10);  // LF and CR come back unchanged
   EXPECT_EQ(stream->readByte(), 13);
@@ -28,9 +29,38 @@ TEST(PackStream, ReadingRules) {
   EXPECT_EQ(stream->readText(100), "ab\ncd");  // LF is ordinary; CR stops and stays
   EXPECT_EQ(stream->readByte(), 13);
   EXPECT_EQ(stream->readText(1), "x");
-  EXPECT_EQ(stream->readTextUnlimited(), "y");  // stops before 26
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(stream->readByte(), 26);  // 26 never moves on
+  EXPECT_EQ(stream->readTextUnlimited(), "y");  // stops before 26, which stays
+  EXPECT_EQ(stream->readByte(), 26);            // a byte read of 26 moves on
+  EXPECT_EQ(stream->readText(5), "zz");
+  EXPECT_EQ(stream->readByte(), 26);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(stream->readByte(), 26);  // the end of the file
   EXPECT_EQ(stream->readText(5), "");
+  EXPECT_TRUE(stream->status().isOk());
+}
+
+TEST(PackStream, AFieldIsReadWholeAndEndsAtItsFirstCarriageReturnOr26) {
+  TempWorkDir dir;
+  const struct {
+    std::string field;
+    std::string text;
+  } cases[] = {
+      {"Ann ", "Ann "},
+      {"An\rn", "An"},
+      {std::string("A\x1a") + "nn", "A"},
+      {std::string("\0Ann", 4), std::string("\0Ann", 4)},
+      {"\rAnn", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    writeBytes("f.dat", c.field + "!");
+    auto stream = std::move(PackStream::open("f.dat").value());
+    EXPECT_EQ(stream->readField(c.field.size()), c.text);
+    EXPECT_EQ(stream->readByte(), '!');  // the next field is where it should be
+  }
+  writeBytes("short.dat", "ab");
+  auto stream = std::move(PackStream::open("short.dat").value());
+  EXPECT_EQ(stream->readField(12), "ab");  // the end of the file ends the field
+  EXPECT_EQ(stream->readByte(), 26);
   EXPECT_TRUE(stream->status().isOk());
 }
 
@@ -62,6 +92,28 @@ TEST(ReadPackHeader, CountAndTitleUpToCarriageReturn) {
   ASSERT_TRUE(header.isOk());
   EXPECT_EQ(header.value().levelCount, 42);
   EXPECT_EQ(header.value().title, "My Pack");
+}
+
+TEST(ReadPackHeader, EveryCountByteIsACount) {
+  // 10, 13 and 26 are LF, CR and the old end-of-file mark: each is a count like
+  // any other, and the title after it is read whole, by the game's header
+  // reader and the chooser's listing alike.
+  TempWorkDir dir;
+  for (const int count : {0, 9, 10, 13, 25, 26, 27, 255}) {
+    SCOPED_TRACE(count);
+    writeBytes("c.dat", packHeaderBytes(count, "Counted"));
+    const auto header = readPackHeaderFile("c.dat");
+    ASSERT_TRUE(header.isOk());
+    EXPECT_EQ(header.value().levelCount, count);
+    EXPECT_EQ(header.value().title, "Counted");
+    const auto listed = readListedPackHeader("c.dat");
+    ASSERT_TRUE(listed.isOk());
+    EXPECT_EQ(listed.value().levelCount, count);
+    EXPECT_EQ(listed.value().title, "Counted");
+  }
+  writeBytes("r.dat", std::string(1, 26) + packHeaderBytes(26, "X").substr(1));
+  EXPECT_EQ(readPackHeaderFile("r.dat").value().levelCount, 26);  // a reserved byte 26 too
+  EXPECT_EQ(readPackHeaderFile("r.dat").value().title, "X");
 }
 
 TEST(ReadPackHeader, TitleWithoutCarriageReturnRunsOn) {
@@ -194,17 +246,30 @@ TEST_F(LoadLevelTest, LevelBeyondTheFileGivesCode26Throughout) {
   }
 }
 
-TEST_F(LoadLevelTest, Byte26BeforeTheRecordStopsEverything) {
+TEST_F(LoadLevelTest, Bytes26And13InARecordMoveNothing) {
+  // A 26 in a cell or the keeper's column is read as itself, and a CR or 26 in
+  // a text ends that text: every later field, and every later record, is read
+  // at its own offset.
   Board board{};
   cellAt(board, 5, 1) = 26;
-  writePack(levelRecordBytes(3, 4, "abc", "A", "abc", "T", board) +
-            levelRecordBytes(3, 4, "abc", "A", "abc", "T", Board{}));
-  ASSERT_TRUE(loadLevel(state, "pack.dat", "1").isOk());
-  EXPECT_EQ(cellAt(state.board, 4, 1), CellFloor);
-  EXPECT_EQ(cellAt(state.board, 5, 1), 26);
-  EXPECT_EQ(cellAt(state.board, 1, 2), 26);  // every later read returns 26
-  ASSERT_TRUE(loadLevel(state, "pack.dat", "2").isOk());
+  cellAt(board, 6, 1) = CellWall;
+  Board second{};
+  cellAt(second, 1, 1) = CellGoal;
+  writePack(levelRecordBytes(26, 4, "abc", "A\x1a" "B", "abc", "T\rU", board) +
+            levelRecordBytes(3, 4, "abc", "Second", "abc", "Level 2", second));
+  const auto first = loadLevel(state, "pack.dat", "1");
+  ASSERT_TRUE(first.isOk());
   EXPECT_EQ(state.playerX, 26);
+  EXPECT_EQ(state.playerY, 4);
+  EXPECT_EQ(first.value().author, "A");
+  EXPECT_EQ(first.value().title, "T");
+  EXPECT_EQ(state.board, board);
+  const auto next = loadLevel(state, "pack.dat", "2");
+  ASSERT_TRUE(next.isOk());
+  EXPECT_EQ(state.playerX, 3);
+  EXPECT_EQ(next.value().author, "Second");
+  EXPECT_EQ(next.value().title, "Level 2");
+  EXPECT_EQ(state.board, second);
 }
 
 TEST_F(LoadLevelTest, LevelNumbersThatAreNotPositiveReadFromTheHeader) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "levels/level_pack.h"
+#include "levels/text_collection.h"
 #include "support/board_text.h"
 #include "support/file_size_limit.h"
 #include "support/pack_bytes.h"
@@ -108,6 +109,41 @@ TEST(PackWriter, ReadsBackThroughTheGamesReader) {
   EXPECT_EQ(captions.value().title, "A title longer than");  // trailing blank trimmed
 }
 
+TEST(PackWriter, TheReadBackCheckNamesTheFirstDifference) {
+  // The file as the writer makes it, changed the way a reader that disagreed
+  // with the writer would see it: each difference is named.
+  TempWorkDir dir;
+  const PackContents pack = twoLevelPack();
+  const std::string good = packBytes(pack).value();
+  constexpr int kSecond = kPackHeaderSize + kLevelRecordSize;
+  const struct {
+    const char* name;
+    int offset;
+    char byte;
+    std::string message;
+  } cases[] = {
+      {"pack title", 2, 'X', "pack title \"Xwo\", not \"Two\""},
+      {"level count", 1, 1, "1 levels, not 2"},
+      {"keeper", kSecond, 3, "level 2: keeper at (3, 13), not (2, 13)"},
+      {"cell", kSecond + kRecordCells + 12 * 15 + 2, 20, "level 2: cell (3, 13) holds code 20, not 10"},
+      {"author", kPackHeaderSize + kRecordAuthorText, 'B', "level 1: author \"Bnn\", not \"Ann\""},
+      {"title", kSecond + kRecordTitleText + 19, 'x', "level 2: title \"A title longer thanx\", not \"A title longer than\""},
+      {"damaged", 1, 3, "the header counts 3 levels but the file holds 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = good;
+    bytes[static_cast<std::size_t>(c.offset)] = c.byte;
+    writeBytes("p.dat", bytes);
+    const Status check = checkPackReadsBack("p.dat", pack);
+    EXPECT_EQ(check.code(), StatusCode::kCorrupt);
+    EXPECT_EQ(check.message().rfind("the pack does not read back as written: ", 0), 0u) << check.message();
+    EXPECT_NE(check.message().find(c.message), std::string::npos) << check.message();
+  }
+  writeBytes("p.dat", good);
+  EXPECT_TRUE(checkPackReadsBack("p.dat", pack).isOk());  // texts compare as a record stores them
+}
+
 TEST(PackWriter, TheLongestTitleKeepsItsCarriageReturnInTheHeader) {
   // With one character more the CR would fall on the first record's keeper
   // column, and the title read would run on into the record.
@@ -149,6 +185,37 @@ TEST(PackWriter, ReplacesAtomicallyAndLeavesNothingOnFailure) {
   EXPECT_EQ(readBytes("old.dat").size(), 32u + 2u * 308u);
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+}
+
+TEST(PackWriter, EveryLevelCountReadsBackAndExportsAsImported) {
+  // Counts whose byte is LF (10), CR (13) or the old end-of-file mark (26),
+  // and their neighbours: import, write, read back, export, import again.
+  TempWorkDir dir;
+  for (const int count : {1, 9, 10, 11, 12, 13, 14, 25, 26, 27, 255}) {
+    SCOPED_TRACE(count);
+    std::string text = "Title: Counted\n\n";
+    for (int n = 1; n <= count; ++n) {
+      // Each level differs: the box stands n % 5 cells from the keeper.
+      const int gap = n % 5;
+      text += "#########\n#@" + std::string(gap, ' ') + "$." + std::string(5 - gap, ' ') + "#\n#########\n";
+      text += "Title: Room " + std::to_string(n) + "\nAuthor: A" + std::to_string(n) + "\n\n";
+    }
+    const auto imported = importTextCollection(text, {});
+    ASSERT_TRUE(imported.isOk()) << imported.message();
+    ASSERT_TRUE(writePackFile("c.dat", imported.value().pack).isOk());
+    const auto read = readPackContents("c.dat");
+    ASSERT_TRUE(read.isOk()) << read.message();
+    EXPECT_EQ(read.value().title, "Counted");
+    ASSERT_EQ(read.value().levels.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(read.value().levels.back().title, "Room " + std::to_string(count));
+    EXPECT_EQ(read.value().levels.back().board, imported.value().pack.levels.back().board);
+    const auto exported = exportTextCollection(read.value());
+    ASSERT_TRUE(exported.isOk()) << exported.message();
+    EXPECT_EQ(exported.value(), exportTextCollection(imported.value().pack).value());
+    const auto again = importTextCollection(exported.value(), {});
+    ASSERT_TRUE(again.isOk()) << again.message();
+    EXPECT_EQ(packBytes(again.value().pack).value(), readBytes("c.dat"));
   }
 }
 

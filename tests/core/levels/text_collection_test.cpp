@@ -289,8 +289,8 @@ TEST(ImportTextCollection, RefusedLevelsNameNumberTitleAndReason) {
       {"two keepers", "#####\n#@+$#\n#####", "2 keepers"},
       {"unknown character", "####\n#@X#\n####", "unknown character 'X' in line 6"},
       {"control byte", std::string("####\n#@\x01#\n####"), "unknown character byte 0x01 in line 6"},
-      {"tab", "####\n#@\t#\n####", "tab in line 6"},
-      {"several reasons", "####\n#X\t#\n####", "unknown character 'X' in line 6; tab in line 6 (tabs are not expanded; use blanks); no keeper"},
+      {"tab", "####\n#@\t#\n####", "tab in line 6, column 3"},
+      {"several reasons", "####\n#X\t#\n####", "unknown character 'X' in line 6; tab in line 6, column 3 (tabs are not expanded; use blanks); no keeper"},
   };
   for (const Case& c : cases) {
     const std::string text = "###\n#@#\n###\n\n" + c.level + "\nTitle: Bad\n\n###\n#@#\n###\n";
@@ -306,6 +306,46 @@ TEST(ImportTextCollection, RefusedLevelsNameNumberTitleAndReason) {
     ASSERT_EQ(skipped.value().skipped.size(), 1u) << c.name;
     EXPECT_NE(skipped.value().skipped[0].find(c.message), std::string::npos) << c.name;
     EXPECT_EQ(skipped.value().pack.levels[1].title, "Level 2") << c.name;  // numbered in the pack
+  }
+}
+
+TEST(ImportTextCollection, BlanksAndTabsAfterARowAreNoPartOfTheBoard) {
+  // Collections from the web often carry blanks or tabs after a row; with any
+  // line end they give the pack of the clean text.
+  const std::string clean = "Title: T\n#####\n#@$.#\n#####\n";
+  const std::string expected = packBytes(importTextCollection(clean, {}).value().pack).value();
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"blanks", "Title: T\n#####   \n#@$.# \n#####\n"},
+      {"tabs", "Title: T\n#####\t\n#@$.#\t\t\n#####\n"},
+      {"mixed", "Title: T\n##### \t \n#@$.#\t \n#####\t\n"},
+      {"CRLF", "Title: T\r\n#####\t\r\n#@$.# \t\r\n#####  \r\n"},
+      {"lone CR", "Title: T\r#####\t\r#@$.# \r#####\r"},
+      {"floor characters then a tab", "Title: T\n#####\n#@$.#--\t\n#####\n"},
+  };
+  for (const auto& c : cases) {
+    const auto imported = importTextCollection(c.text, {});
+    ASSERT_TRUE(imported.isOk()) << c.name << ": " << imported.message();
+    EXPECT_EQ(packBytes(imported.value().pack).value(), expected) << c.name;
+    const TextCollection parsed = parseTextCollection(c.text);
+    EXPECT_EQ(parsed.levels.at(0).rows.at(0), "#####") << c.name;
+  }
+  const struct {
+    const char* name;
+    std::string row;
+    const char* message;
+  } inside[] = {
+      {"before the first wall", "\t#@$.#", "tab in line 3, column 1"},
+      {"between cells", "#@ \t$.#", "tab in line 3, column 4"},
+      {"before the last wall", "#@$. \t #", "tab in line 3, column 6"},
+      {"first of two", "#@\t$\t.#", "tab in line 3, column 3"},
+  };
+  for (const auto& c : inside) {
+    const auto imported = importTextCollection("\n######\n" + c.row + "\n######\n", {});
+    ASSERT_FALSE(imported.isOk()) << c.name;
+    EXPECT_NE(imported.message().find(c.message), std::string::npos) << c.name << ": " << imported.message();
   }
 }
 
@@ -369,6 +409,89 @@ TEST(ImportTextCollection, TitlesAuthorsAndWarnings) {
   const auto cut = importTextCollection("Title: " + std::string(40, 'c') + "\n###\n#@#\n###\n", options);
   ASSERT_TRUE(cut.isOk());
   EXPECT_EQ(cut.value().pack.title, std::string(29, 'c'));
+}
+
+TEST(ImportTextCollection, Utf8TextsBecomeWindows1252AndExportAsUtf8) {
+  const std::string text =
+      "Title: Größe – Café\n"
+      "Author: Zoë Ω\n"
+      "\n"
+      "#####\n#@$.#\n#####\n"
+      "Title: Čapek’s “room”\n"
+      "\n"
+      "日本\n"
+      "#####\n#@$.#\n#####\n"
+      "Author: Łukasz\n"
+      "\n"
+      "#####\n#@$.#\n#####\n"
+      "Title: Ärger über Übermaß im Ölfaß 😀\n"
+      "Author: Caf\xE9 \x93" "Bar\x94\n";  // no UTF-8: Windows-1252 already
+  const auto imported = importTextCollection(text, {});
+  ASSERT_TRUE(imported.isOk()) << imported.message();
+  const PackContents& pack = imported.value().pack;
+  EXPECT_EQ(pack.title, "Gr\xF6\xDF" "e \x96 Caf\xE9");
+  ASSERT_EQ(pack.levels.size(), 3u);
+  EXPECT_EQ(pack.levels[0].title, "?apek\x92s \x93room\x94");
+  EXPECT_EQ(pack.levels[0].author, "Zo\xEB ?");
+  EXPECT_EQ(pack.levels[1].title, "??");
+  EXPECT_EQ(pack.levels[1].author, "?ukasz");
+  EXPECT_EQ(pack.levels[2].title, "\xC4rger \xFC" "ber \xDC" "berma\xDF i");  // 20 characters, not bytes
+  EXPECT_EQ(pack.levels[2].author, "Caf\xE9 \x93" "Bar\x94");
+  // One warning per text that lost characters in the part a pack keeps: the
+  // emoji beyond the twentieth character of level 3's title costs nothing.
+  EXPECT_EQ(imported.value().warnings,
+            (std::vector<std::string>{
+                "author (of levels naming none) \"Zoë Ω\" is stored as \"Zoë ?\": 1 character has no "
+                "Windows-1252 form",
+                "level 1 \"Čapek’s “room”\" (line 4): title \"Čapek’s “room”\" is stored as \"?apek’s “room”\": "
+                "1 character has no Windows-1252 form",
+                "level 2 \"日本\" (line 10): title \"日本\" is stored as \"??\": 2 characters have no Windows-1252 "
+                "form",
+                "level 2 \"日本\" (line 10): author \"Łukasz\" is stored as \"?ukasz\": 1 character has no "
+                "Windows-1252 form",
+            }));
+  const auto exported = exportTextCollection(pack);
+  ASSERT_TRUE(exported.isOk()) << exported.message();
+  for (const char* line : {"Title: Größe – Café\n", "Title: ?apek’s “room”\nAuthor: Zoë ?\n",
+                           "Title: Ärger über Übermaß i\nAuthor: Café “Bar”\n"}) {
+    EXPECT_NE(exported.value().find(line), std::string::npos) << line << " in\n" << exported.value();
+  }
+  const auto again = importTextCollection(exported.value(), {});
+  ASSERT_TRUE(again.isOk()) << again.message();
+  EXPECT_EQ(packBytes(again.value().pack).value(), packBytes(pack).value());
+  EXPECT_TRUE(again.value().warnings.empty());  // every character has its form now
+}
+
+TEST(ImportTextCollection, PackTitlesAndAuthorsOfTheOptionsAreUtf8Too) {
+  const std::string level = "#####\n#@$.#\n#####\n";
+  ImportOptions options;
+  options.packTitle = std::string("Ü") + std::string(28, 'x');  // 29 characters, 30 bytes
+  options.author = "Ådne ✓";
+  const auto given = importTextCollection(level, options);
+  ASSERT_TRUE(given.isOk()) << given.message();
+  EXPECT_EQ(given.value().pack.title, "\xDC" + std::string(28, 'x'));
+  EXPECT_EQ(given.value().pack.levels[0].author, "\xC5" "dne ?");
+  EXPECT_EQ(given.value().warnings, (std::vector<std::string>{"author (of levels naming none) \"Ådne ✓\" is "
+                                                              "stored as \"Ådne ?\": 1 character has no "
+                                                              "Windows-1252 form"}));
+  options.packTitle = "Ü" + std::string(29, 'x');
+  const auto tooLong = importTextCollection(level, options);
+  ASSERT_FALSE(tooLong.isOk());
+  EXPECT_NE(tooLong.message().find("is longer than 29 characters"), std::string::npos) << tooLong.message();
+  // A title from the collection is cut to 29 characters; what it loses past
+  // them gives no warning.
+  const auto cut = importTextCollection("Title: " + std::string(28, 'c') + "ÿ∞∞\n" + level, {});
+  ASSERT_TRUE(cut.isOk());
+  EXPECT_EQ(cut.value().pack.title, std::string(28, 'c') + "\xFF");
+  EXPECT_EQ(cut.value().warnings,
+            (std::vector<std::string>{"pack title cut to 29 characters: \"" + std::string(28, 'c') + "ÿ\""}));
+  ImportOptions fallback;
+  fallback.fallbackTitle = "Ω-rooms";
+  const auto named = importTextCollection(level, fallback);
+  ASSERT_TRUE(named.isOk());
+  EXPECT_EQ(named.value().pack.title, "?-rooms");
+  EXPECT_EQ(named.value().warnings, (std::vector<std::string>{"pack title \"Ω-rooms\" is stored as \"?-rooms\": "
+                                                              "1 character has no Windows-1252 form"}));
 }
 
 TEST(ExportTextCollection, RoundTripGivesTheSamePack) {

@@ -32,9 +32,48 @@ expect 0 "^Title: One$" "" -- export good.dat
 "$tool" export good.dat > exported.sok && "$tool" import exported.sok -o again.dat &&
   cmp -s good.dat again.dat || { echo "FAIL: import(export(pack)) differs"; failures=$((failures + 1)); }
 
+# Level counts whose byte is LF, CR or the old end-of-file mark 26, and their
+# neighbours: import, info, export and import again give the same pack.
+for count in 10 13 25 26 27; do
+  : > "count$count.sok"
+  for n in $(seq 1 "$count"); do
+    gap=$(printf '%*s' $((n % 3)) '') rest=$(printf '%*s' $((2 - n % 3)) '')
+    printf '#######\n#@%s$.%s#\n#######\nTitle: Room %d\n\n' "$gap" "$rest" "$n" >> "count$count.sok"
+  done
+  expect 0 "" "" -- import "count$count.sok" -o "count$count.dat" --title "Count $count"
+  expect 0 "^levels: $count$" "" -- info "count$count.dat"
+  expect 0 "^ +$count  7x3 +1 +1  +Room $count$" "" -- info "count$count.dat"
+  expect 0 "^Title: Room $count$" "" -- export "count$count.dat"
+  "$tool" export "count$count.dat" > "count$count.out.sok" &&
+    "$tool" import "count$count.out.sok" -o "count$count.again.dat" &&
+    cmp -s "count$count.dat" "count$count.again.dat" &&
+    [ "$(grep -c '^Title: Room' "count$count.out.sok")" -eq "$count" ] ||
+    { echo "FAIL: $count levels: import(export(pack)) differs"; failures=$((failures + 1)); }
+  expect 0 "^solved moves=" "" -- verify "count$count.dat" "$count" "$(printf 'r%.0s' $(seq 0 $((count % 3))))"
+done
+
 expect 1 "" "bad.sok: level 2 \"Lost\" \(line 5\): no keeper; nothing written" -- import bad.sok -o bad.dat
 [ -e bad.dat ] && { echo "FAIL: refused import left bad.dat"; failures=$((failures + 1)); }
 expect 0 "" "skipped: bad.sok: level 2 \"Lost\"" -- import bad.sok -o bad.dat --skip-bad
+printf '##### \t\r\n#@$.#\t\r\n#####  \r\n' > trailing.sok
+printf '#####\n#@ \t$.#\n#####\n' > tabbed.sok
+expect 0 "" "" -- import trailing.sok -o trailing.dat
+expect 0 "^    1  5x3 " "" -- info trailing.dat
+expect 1 "" "tabbed.sok: level 1 \(line 1\): tab in line 2, column 4 \(tabs are not expanded; use blanks\); nothing written" \
+  -- import tabbed.sok -o tabbed.dat
+# UTF-8 titles and authors are stored in Windows-1252 and come back as UTF-8;
+# a character without a Windows-1252 form becomes "?" with a warning naming the level.
+printf 'Title: Größe\n#####\n#@$.#\n#####\nTitle: Café – 日本\nAuthor: Zoë\n' > utf8.sok
+expect 0 "" "warning: utf8.sok: level 1 \"Café – 日本\" \(line 2\): title .* is stored as \"Café – \?\?\": 2 characters" \
+  -- import utf8.sok -o utf8.dat
+[ "$(head -c 8 utf8.dat | tail -c 6)" = "$(printf 'Gr\366\337e\r')" ] ||
+  { echo "FAIL: utf8.dat does not hold its title in Windows-1252"; failures=$((failures + 1)); }
+expect 0 "^    1  5x3 +1 +1  Zoë           Café – \?\?$" "" -- info utf8.dat
+expect 0 "^Title: Café – \?\?$" "" -- export utf8.dat
+# The limit of --title counts characters: 29 of them in 30 bytes of UTF-8 fit.
+expect 0 "" "" -- import good.sok -o long.dat --title "Übung macht den Meister, jaa!" --author "Ådne"
+expect 0 "^title: Übung macht den Meister, jaa!$" "" -- info long.dat
+expect 2 "" "longer than 29" -- import good.sok -o g.dat --title "Übung macht den Meister, jaaa!"
 expect 1 "" "garbage.bin: no levels found" -- import garbage.bin -o g.dat
 expect 1 "" "empty.sok: no levels found" -- import empty.sok -o g.dat
 expect 2 "" "cannot open file \"missing.sok\"" -- import missing.sok -o g.dat
@@ -173,14 +212,44 @@ printf 'half a pack' > ".again.dat.$ended.AbCdEf.tmp"
 expect 0 "" "" -- import good.sok -o again.dat
 [ -e ".again.dat.$ended.AbCdEf.tmp" ] && { echo "FAIL: a stale temporary file stayed"; failures=$((failures + 1)); }
 
+# An output the user may write but not read (mode 0200): the new pack is read
+# back before it takes that mode, so the output is replaced and keeps it. As
+# root the import runs as an unprivileged user (setpriv), else it is skipped.
+writeonly_runner=()
+if [ "$(id -u)" -eq 0 ]; then
+  if command -v setpriv >/dev/null 2>&1 && setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$tool"; then
+    writeonly_runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  else
+    writeonly_runner=(none)
+  fi
+fi
+if [ "${writeonly_runner[0]:-}" = none ]; then
+  echo "skipped: the write-only output (running as root without setpriv for the tool)"
+else
+  mkdir -m 0777 writeonly
+  cp good.sok writeonly/good.sok && chmod 0644 writeonly/good.sok
+  printf 'old' > writeonly/w.dat && chmod 0666 writeonly/w.dat
+  if [ ${#writeonly_runner[@]} -gt 0 ]; then chown 65534:65534 writeonly/w.dat; fi
+  chmod 0200 writeonly/w.dat
+  chmod 0711 "$work"
+  (cd writeonly && "${writeonly_runner[@]}" "$tool" import good.sok -o w.dat) > writeonly.err 2>&1 ||
+    { echo "FAIL: a write-only output was not replaced: $(cat writeonly.err)"; failures=$((failures + 1)); }
+  chmod 0700 "$work"
+  [ "$(stat -c %a writeonly/w.dat)" = 200 ] || { echo "FAIL: the write-only output lost its mode"; failures=$((failures + 1)); }
+  chmod 0600 writeonly/w.dat
+  "$tool" import good.sok -o writeonly-ref.dat
+  cmp -s writeonly/w.dat writeonly-ref.dat || { echo "FAIL: the write-only output holds another pack"; failures=$((failures + 1)); }
+fi
+
 # Two imports of one output at once: the pack is one of them, whole, and both succeed.
-"$tool" import "$levels/microban01.sok" -o ref1.dat 2>/dev/null
-"$tool" import "$levels/gri.sok" -o ref2.dat 2>/dev/null
+# (The bundled collections hold levels larger than a pack's board: --skip-bad.)
+"$tool" import "$levels/microban01.sok" -o ref1.dat --skip-bad 2>/dev/null
+"$tool" import "$levels/gri.sok" -o ref2.dat --skip-bad 2>/dev/null
 mixed=0 failed=0
 for round in $(seq 20); do
-  "$tool" import "$levels/microban01.sok" -o shared.dat 2>/dev/null &
+  "$tool" import "$levels/microban01.sok" -o shared.dat --skip-bad 2>/dev/null &
   first=$!
-  "$tool" import "$levels/gri.sok" -o shared.dat 2>/dev/null &
+  "$tool" import "$levels/gri.sok" -o shared.dat --skip-bad 2>/dev/null &
   second=$!
   wait "$first" || failed=$((failed + 1))
   wait "$second" || failed=$((failed + 1))
@@ -191,7 +260,8 @@ done
 rm -rf planted.dat.tmp spot.dat.tmp
 
 # The bundled solutions, checked end to end on one level of each collection.
-"$tool" import "$levels/gri.sok" -o gri.dat --title Gri 2>/dev/null
+# Level 1 of the pack is the collection's level 3: levels 1 and 2 are larger than 15 x 15.
+"$tool" import "$levels/gri.sok" -o gri.dat --title Gri --skip-bad 2>/dev/null
 expect 0 "^solved moves=" "" -- verify gri.dat 1 "$levels/gri/0003.sol"
 ls ./*.tmp >/dev/null 2>&1 && { echo "FAIL: temporary files left"; failures=$((failures + 1)); }
 [ -z "$(find . -name '*.tmp')" ] || { echo "FAIL: temporary files left: $(find . -name '*.tmp')"; failures=$((failures + 1)); }

@@ -1,6 +1,6 @@
 // The key translation: Qt's keys with their modifiers as the game's codes,
 // the keypad told from the main keyboard, Ctrl letters without a meaning of
-// their own kept from acting as plain letters.
+// their own kept from acting as plain letters, the clipboard's keys.
 #include <QKeyEvent>
 #include <QTest>
 
@@ -33,6 +33,10 @@ class KeyTranslationTest : public QObject {
         {Qt::Key_N, Qt::ControlModifier, kOtherKey},
         {Qt::Key_P, Qt::AltModifier, kOtherKey},
         {Qt::Key_Z, none, 'Z'},
+        {Qt::Key_S, none, KeyLetterS},
+        {Qt::Key_H, Qt::ShiftModifier, KeyLetterH},
+        {Qt::Key_S, Qt::ControlModifier, kOtherKey},
+        {Qt::Key_H, Qt::AltModifier, kOtherKey},
         {Qt::Key_PageDown, none, KeyPageDown},
         {Qt::Key_PageUp, Qt::KeypadModifier, KeyPageUp},
         {Qt::Key_Home, none, KeyHome},
@@ -45,9 +49,21 @@ class KeyTranslationTest : public QObject {
         {Qt::Key_F1, none, kHelpKey},
         {Qt::Key_F11, none, kFullScreenKey},
         {Qt::Key_Escape, none, kEscapeKey},
+        {Qt::Key_Escape, none, KeyEscape},
         {Qt::Key_Left, Qt::ControlModifier, KeyLeft},
         {Qt::Key_Enter, Qt::KeypadModifier, KeyEnter},
         {Qt::Key_F5, none, kOtherKey},
+        {Qt::Key_V, Qt::ControlModifier, kPasteKey},
+        {Qt::Key_Insert, Qt::ShiftModifier, kPasteKey},
+        {Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier, kPasteKey},
+        {Qt::Key_C, Qt::ControlModifier, kCopyKey},
+        {Qt::Key_Insert, Qt::ControlModifier, kCopyKey},
+        {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
+        {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
+        {Qt::Key_Insert, none, kOtherKey},
+        {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
+        {Qt::Key_V, none, 'V'},
+        {Qt::Key_C, Qt::AltModifier, kOtherKey},
     };
     for (const Case& c : cases) {
       const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);

@@ -122,7 +122,7 @@ class MouseTest : public QObject {
         {225, 450, std::nullopt},   {-1, 10, std::nullopt},      {10, -1, std::nullopt},
     };
     for (const auto& c : cases) {
-      const auto cell = cellAtPixel(QSize(450, 450), c.x, c.y);
+      const auto cell = cellAtPixel(QSize(450, 450), kBoardSide, kBoardSide, c.x, c.y);
       QCOMPARE(cell.has_value(), c.cell.has_value());
       if (!cell) continue;
       QCOMPARE(cell->x, c.cell->x);

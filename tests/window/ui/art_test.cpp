@@ -28,12 +28,13 @@ QImage square(const QImage& sheet, int column, int row) {
   return sheet.copy(column * kPitch, row * kPitch, kSquare, kSquare);
 }
 
-// The used squares of the sheet: image grid row and the columns used in it.
+// The used squares of the sheet: image grid row and the columns used in it (the
+// board's sprites, and the solver's marks in the squares they leave free).
 struct SheetRow {
   int row;
   int columns;
 };
-constexpr SheetRow kUsedRows[] = {{0, 4}, {2, 2}, {4, 3}, {6, 4}};
+constexpr SheetRow kUsedRows[] = {{0, 4}, {2, 4}, {4, 4}, {6, 4}};
 
 bool isBlack(QRgb c) { return (c & 0xFFFFFFu) == 0; }
 bool isWhite(QRgb c) { return (c & 0xFFFFFFu) == 0xFFFFFFu; }
@@ -203,10 +204,11 @@ void ArtTest::stowedCrateHidesTheGoalUnderIt() {
 
 void ArtTest::boardPiecesAndKeeperPosesDiffer() {
   const QImage sheet = loadPicture("playal8n.bmp");
-  const QImage pieces[] = {square(sheet, 0, 4), square(sheet, 1, 4), square(sheet, 2, 4),
-                           square(sheet, 0, 2), square(sheet, 1, 2)};
-  for (int a = 0; a < 5; ++a) {
-    for (int b = a + 1; b < 5; ++b) QVERIFY(pieces[a] != pieces[b]);
+  const QImage pieces[] = {square(sheet, 0, 4), square(sheet, 1, 4), square(sheet, 2, 4), square(sheet, 3, 4),
+                           square(sheet, 0, 2), square(sheet, 1, 2), square(sheet, 2, 2), square(sheet, 3, 2)};
+  const int count = static_cast<int>(std::size(pieces));
+  for (int a = 0; a < count; ++a) {
+    for (int b = a + 1; b < count; ++b) QVERIFY(pieces[a] != pieces[b]);
   }
   for (int a = 0; a < 4; ++a) {
     for (int b = a + 1; b < 4; ++b) QVERIFY(square(sheet, a, 0) != square(sheet, b, 0));
@@ -232,6 +234,7 @@ void ArtTest::soundsAreValidWaves_data() {
   QTest::addColumn<double>("longest");
   QTest::newRow("undo") << "undo.wav" << 0.08 << 0.12;
   QTest::newRow("done") << "done.wav" << 0.8 << 1.2;
+  QTest::newRow("deadlock") << "deadlock.wav" << 0.2 << 0.4;
 }
 
 void ArtTest::soundsAreValidWaves() {
@@ -266,7 +269,7 @@ void ArtTest::generationIsDeterministic() {
   QVERIFY(program.waitForFinished(60000));
   QCOMPARE(program.exitCode(), 0);
   const QStringList files = {"files/titel.bmp", "files/titel2.bmp", "files/backgr8.bmp",
-                             "files/playal8n.bmp", "files/undo.wav", "files/done.wav",
+                             "files/playal8n.bmp", "files/undo.wav", "files/done.wav", "files/deadlock.wav",
                              "icons/hicolor/16x16/apps/kratovan.png",
                              "icons/hicolor/256x256/apps/kratovan.png"};
   for (const QString& name : files) {

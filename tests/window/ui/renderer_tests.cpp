@@ -1,7 +1,8 @@
 // Graphics loading and the board renderer on synthetic artwork with known
 // pixels: sprite cutting, background stretching, load failures, AND/XOR
-// drawing, the order and clipping of sprites, the nearest-pixel scaling onto
-// the board image, the partial rescale against a whole one, and the blink.
+// drawing, the order and clipping of sprites, the solver's marks, the
+// nearest-pixel scaling onto the board image, the partial rescale against a
+// whole one, and the blink.
 #include <QtTest>
 
 #include <functional>
@@ -321,6 +322,70 @@ class RendererTest : public QObject {
     scene.targets.clear();
     scene.renderer.redrawBoard(true);
     for (const auto& cell : cells) QCOMPARE(scene.shown(cellCentre(cell.x, cell.y)), cell.unmarked);
+  }
+
+  // The solver's marks come from the sheet's free squares and are drawn only
+  // where they belong: the deadlock mark and the hint's box mark over boxes, the
+  // hint's target on a free cell; a mark named on another cell is not drawn.
+  void solverMarksOnlyWhereTheyBelong() {
+    test::SheetArt art = test::defaultSheetArt();
+    test::SquareArt dead, hintBox, hintTarget;
+    dead.colour = qRgb(230, 30, 30);
+    hintBox.colour = qRgb(30, 230, 90);
+    hintTarget.colour = qRgb(90, 230, 30);
+    for (test::SquareArt* mark : {&dead, &hintBox, &hintTarget}) mark->opaque = QRect(15, 15, 20, 20);
+    QImage sheet = test::drawSheet(art);
+    test::paintSquare(sheet, 2, 2, hintTarget);
+    test::paintSquare(sheet, 3, 2, dead);
+    test::paintSquare(sheet, 3, 4, hintBox);
+    test::ArtFiles files;
+    files.sheet = sheet;
+    Scene scene(files);
+    QVERIFY(scene.status.isOk());
+    // Boxes at (2, 2), (4, 2) and on a goal at (6, 2); floor at (5, 2) and (2, 4).
+    scene.setRows({"", " $ $ *", "", "   @"});
+    BoardMarks marks;
+    marks.deadBoxes = {{2, 2}, {6, 2}, {2, 4}};
+    marks.hintBox = BoardCell{4, 2};
+    marks.hintTarget = BoardCell{5, 2};
+    scene.renderer.setMarks([&marks] { return marks; });
+    scene.renderer.redrawBoard(true);
+    QCOMPARE(scene.shown(cellCentre(2, 2)), dead.colour);
+    QCOMPARE(scene.shown(cellCentre(6, 2)), dead.colour);  // over a box on a goal too
+    QCOMPARE(scene.shown(cellCentre(4, 2)), hintBox.colour);
+    QCOMPARE(scene.shown(cellCentre(5, 2)), hintTarget.colour);
+    QCOMPARE(scene.shown(cellCentre(2, 4)), scene.background(cellCentre(2, 4)));
+    // Box marks never on free cells, the target never on a box.
+    marks = BoardMarks();
+    marks.deadBoxes = {{5, 2}};
+    marks.hintBox = BoardCell{3, 2};
+    marks.hintTarget = BoardCell{4, 2};
+    scene.renderer.redrawBoard(true);
+    QCOMPARE(scene.shown(cellCentre(5, 2)), scene.background(cellCentre(5, 2)));
+    QCOMPARE(scene.shown(cellCentre(3, 2)), scene.background(cellCentre(3, 2)));
+    QCOMPARE(scene.shown(cellCentre(4, 2)), art.box.colour);
+  }
+
+  // A sheet from before the marks (its free squares in the gap colour) gets plain
+  // marks that still follow the mask rule: no magenta reaches the board.
+  void aSheetWithoutMarksGetsPlainOnes() {
+    Scene scene(filesWithSheet(test::defaultSheetArt()));
+    QVERIFY(scene.status.isOk());
+    const Graphics& g = scene.graphics;
+    for (const SpritePair* mark : {&g.deadlockSprite, &g.hintBoxSprite, &g.hintTargetSprite}) {
+      int covered = 0;
+      for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x) {
+          const QRgb m = mark->mask.pixel(x, y) & 0xFFFFFFu, i = mark->image.pixel(x, y) & 0xFFFFFFu;
+          QVERIFY(m == 0 || m == 0xFFFFFFu);
+          QVERIFY(m == 0 || i == 0);
+          QVERIFY(i != 0xFF00FFu);
+          covered += m == 0 ? 1 : 0;
+        }
+      }
+      QVERIFY(covered > 40);
+    }
+    QCOMPARE(g.deadlockSprite.image.pixel(20, 21) & 0xFFFFFFu, qRgb(228, 46, 40) & 0xFFFFFFu);
   }
 
   void laterCellsLieOnTop() {

@@ -2,12 +2,15 @@
 // screen (a bundled level with a box selected and its push targets marked), the
 // movie panel (a short movie partly played), the level pack chooser with the
 // packs' progress (some levels solved with the bundled solutions) and a level
-// just solved with its best solution under the counters, on the offscreen
-// platform, for a screen of the given size (default 1280x720), and saves them as
-// title.png, game.png, movie.png, chooser.png and solved.png. The screen is the
-// offscreen platform's own, configured
-// before the application starts, so the window lays itself out as it would on
-// such a monitor. Run from the build:
+// just solved with its best solution under the counters, and the largest
+// bundled level (Microban II 135, 47 x 41) with its box selected, on the
+// offscreen platform, for a screen of the given size (default 1280x720), and
+// saves them as title.png, game.png, movie.png, chooser.png, solved.png and
+// large.png; then the solver's looks: a box pushed into a corner with the
+// deadlock mark (deadlock.png), a hint's marks (hint.png) and a solve's
+// progress panel (solving.png). The screen is the offscreen platform's own,
+// configured before the application starts, so the window lays itself out as
+// it would on such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
 // scripts/screenshots.sh writes the four usual screen sizes.
 //
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -33,6 +37,7 @@
 #include "levels/level_pack_chooser.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
+#include "levels/playable_collection.h"
 #include "main_window/tsokoban.h"
 #include "movies/movie_file.h"
 #include "movies/save_solution_dialog.h"
@@ -41,6 +46,7 @@
 #include "records/records_location.h"
 #include "session/session_key_codes.h"
 #include "support/offscreen_screen.h"
+#include "ui/board_geometry.h"
 #include "ui/image_view.h"
 
 using namespace kratovan;
@@ -78,22 +84,27 @@ std::vector<std::uint16_t> solvingCodes(const PackLevel& level, const std::strin
   return codes;
 }
 
-// Records the bundled solutions of levels first..last of a pack in the records
-// of the working directory, as if they had been solved in the game.
-void recordBundledSolutions(const std::string& pack, const QString& collection, int first, int last) {
-  const auto contents = readPackContents(pack);
+// Level number of a bundled collection file of the working directory.
+PackLevel bundledLevel(const std::string& file, int number) {
+  const auto collection = PlayableCollection::readFile(file);
+  const PackLevel* level = collection.isOk() ? collection.value().level(number) : nullptr;
+  return level ? *level : PackLevel{};
+}
+
+// Records the bundled solutions of levels first..last of a collection file in
+// the records of the working directory, as if they had been solved in the game.
+void recordBundledSolutions(const std::string& file, const QString& collection, int first, int last) {
   auto database = RecordsDatabase::open(kRecordsFileName);
-  if (!contents.isOk() || !database.isOk()) return;
-  const std::vector<LevelKey> keys = levelKeysOf(pack, contents.value());
-  for (int n = first; n <= last && n <= static_cast<int>(keys.size()); ++n) {
-    const std::vector<std::uint16_t> codes =
-        solvingCodes(contents.value().levels[static_cast<std::size_t>(n - 1)], bundledSolution(collection, n));
+  if (!database.isOk()) return;
+  for (int n = first; n <= last; ++n) {
+    const PackLevel level = bundledLevel(file, n);
+    const std::vector<std::uint16_t> codes = solvingCodes(level, bundledSolution(collection, n));
     const auto lurd = lurdOfMoveCodes(codes);
     if (codes.empty() || !lurd.isOk()) continue;
     int pushes = 0;
     for (std::uint16_t code : codes) pushes += isPushCode(code) ? 1 : 0;
     const SolutionRecord solution{lurd.value(), static_cast<int>(codes.size()), pushes, "2024-01-01T00:00:00Z"};
-    (void)database.value().recordSolution(keys[static_cast<std::size_t>(n - 1)], solution);
+    (void)database.value().recordSolution(levelKeyOf(file, n, level), solution);
   }
 }
 
@@ -116,25 +127,25 @@ void answerNo() {
   });
 }
 
-// Picks the first pack of the chooser as soon as it is up.
-void chooseFirstPack() {
-  QTimer::singleShot(0, [] {
+// Picks entry row (0-based) of the chooser as soon as it is up.
+void chooseRow(int row) {
+  QTimer::singleShot(0, [row] {
     auto* chooser = qobject_cast<TLevelpac*>(QApplication::activeModalWidget());
-    if (!chooser) return chooseFirstPack();
-    chooser->Liste->setCurrentRow(0);
+    if (!chooser) return chooseRow(row);
+    chooser->Liste->setCurrentRow(row);
     chooser->ListeClick();
     chooser->weiterClick();
   });
 }
 
+void chooseFirstPack() { chooseRow(0); }
+
 // The first box of the level in column order (columns left to right, each top
-// to bottom), read from the pack as the game loads it.
-BoardCell firstBox(const std::string& pack, const std::string& level) {
-  GameState state;
-  if (!loadLevel(state, pack, level).isOk()) return {};
-  for (int x = 1; x <= kBoardSide; ++x) {
-    for (int y = 1; y <= kBoardSide; ++y) {
-      if (isBoxCell(cellAt(state.board, x, y))) return {x, y};
+// to bottom), as the game places it.
+BoardCell firstBox(const PackLevel& level) {
+  for (int x = 1; x <= level.board.width(); ++x) {
+    for (int y = 1; y <= level.board.height(); ++y) {
+      if (isBoxCell(cellAt(level.board, x, y))) return {x, y};
     }
   }
   return {};
@@ -226,9 +237,9 @@ int main(int argc, char** argv) {
   window.plusClick();
   window.plusClick();
   window.StartClick();
-  const std::string pack = "1microban";
+  const std::string pack = "1-microban-1";
   auto* board = window.findChild<ImageView*>("zeichenflaeche");
-  const BoardCell box = firstBox(pack + ".dat", "13");
+  const BoardCell box = firstBox(bundledLevel(pack + ".sok", 13));
   const int cell = board->width() / kBoardSide;
   window.FormMouseDown(board, Qt::LeftButton, (box.x - 1) * cell + cell / 2, (box.y - 1) * cell + cell / 2);
   window.grab().save(output + "/game.png");
@@ -246,22 +257,54 @@ int main(int argc, char** argv) {
   // The chooser with the packs' progress: levels 2 to 12 of the first pack and
   // 1 to 3 of the second solved before.
   window.MovieClick(window.findChild<TImageButton*>("game"));
-  recordBundledSolutions("1microban.dat", "microban01", 2, 12);
-  recordBundledSolutions("2microban.dat", "microban02", 1, 3);
+  recordBundledSolutions("1-microban-1.sok", "microban01", 2, 12);
+  recordBundledSolutions("2-microban-2.sok", "microban02", 1, 3);
   grabChooser(output + "/chooser.png");
   window.playtitelClick();
 
   // Level 1 of the first pack solved by its bundled solution: the best solution
   // shows under the counters.
   window.FormKeyDown(KeyHome);
-  const auto contents = readPackContents(pack + ".dat");
-  if (contents.isOk()) {
-    answerNo();
-    for (std::uint16_t code : solvingCodes(contents.value().levels.front(), bundledSolution("microban01", 1))) {
-      window.FormKeyDown(keyOfMoveCode(code));
-    }
+  answerNo();
+  for (std::uint16_t code : solvingCodes(bundledLevel(pack + ".sok", 1), bundledSolution("microban01", 1))) {
+    window.FormKeyDown(keyOfMoveCode(code));
   }
   window.grab().save(output + "/solved.png");
+
+  // Level 1 again, its free box pushed into a corner: the deadlock mark.
+  window.FormKeyDown(KeyEnter);
+  window.FormKeyDown(KeyDown);
+  window.FormKeyDown(KeyRight);
+  window.grab().save(output + "/deadlock.png");
+
+  // Both moves taken back, a hint asked for and found: its box and target marked.
+  window.FormKeyDown(KeyBackspace);
+  window.FormKeyDown(KeyBackspace);
+  window.FormKeyDown(KeyLetterH);
+  auto* solverTimer = window.findChild<QTimer*>("solvertimer");
+  for (int i = 0; i < 10000 && solverTimer && solverTimer->isActive(); ++i) {
+    QThread::msleep(1);
+    window.solvertimerTimer();
+  }
+  window.grab().save(output + "/hint.png");
+
+  // A solve just started, its progress over the board (before the first beat of
+  // the solver timer, so the picture is the same every run); Escape stops it.
+  window.FormKeyDown(KeyLetterS);
+  window.grab().save(output + "/solving.png");
+  window.FormKeyDown(KeyEscape);
+
+  // Microban II level 135, the largest bundled level (47 x 41), whole on the
+  // board image, its box selected so that every cell it can reach is marked.
+  chooseRow(1);
+  window.playtitelClick();
+  window.FormKeyDown(KeyEnd);
+  const PackLevel largest = bundledLevel("2-microban-2.sok", 135);
+  const BoardCell largeBox = firstBox(largest);
+  const BoardGeometry geometry = boardGeometry(board->size(), largest.board.width(), largest.board.height());
+  window.FormMouseDown(board, Qt::LeftButton, geometry.board.left() + (largeBox.x - 1) * geometry.cell + geometry.cell / 2,
+                       geometry.board.top() + (largeBox.y - 1) * geometry.cell + geometry.cell / 2);
+  window.grab().save(output + "/large.png");
   QDir::setCurrent(QDir::rootPath());
   return 0;
 }

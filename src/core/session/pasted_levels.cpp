@@ -1,0 +1,165 @@
+#include "session/pasted_levels.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "io/byte_order_mark.h"
+#include "levels/lurd.h"
+#include "levels/text_collection.h"
+
+namespace kratovan {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view line) {
+  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+// Splits at LF, CR LF or a lone CR, as the collection reader does.
+std::vector<std::string_view> splitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+bool isLurdLetter(char c) {
+  return c == 'l' || c == 'u' || c == 'r' || c == 'd' || c == 'L' || c == 'U' || c == 'R' || c == 'D';
+}
+
+// A line of LURD text: only its letters, counts, parentheses and blanks, and
+// at least one letter.
+bool isLurdLine(std::string_view line) {
+  line = trimmed(line);
+  const bool allowed = std::all_of(line.begin(), line.end(), [](char c) {
+    return isLurdLetter(c) || (c >= '0' && c <= '9') || c == '(' || c == ')' || isBlank(c);
+  });
+  return allowed && std::any_of(line.begin(), line.end(), isLurdLetter);
+}
+
+// The value of a "Solution:" line (any case), or nothing for another line.
+std::optional<std::string_view> solutionValue(std::string_view line) {
+  line = trimmed(line);
+  constexpr std::string_view kKey = "solution";
+  if (line.size() <= kKey.size()) return std::nullopt;
+  for (std::size_t i = 0; i < kKey.size(); ++i) {
+    if ((line[i] | 0x20) != kKey[i]) return std::nullopt;
+  }
+  std::string_view rest = trimmed(line.substr(kKey.size()));
+  if (rest.empty() || rest.front() != ':') return std::nullopt;
+  return trimmed(rest.substr(1));
+}
+
+// The solution in lines [first, end) (0-based) after a board; a LURD line
+// directly above the next board (at end) is that board's title.
+std::optional<PastedSolution> solutionIn(const std::vector<std::string_view>& lines, std::size_t first,
+                                         std::size_t end, bool boardFollows) {
+  std::optional<PastedSolution> found;
+  for (std::size_t i = first; i < end; ++i) {
+    if (const auto value = solutionValue(lines[i]); value && isLurdLine(*value) && !found) {
+      return PastedSolution{0, static_cast<int>(i) + 1, std::string(*value)};
+    }
+    const bool titleOfNext = boardFollows && i + 1 == end;
+    if (!isLurdLine(lines[i]) || titleOfNext) {
+      if (found) return found;
+      continue;
+    }
+    if (!found) found = PastedSolution{0, static_cast<int>(i) + 1, {}};
+    found->lurd += std::string(trimmed(lines[i]));
+  }
+  return found;
+}
+
+char charOfCell(std::uint8_t cell, bool keeper) {
+  switch (cell) {
+    case CellWall: return '#';
+    case CellBox: return '$';
+    case CellGoal: return keeper ? '+' : '.';
+    case CellBoxOnGoal: return '*';
+    default: return keeper ? '@' : ' ';
+  }
+}
+
+bool isExpressible(std::uint8_t cell) {
+  return cell == CellFloor || cell == CellWall || cell == CellBox || cell == CellGoal || cell == CellBoxOnGoal;
+}
+
+bool isOneLine(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
+
+// The rows of the level, cut to the rectangle of its walls, boxes, goals and keeper.
+Result<std::string> boardRows(const PackLevel& level) {
+  const Board& board = level.board;
+  const int width = board.width(), height = board.height();
+  if (!onBoard(board, level.keeperX, level.keeperY) || !isFreeCell(cellAt(board, level.keeperX, level.keeperY))) {
+    return Status::refused("The keeper of this level is not on a free cell of its board, so it cannot be copied");
+  }
+  int left = level.keeperX, right = level.keeperX, top = level.keeperY, bottom = level.keeperY;
+  for (int x = 1; x <= width; ++x) {
+    for (int y = 1; y <= height; ++y) {
+      const std::uint8_t cell = cellAt(board, x, y);
+      if (!isExpressible(cell)) {
+        return Status::refused("Cell (" + std::to_string(x) + ", " + std::to_string(y) + ") of this level holds code " +
+                               std::to_string(cell) + ", which the text format of levels cannot express");
+      }
+      if (cell == CellFloor) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  std::string text;
+  for (int y = top; y <= bottom; ++y) {
+    std::string row;
+    for (int x = left; x <= right; ++x) {
+      row += charOfCell(cellAt(board, x, y), x == level.keeperX && y == level.keeperY);
+    }
+    row.erase(row.find_last_not_of(' ') + 1);
+    text += row + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+PastedText readPastedText(std::string_view text, const std::string& name) {
+  PastedText pasted;
+  pasted.levels = PlayableCollection::fromText(text, name);
+  const TextCollection parsed = parseTextCollection(text);
+  const std::vector<std::string_view> lines = splitLines(skipByteOrderMark(text));
+  for (std::size_t i = 0; i < parsed.levels.size(); ++i) {
+    const TextLevel& level = parsed.levels[i];
+    const std::size_t first = static_cast<std::size_t>(level.firstLine - 1) + level.rows.size();
+    const bool last = i + 1 == parsed.levels.size();
+    const std::size_t end = last ? lines.size() : static_cast<std::size_t>(parsed.levels[i + 1].firstLine - 1);
+    if (auto solution = solutionIn(lines, first, end, !last)) {
+      solution->level = level.number;
+      pasted.solutions.push_back(std::move(*solution));
+    }
+  }
+  return pasted;
+}
+
+Result<std::string> levelWithMovesText(const PackLevel& level, const std::vector<std::uint16_t>& moves) {
+  auto rows = boardRows(level);
+  if (!rows.isOk()) return rows.status();
+  if (!isOneLine(level.title) || !isOneLine(level.author)) {
+    return Status::refused("The title or the author of this level holds a line end, so it cannot be copied");
+  }
+  std::string text = rows.value();
+  if (!level.title.empty()) text += "Title: " + level.title + "\n";
+  if (!level.author.empty()) text += "Author: " + level.author + "\n";
+  const auto lurd = lurdOfMoveCodes(moves);
+  if (!lurd.isOk()) return lurd.status();
+  if (!lurd.value().empty()) text += lurd.value() + "\n";
+  return text;
+}
+
+}  // namespace kratovan

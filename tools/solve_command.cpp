@@ -1,0 +1,284 @@
+#include "solve_command.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <time.h>
+
+#include "io/atomic_file.h"
+#include "solve_collection.h"
+#include "solve_movie.h"
+#include "solver/solve_report.h"
+#include "solver/solver.h"
+
+namespace kratovan {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitUnsolved = 1;
+constexpr int kExitUsage = 2;
+
+constexpr long long kMaxMemoryMegabytes = 1 << 20;  // 1 TiB
+constexpr long long kMaxThreads = 256;
+
+// Set by Ctrl+C; the solver reads it as its cancel flag.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set from a signal handler");
+// When the first Ctrl+C came (monotonic clock, in seconds).
+std::atomic<double> firstInterrupt{0};
+static_assert(std::atomic<double>::is_always_lock_free, "the time is set from a signal handler");
+// A further Ctrl+C this long after the first ends the process at once; one
+// sooner is the same press delivered twice (as timeout(1) sends it to the
+// process and to its group).
+constexpr double kSecondInterruptSeconds = 0.5;
+
+double monotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+extern "C" void onInterrupt(int) {
+  const double now = monotonicSeconds();
+  if (!interrupted.exchange(true)) {
+    firstInterrupt.store(now);
+  } else if (now - firstInterrupt.load() >= kSecondInterruptSeconds) {
+    std::signal(SIGINT, SIG_DFL);
+    std::raise(SIGINT);
+  }
+}
+
+// The first Ctrl+C cancels the solve under way and ends the run; a second one
+// ends the process. An interrupt that was ignored when the tool started, as in
+// a background job of a script, stays ignored.
+void catchInterrupt() {
+  struct sigaction old {};
+  if (sigaction(SIGINT, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+int fail(int code, const std::string& message) {
+  std::cerr << "kratovan-tool: " << message << "\n";
+  return code;
+}
+
+int usageFailure(const std::string& message) { return fail(kExitUsage, message + " (see kratovan-tool help)"); }
+
+struct SolveArguments {
+  std::string collection;
+  std::vector<std::string> levels;
+  SolverLimits limits;
+  std::optional<std::string> output;
+  bool movie = false;
+  bool force = false;
+};
+
+std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<double> positiveSeconds(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0) return std::nullopt;
+  return value;
+}
+
+// Applies option arg with its value to args; a message for a bad value.
+std::optional<std::string> applyValuedOption(const std::string& arg, const std::string& value,
+                                             SolveArguments& args) {
+  const std::string bad = " \"" + value + "\"";
+  if (arg == "--time-limit") {
+    const auto seconds = positiveSeconds(value);
+    if (!seconds) return "--time-limit needs a number of seconds above 0, not" + bad;
+    args.limits.seconds = *seconds;
+  } else if (arg == "--memory") {
+    const auto megabytes = wholeNumber(value, 1, kMaxMemoryMegabytes);
+    if (!megabytes) {
+      return "--memory needs a whole number of megabytes from 1 to " + std::to_string(kMaxMemoryMegabytes) +
+             ", not" + bad;
+    }
+    args.limits.memoryBytes = static_cast<std::size_t>(*megabytes) << 20;
+  } else if (arg == "--threads") {
+    const auto threads = wholeNumber(value, 1, kMaxThreads);
+    if (!threads) return "--threads needs a whole number from 1 to " + std::to_string(kMaxThreads) + ", not" + bad;
+    args.limits.threads = static_cast<int>(*threads);
+  } else {
+    args.output = value;
+  }
+  return std::nullopt;
+}
+
+// Parses argv[2..]; a message on bad usage.
+std::optional<std::string> parseSolveArguments(int argc, char** argv, SolveArguments& args) {
+  bool collectionGiven = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--time-limit" || arg == "--memory" || arg == "--threads" || arg == "-o") {
+      if (i + 1 >= argc) return arg + " needs a value";
+      if (auto problem = applyValuedOption(arg, argv[++i], args)) return problem;
+    } else if (arg == "--movie") {
+      args.movie = true;
+    } else if (arg == "--force") {
+      args.force = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option \"" + arg + "\"";
+    } else if (!collectionGiven) {
+      args.collection = arg;
+      collectionGiven = true;
+    } else {
+      args.levels.push_back(arg);
+    }
+  }
+  if (!collectionGiven) return "solve needs COLLECTION";
+  if (args.force && !args.movie) return "--force goes with --movie";
+  return std::nullopt;
+}
+
+// The level numbers asked for ("7", or a range "3-9"), all of them without any;
+// a message for one that is not in the collection.
+std::optional<std::string> chosenLevels(const SolveArguments& args, int count, std::vector<int>& numbers) {
+  if (args.levels.empty()) {
+    for (int number = 1; number <= count; ++number) numbers.push_back(number);
+    return std::nullopt;
+  }
+  for (const std::string& text : args.levels) {
+    const std::size_t dash = text.find('-', 1);
+    const auto first = wholeNumber(text.substr(0, dash), 1, count);
+    const auto last = dash == std::string::npos ? first : wholeNumber(text.substr(dash + 1), 1, count);
+    if (!first || !last || *last < *first) {
+      return "level \"" + text + "\" is not in \"" + args.collection + "\" (levels 1.." + std::to_string(count) + ")";
+    }
+    for (long long number = *first; number <= *last; ++number) numbers.push_back(static_cast<int>(number));
+  }
+  return std::nullopt;
+}
+
+std::string megabytes(double bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", bytes / (1024.0 * 1024.0));
+  return text;
+}
+
+// What the run found, for the summary and the outputs.
+struct RunTotals {
+  int solved = 0;
+  double seconds = 0;
+  long long moves = 0, pushes = 0;
+  std::uint64_t expansions = 0;
+  std::vector<std::size_t> peaks;  // per level run
+  std::map<int, TextSolution> solutions;
+  bool outputFailed = false;
+};
+
+void writeMovie(const SolveCollection& collection, int number, const SolveOutcome& outcome, bool force,
+                RunTotals& totals) {
+  const auto written = writeSolutionMovie(collection, number, outcome.moves, force);
+  if (written.isOk()) return;
+  const bool kept = written.code() == StatusCode::kRefused;
+  if (!kept) totals.outputFailed = true;
+  std::cerr << "kratovan-tool: level " << number << ": no movie written: " << written.message() << std::endl;
+}
+
+void countSolved(int number, const SolveOutcome& outcome, RunTotals& totals) {
+  ++totals.solved;
+  totals.moves += static_cast<long long>(outcome.moves.size());
+  totals.pushes += outcome.pushes;
+  if (outcome.moves.empty()) return;
+  totals.solutions[number] = {"Solution (moves " + std::to_string(outcome.moves.size()) + ", pushes " +
+                                  std::to_string(outcome.pushes) + ")",
+                              lurdOfSolution(outcome)};
+}
+
+// Solves one level and prints its line.
+void solveLevel(const SolveCollection& collection, int number, const SolveArguments& args, RunTotals& totals) {
+  const auto puzzle = puzzleOfLevel(collection, number);
+  if (!puzzle.isOk()) {
+    std::cout << "level " << number << ": not solved: " << puzzle.message() << std::endl;
+    return;
+  }
+  const auto result = solve(puzzle.value(), args.limits, {}, &interrupted);
+  if (!result.isOk()) {
+    std::cout << "level " << number << ": not solved: " << result.message() << std::endl;
+    return;
+  }
+  const SolveOutcome& outcome = result.value();
+  const double peak = static_cast<double>(outcome.statistics.peakBytes);
+  std::cout << solveReportLine(number, outcome) << " peak=" << megabytes(peak) << "MB" << std::endl;
+  totals.seconds += outcome.statistics.seconds;
+  totals.expansions += outcome.statistics.expansions;
+  totals.peaks.push_back(outcome.statistics.peakBytes);
+  if (outcome.status != SolveStatus::Solved) return;
+  countSolved(number, outcome, totals);
+  if (args.movie) writeMovie(collection, number, outcome, args.force, totals);
+}
+
+double medianOf(std::vector<std::size_t> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  if (values.size() % 2 == 1) return static_cast<double>(values[middle]);
+  return (static_cast<double>(values[middle - 1]) + static_cast<double>(values[middle])) / 2;
+}
+
+void printSummary(const RunTotals& totals, int levels) {
+  const double largest = totals.peaks.empty() ? 0 : *std::max_element(totals.peaks.begin(), totals.peaks.end());
+  std::cout << solveSummaryLine(totals.solved, levels, totals.seconds) << "\n"
+            << "moves " << totals.moves << ", pushes " << totals.pushes << ", expansions " << totals.expansions
+            << ", peak memory median " << megabytes(medianOf(totals.peaks)) << " MB, max " << megabytes(largest)
+            << " MB" << std::endl;
+}
+
+void writeCollection(const SolveCollection& collection, const std::string& output, RunTotals& totals) {
+  const auto text = collectionWithSolutions(collection, totals.solutions);
+  Status written = text.isOk() ? writeFileAtomically(output, text.value()) : text.status();
+  if (written.isOk()) return;
+  totals.outputFailed = true;
+  std::cerr << "kratovan-tool: " << (text.isOk() ? "" : collection.path + ": ") << written.message()
+            << "; nothing written" << std::endl;
+}
+
+int exitCodeOf(const RunTotals& totals, int levels) {
+  if (totals.outputFailed) return kExitUsage;
+  return totals.solved == levels && !interrupted.load() ? kExitOk : kExitUnsolved;
+}
+
+}  // namespace
+
+int solveCommand(int argc, char** argv) {
+  SolveArguments args;
+  if (auto problem = parseSolveArguments(argc, argv, args)) return usageFailure(*problem);
+  const auto collection = readSolveCollection(args.collection);
+  if (!collection.isOk()) return fail(kExitUsage, collection.message());
+  std::vector<int> numbers;
+  if (auto problem = chosenLevels(args, collection.value().levelCount(), numbers)) return usageFailure(*problem);
+  catchInterrupt();
+  RunTotals totals;
+  std::size_t run = 0;
+  for (; run < numbers.size() && !interrupted.load(); ++run) solveLevel(collection.value(), numbers[run], args, totals);
+  printSummary(totals, static_cast<int>(numbers.size()));
+  if (interrupted.load()) {
+    std::cerr << "kratovan-tool: interrupted; " << numbers.size() - run << " of " << numbers.size()
+              << " levels not tried" << std::endl;
+  }
+  if (args.output) writeCollection(collection.value(), *args.output, totals);
+  return exitCodeOf(totals, static_cast<int>(numbers.size()));
+}
+
+}  // namespace kratovan

@@ -1,0 +1,79 @@
+#include "solve_movie.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/game_state.h"
+#include "io/atomic_file.h"
+#include "levels/level_pack.h"
+#include "levels/lurd.h"
+#include "movies/movie_codec.h"
+#include "movies/movie_file.h"
+
+namespace kratovan {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string packNameOfPath(const std::string& path) { return packNameOf(fs::path(path).filename().string()); }
+
+// The reason a text level does not fit, without the level's name in front.
+std::string placementReason(const SolveCollection& collection, int number, const std::string& message) {
+  if (collection.isPack) return message;
+  const std::string prefix = describeTextLevel(collection.text.levels[number - 1]) + ": ";
+  return message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message;
+}
+
+// The movie's bytes: the moves replayed on the board by the game's own rules.
+Result<std::string> movieBytes(const PackLevel& level, const std::vector<std::uint16_t>& moves) {
+  GameState state;
+  state.board = level.board;
+  state.playerX = level.keeperX;
+  state.playerY = level.keeperY;
+  state.gameActive = true;
+  state.titleShown = false;
+  const auto replay = replayMoves(state, movesOfMoveCodes(moves), true);
+  if (!replay.isOk()) return Status::corrupt("the solution fails on the game's board: " + replay.message());
+  if (!replay.value().solved || replay.value().unusedMoves > 0) {
+    return Status::corrupt("the solution does not end as the level is solved on the game's board");
+  }
+  return encodeMovie(state.moveHistory, state.stepCount);
+}
+
+bool exists(const std::string& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
+}  // namespace
+
+std::string solutionMoviePath(const SolveCollection& collection, int number) {
+  return MovieFileName(packNameOfPath(collection.path), std::to_string(number));
+}
+
+Result<std::string> writeSolutionMovie(const SolveCollection& collection, int number,
+                                       const std::vector<std::uint16_t>& moves, bool force) {
+  const std::string path = solutionMoviePath(collection, number);
+  if (!force && exists(path)) return Status::refused(path + " exists; kept (--force replaces it)");
+  if (moves.empty()) return Status::refused("the level is solved before its first move");
+  const auto board = movieBoardOfLevel(collection, number);
+  // A movie holds what the level's history holds: 5000 moves on a level that
+  // fits 15 x 15, more on a larger one.
+  const int capacity = board.isOk() ? historyCapacity(board.value().board) : MoveHistory::kCapacity;
+  if (moves.size() > static_cast<std::size_t>(capacity)) {
+    return Status::refused(std::to_string(moves.size()) + " moves are more than the " + std::to_string(capacity) +
+                           " a movie holds");
+  }
+  if (!board.isOk()) return Status::refused(placementReason(collection, number, board.message()));
+  const auto bytes = movieBytes(board.value(), moves);
+  if (!bytes.isOk()) return bytes.status();
+  const std::string folder = movieFolderName(packNameOfPath(collection.path));
+  std::error_code error;
+  fs::create_directory(folder, error);
+  if (error) return Status::ioError("Cannot create folder \"" + folder + "\": " + error.message());
+  const Status written = writeFileAtomically(path, bytes.value());
+  if (!written.isOk()) return written;
+  return path;
+}
+
+}  // namespace kratovan
