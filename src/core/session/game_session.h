@@ -69,6 +69,8 @@ struct CopiedLevel {
 struct CollectionProgress {
   int solved = 0;
   int levels = 0;
+
+  friend bool operator==(const CollectionProgress&, const CollectionProgress&) = default;
 };
 
 // While moves are made, the last attempt is kept at most this often.
