@@ -274,6 +274,7 @@ class GameSession : private AutopilotDriver {
     std::unique_ptr<PlayableCollection> collection;
   };
   std::map<std::string, ListedText> listedTexts_;  // by file name
+  bool bundledPacksChecked_ = false;  // the packs bundled before (session/bundled_migration.h)
 };
 
 }  // namespace kratovan
