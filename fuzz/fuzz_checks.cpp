@@ -290,23 +290,30 @@ std::string checkLurd(std::string_view bytes) {
 std::string checkNavigation(std::string_view bytes) {
   auto byteAt = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0; };
   const int keeperX = byteAt(0), keeperY = byteAt(1), clickX = byteAt(2), clickY = byteAt(3);
-  Board board{};
-  for (int y = 1; y <= kBoardSide; ++y) {
-    for (int x = 1; x <= kBoardSide; ++x) {
-      cellAt(board, x, y) = static_cast<std::uint8_t>(byteAt(4 + static_cast<std::size_t>((y - 1) * kBoardSide + x - 1)));
+  constexpr std::size_t kPackBoardInput = 4 + kBoardSide * kBoardSide;
+  const bool sized = bytes.size() > kPackBoardInput;
+  Board board(sized ? byteAt(kPackBoardInput) % kMaxBoardSide + 1 : kBoardSide,
+              sized ? byteAt(kPackBoardInput + 1) % kMaxBoardSide + 1 : kBoardSide);
+  const std::size_t first = sized ? kPackBoardInput + 2 : 4;
+  for (int y = 1; y <= board.height(); ++y) {
+    for (int x = 1; x <= board.width(); ++x) {
+      cellAt(board, x, y) = static_cast<std::uint8_t>(byteAt(first + static_cast<std::size_t>((y - 1) * board.width() + x - 1)));
     }
   }
   const Board original = board;
   static WalkMap map;
   buildWalkMap(map, board, keeperX, keeperY);
-  for (int x = 0; x <= kBoardSide + 1; ++x) {
-    for (int y = 0; y <= kBoardSide + 1; ++y) {
+  for (int x = 0; x <= board.width() + 1; ++x) {
+    for (int y = 0; y <= board.height() + 1; ++y) {
       const int distance = walkDistance(map, x, y);
       const NavDirection step = stepToward(map, x, y);
       if (!onBoard(board, x, y) && (isReachable(map, x, y) || distance != kNoWalk || step != NavNone)) {
         return "the walk map answers for a cell off the board";
       }
-      if (step != NavNone && walkDistance(map, x + navColumnStep(step), y + navRowStep(step)) != distance - 1) {
+      // A keeper off the board keeps the map an earlier input left, perhaps on a
+      // board of another size: it must stay safe to ask, but tells nothing.
+      if (onBoard(board, keeperX, keeperY) && step != NavNone &&
+          walkDistance(map, x + navColumnStep(step), y + navRowStep(step)) != distance - 1) {
         return "a step toward the start does not come one step closer";
       }
     }
@@ -314,8 +321,8 @@ std::string checkNavigation(std::string_view bytes) {
   static PushPlanner planner;
   planPushes(planner, board, clickX, clickY, keeperX, keeperY);
   if (board != original) return "planning changed the live board";
-  for (int x = 0; x <= kBoardSide + 1; ++x) {
-    for (int y = 0; y <= kBoardSide + 1; ++y) {
+  for (int x = 0; x <= board.width() + 1; ++x) {
+    for (int y = 0; y <= board.height() + 1; ++y) {
       if (!isPushTarget(planner, x, y)) continue;
       if (!onBoard(board, x, y)) return "a push target off the board";
       for (int n = 1; n <= 4 * board.cellCount(); ++n) {

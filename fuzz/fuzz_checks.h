@@ -25,8 +25,11 @@ std::string checkTextCollection(std::string_view bytes);
 // The bytes as a LURD solution, parsed and replayed on a small level.
 std::string checkLurd(std::string_view bytes);
 
-// The bytes as a board (225 codes, row by row) with keeper and clicked cell
-// (0..255 each): walk map, push planner and push trace.
+// The bytes as a board with keeper and clicked cell (bytes 0..3, 0..255 each):
+// walk map, push planner and push trace. Up to 229 bytes: a 15 x 15 board, its
+// 225 codes row by row from byte 4. A longer input: a board of any size, width
+// and height byte 229 and 230 (each modulo 64, plus 1), its codes row by row
+// from byte 231. Missing bytes read as 0.
 std::string checkNavigation(std::string_view bytes);
 
 // The bytes as a records file: opened as the game opens it, every record and

@@ -1,7 +1,8 @@
 // kratovan-tool: level collections and solutions on the command line. Imports
-// text collections into packs, exports packs as text, describes packs, checks
-// solutions through the rules of play, converts between LURD and movies, and
-// lists and exports the player's records (records_command.h).
+// text collections into packs, exports packs as text, describes packs and text
+// collections, checks solutions through the rules of play on levels of any size
+// from either, converts between LURD and movies, and lists and exports the
+// player's records (records_command.h).
 // Exit codes: 0 success, 1 a refused or unsolved input (StatusCode::kRefused), 2
 // bad usage or a file that cannot be read or written (every other code). Errors
 // are one line on standard error.
@@ -24,6 +25,7 @@
 #include "levels/pack_writer.h"
 #include "levels/text_collection.h"
 #include "movies/movie_codec.h"
+#include "movies/movie_file.h"
 #include "records_command.h"
 
 namespace kratovan {
@@ -36,10 +38,12 @@ constexpr int kExitUsage = 2;
 const char* const kUsage =
     "usage: kratovan-tool import COLLECTION -o PACK.dat [--title TEXT] [--author TEXT] [--skip-bad]\n"
     "       kratovan-tool export PACK.dat\n"
-    "       kratovan-tool info PACK.dat\n"
-    "       kratovan-tool verify [--strict] PACK.dat LEVEL SOLUTION\n"
+    "       kratovan-tool info COLLECTION\n"
+    "       kratovan-tool verify [--strict] COLLECTION LEVEL SOLUTION\n"
     "       kratovan-tool lurd MOVIEFILE\n"
-    "       kratovan-tool movie [--strict] PACK.dat LEVEL SOLUTION -o MOVIEFILE\n"
+    "       kratovan-tool lurd COLLECTION LEVEL [MOVIEFILE]\n"
+    "       kratovan-tool movie [--strict] COLLECTION LEVEL SOLUTION -o MOVIEFILE\n"
+    "COLLECTION is a pack (.dat) or a text collection (.sok, .xsb, .txt).\n"
     "       kratovan-tool records [COLLECTION]\n"
     "       kratovan-tool records --export COLLECTION -o FILE.sok\n";
 
@@ -150,6 +154,34 @@ std::optional<Failure> readPack(const std::string& path, PackContents& pack) {
   return std::nullopt;
 }
 
+// A text collection (.sok, .xsb, .txt in any case) rather than a pack.
+bool isTextCollectionPath(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".sok" || extension == ".xsb" || extension == ".txt";
+}
+
+// The levels of the text collection at path; a file holding none is refused.
+std::optional<Failure> readTextCollection(const std::string& path, TextCollection& collection) {
+  std::string text;
+  if (auto failure = readWholeFile(path, text)) return failure;
+  collection = parseTextCollection(text);
+  if (collection.levels.empty()) return Failure{kExitRefused, path + ": no levels found"};
+  return std::nullopt;
+}
+
+// The number of level levelText among count levels of path, or a usage failure.
+std::optional<Failure> levelNumberIn(const std::string& path, const std::string& levelText, int count,
+                                     int& number) {
+  const auto parsed = parseLevelNumber(levelText);
+  if (!parsed.isOk() || parsed.value() < 1 || parsed.value() > count) {
+    return usageError("level \"" + levelText + "\" is not in \"" + path + "\" (levels 1.." +
+                      std::to_string(count) + ")");
+  }
+  number = static_cast<int>(parsed.value());
+  return std::nullopt;
+}
+
 int exportCommand(const Arguments& args) {
   if (args.positional.size() != 1) return fail(usageError("export needs PACK.dat"));
   PackContents pack;
@@ -178,31 +210,86 @@ std::string sizeOf(const PackLevel& level) {
   return std::to_string(right - left + 1) + "x" + std::to_string(bottom - top + 1);
 }
 
-int infoCommand(const Arguments& args) {
-  if (args.positional.size() != 1) return fail(usageError("info needs PACK.dat"));
-  PackContents pack;
-  if (auto failure = readPack(args.positional[0], pack)) return fail(*failure);
-  std::printf("title: %s\nlevels: %zu\n", pack.title.c_str(), pack.levels.size());
+void printInfoHeader(const std::string& title, std::size_t levels) {
+  std::printf("title: %s\nlevels: %zu\n", title.c_str(), levels);
   std::printf("%5s  %-5s  %5s  %5s  %-12s  %s\n", "level", "size", "boxes", "goals", "author", "title");
-  for (std::size_t i = 0; i < pack.levels.size(); ++i) {
-    const PackLevel& level = pack.levels[i];
-    std::printf("%5zu  %-5s  %5d  %5d  %-12s  %s\n", i + 1, sizeOf(level).c_str(), boxCount(level.board),
-                goalCount(level.board), level.author.c_str(), level.title.c_str());
+}
+
+void printInfoLine(std::size_t number, const PackLevel& level) {
+  std::printf("%5zu  %-5s  %5d  %5d  %-12s  %s\n", number, sizeOf(level).c_str(), boxCount(level.board),
+              goalCount(level.board), level.author.c_str(), level.title.c_str());
+}
+
+int packInfo(const std::string& path) {
+  PackContents pack;
+  if (auto failure = readPack(path, pack)) return fail(*failure);
+  printInfoHeader(pack.title, pack.levels.size());
+  for (std::size_t i = 0; i < pack.levels.size(); ++i) printInfoLine(i + 1, pack.levels[i]);
+  return kExitOk;
+}
+
+// A text collection's levels at their own size; a level the game cannot play
+// is listed with the reason instead of its size.
+int textInfo(const std::string& path) {
+  TextCollection collection;
+  if (auto failure = readTextCollection(path, collection)) return fail(*failure);
+  printInfoHeader(collection.title.value_or(fileStem(path)), collection.levels.size());
+  for (const TextLevel& text : collection.levels) {
+    const auto placed = placeTextBoard(text);
+    const std::size_t number = static_cast<std::size_t>(text.number);
+    if (!placed.isOk()) {
+      std::printf("%5zu  cannot be played: %s\n", number, placed.message().c_str());
+      continue;
+    }
+    PackLevel level;
+    level.board = placed.value().board;
+    level.keeperX = placed.value().keeperX;
+    level.keeperY = placed.value().keeperY;
+    level.author = text.author.value_or(collection.author.value_or(""));
+    level.title = text.title.value_or("");
+    printInfoLine(number, level);
   }
   return kExitOk;
 }
 
-// Loads level levelText of the pack into state, ready to play.
+int infoCommand(const Arguments& args) {
+  if (args.positional.size() != 1) return fail(usageError("info needs COLLECTION"));
+  const std::string& path = args.positional[0];
+  return isTextCollectionPath(path) ? textInfo(path) : packInfo(path);
+}
+
+// Loads level levelText of the pack into state.
 std::optional<Failure> loadPackLevel(const std::string& path, const std::string& levelText, GameState& state) {
   const auto header = readPackHeaderFile(path);
   if (!header.isOk()) return failureOf(header.status());
-  const auto number = parseLevelNumber(levelText);
-  const int count = header.value().levelCount;
-  if (!number.isOk() || number.value() < 1 || number.value() > count) {
-    return usageError("level \"" + levelText + "\" is not in \"" + path + "\" (levels 1.." + std::to_string(count) + ")");
-  }
-  const auto loaded = loadLevel(state, path, std::to_string(number.value()));
+  int number = 0;
+  if (auto failure = levelNumberIn(path, levelText, header.value().levelCount, number)) return failure;
+  const auto loaded = loadLevel(state, path, std::to_string(number));
   if (!loaded.isOk()) return failureOf(loaded.status());
+  return std::nullopt;
+}
+
+// Loads level levelText of the text collection into state, at the level's own
+// size when it is larger than a pack's board; a level the game cannot play is
+// refused with its reasons.
+std::optional<Failure> loadTextLevel(const std::string& path, const std::string& levelText, GameState& state) {
+  TextCollection collection;
+  if (auto failure = readTextCollection(path, collection)) return failure;
+  int number = 0;
+  if (auto failure = levelNumberIn(path, levelText, static_cast<int>(collection.levels.size()), number)) {
+    return failure;
+  }
+  const Status placed = placeLevel(state, collection.levels[static_cast<std::size_t>(number) - 1]);
+  if (!placed.isOk()) return failureOf(placed, path + ": ");
+  return std::nullopt;
+}
+
+// Loads level levelText of a pack or a text collection into state, ready to play.
+std::optional<Failure> loadCollectionLevel(const std::string& path, const std::string& levelText,
+                                           GameState& state) {
+  auto failure = isTextCollectionPath(path) ? loadTextLevel(path, levelText, state)
+                                            : loadPackLevel(path, levelText, state);
+  if (failure) return failure;
   state.gameActive = true;
   state.titleShown = false;
   return std::nullopt;
@@ -223,26 +310,29 @@ bool looksLikeLurdText(const std::string& text) {
   return text.find_first_not_of("lurdLURD0123456789() \t\r\n") == std::string::npos;
 }
 
-std::optional<Failure> movesOfMovie(const std::string& name, const std::string& bytes, std::vector<LurdMove>& moves) {
-  const auto codes = moveCodesOfMovie(bytes);
+// The moves of movie bytes meant for a level whose history holds capacity moves.
+std::optional<Failure> movesOfMovie(const std::string& name, const std::string& bytes, int capacity,
+                                    std::vector<LurdMove>& moves) {
+  const auto codes = moveCodesOfMovie(bytes, capacity);
   if (!codes.isOk()) return failureOf(codes.status(), name + ": ");
   moves = movesOfMoveCodes(codes.value());
   return std::nullopt;
 }
 
-// The moves of SOLUTION: a movie file, a file holding LURD, or a LURD text.
-std::optional<Failure> readSolution(const std::string& solution, std::vector<LurdMove>& moves) {
+// The moves of SOLUTION: a movie file, a file holding LURD, or a LURD text, for a
+// level whose history holds capacity moves.
+std::optional<Failure> readSolution(const std::string& solution, int capacity, std::vector<LurdMove>& moves) {
   std::error_code error;
   std::string text = solution;
   std::string name = "solution \"" + solution + "\"";
   if (std::filesystem::exists(solution, error)) {
     if (auto failure = readWholeFile(solution, text)) return failure;
     name = solution;
-    if (isMovieName(solution) || looksLikeMovie(text)) return movesOfMovie(name, text, moves);
+    if (isMovieName(solution) || looksLikeMovie(text)) return movesOfMovie(name, text, capacity, moves);
   } else if (!looksLikeLurdText(solution)) {
     return Failure{kExitUsage, "cannot open file \"" + solution + "\", and it is no LURD text"};
   }
-  auto parsed = parseLurd(text);
+  auto parsed = parseLurd(text, capacity);
   if (!parsed.isOk()) return failureOf(parsed.status(), name + ": ");
   moves = std::move(parsed.value());
   return std::nullopt;
@@ -250,10 +340,9 @@ std::optional<Failure> readSolution(const std::string& solution, std::vector<Lur
 
 // Loads the level and replays the solution; prints nothing.
 std::optional<Failure> replaySolution(const Arguments& args, GameState& state, Result<ReplayResult>& replay) {
-  const std::string& pack = args.positional[0];
-  if (auto failure = loadPackLevel(pack, args.positional[1], state)) return failure;
+  if (auto failure = loadCollectionLevel(args.positional[0], args.positional[1], state)) return failure;
   std::vector<LurdMove> moves;
-  if (auto failure = readSolution(args.positional[2], moves)) return failure;
+  if (auto failure = readSolution(args.positional[2], historyCapacity(state.board), moves)) return failure;
   replay = replayMoves(state, moves, args.strict);
   if (replay.isOk() && replay.value().unusedMoves > 0) {
     std::cerr << "kratovan-tool: note: the level was solved with " << replay.value().unusedMoves
@@ -267,7 +356,7 @@ std::string countsOf(const ReplayResult& result) {
 }
 
 int verifyCommand(const Arguments& args) {
-  if (args.positional.size() != 3) return fail(usageError("verify needs PACK.dat LEVEL SOLUTION"));
+  if (args.positional.size() != 3) return fail(usageError("verify needs COLLECTION LEVEL SOLUTION"));
   GameState state;
   Result<ReplayResult> replay = ReplayResult{};
   if (auto failure = replaySolution(args, state, replay)) return fail(*failure);
@@ -281,7 +370,7 @@ int verifyCommand(const Arguments& args) {
 
 int movieCommand(const Arguments& args) {
   if (args.positional.size() != 3 || !args.output) {
-    return fail(usageError("movie needs PACK.dat LEVEL SOLUTION -o MOVIEFILE"));
+    return fail(usageError("movie needs COLLECTION LEVEL SOLUTION -o MOVIEFILE"));
   }
   GameState state;
   Result<ReplayResult> replay = ReplayResult{};
@@ -296,17 +385,50 @@ int movieCommand(const Arguments& args) {
   return kExitOk;
 }
 
-int lurdCommand(const Arguments& args) {
-  if (args.positional.size() != 1) return fail(usageError("lurd needs MOVIEFILE"));
-  const std::string& path = args.positional[0];
-  std::string bytes;
-  if (auto failure = readWholeFile(path, bytes)) return fail(*failure);
-  const auto codes = moveCodesOfMovie(bytes);
+// The movie bytes at path as LURD on standard output; a movie of a level of any
+// size may hold up to MoveHistory::kMaxCapacity moves.
+int printMovieLurd(const std::string& path, const std::string& bytes) {
+  const auto codes = moveCodesOfMovie(bytes, MoveHistory::kMaxCapacity);
   if (!codes.isOk()) return fail(failureOf(codes.status(), path + ": "));
   const auto text = lurdOfMoveCodes(codes.value());
   if (!text.isOk()) return fail(failureOf(text.status(), path + ": "));
   std::cout << text.value() << "\n";
   return kExitOk;
+}
+
+// lurd COLLECTION LEVEL [MOVIEFILE]: the movie (by default the one the game keeps
+// for the level in the working directory, NAME/ZEVAnnnn.MOV) replayed on the
+// level first, every walk and push code as it is written, then printed.
+int levelMovieLurd(const Arguments& args) {
+  const std::string& collection = args.positional[0];
+  GameState state;
+  if (auto failure = loadCollectionLevel(collection, args.positional[1], state)) return fail(*failure);
+  const std::string level = std::to_string(parseLevelNumber(args.positional[1]).value());
+  const std::string path = args.positional.size() == 3 ? args.positional[2]
+                                                       : MovieFileName(fileStem(collection), level);
+  std::string bytes;
+  if (auto failure = readWholeFile(path, bytes)) return fail(*failure);
+  std::vector<LurdMove> moves;
+  if (auto failure = movesOfMovie(path, bytes, historyCapacity(state.board), moves)) return fail(*failure);
+  const auto replay = replayMoves(state, moves, true);
+  if (!replay.isOk()) return fail({exitCodeOf(replay.code()), path + ": " + replay.message()});
+  if (!replay.value().solved) {
+    std::cerr << "kratovan-tool: note: " << path << " does not solve level " << level << " ("
+              << countsOf(replay.value()) << ")\n";
+  } else if (replay.value().unusedMoves > 0) {
+    std::cerr << "kratovan-tool: note: " << path << " solves level " << level << " with "
+              << replay.value().unusedMoves << " moves left over\n";
+  }
+  return printMovieLurd(path, bytes);
+}
+
+int lurdCommand(const Arguments& args) {
+  if (args.positional.size() == 2 || args.positional.size() == 3) return levelMovieLurd(args);
+  if (args.positional.size() != 1) return fail(usageError("lurd needs MOVIEFILE, or COLLECTION LEVEL [MOVIEFILE]"));
+  const std::string& path = args.positional[0];
+  std::string bytes;
+  if (auto failure = readWholeFile(path, bytes)) return fail(*failure);
+  return printMovieLurd(path, bytes);
 }
 
 int run(int argc, char** argv) {

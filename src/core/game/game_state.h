@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kratovan {
 
@@ -124,24 +125,41 @@ inline std::uint8_t& cellAt(Board& board, int x, int y) { return board[board.ind
 inline std::uint8_t cellAt(const Board& board, int x, int y) { return board[board.index(x, y)]; }
 
 // The history of move codes (1..4 walks up, down, right, left; 5..8 the pushes),
-// numbered 1..kCapacity. Entries above stepCount stay as they were: the movie
-// player replays them. The capacity is fixed; the rules refuse a move that would
-// not fit, so nothing is ever written beyond it.
+// numbered from 1. Entries above stepCount stay as they were: the movie player
+// replays them. How many moves a level's history holds depends on its board
+// (historyCapacity); the rules refuse a move that would not fit. The storage
+// grows with the entries written, never beyond kMaxCapacity.
 class MoveHistory {
  public:
+  // The capacity on a board that fits 15 x 15, such as every pack level's.
   static constexpr int kCapacity = 5000;
+  // The capacity on a larger board, the most any history holds.
+  static constexpr int kMaxCapacity = 100000;
 
-  // Entry k, 1 <= k <= kCapacity; anything else reads as 0 (no move).
-  std::uint16_t at(int k) const { return inRange(k) ? entries_[k - 1] : 0; }
-  // Writes entry k; ignored outside 1..kCapacity.
-  void set(int k, std::uint16_t code) {
-    if (inRange(k)) entries_[k - 1] = code;
+  // Entry k; an entry never written, and any k outside 1..kMaxCapacity, reads
+  // as 0 (no move).
+  std::uint16_t at(int k) const {
+    return k >= 1 && k <= static_cast<int>(entries_.size()) ? entries_[static_cast<std::size_t>(k) - 1] : 0;
   }
-  static constexpr bool inRange(int k) { return k >= 1 && k <= kCapacity; }
+  // Writes entry k; ignored outside 1..kMaxCapacity.
+  void set(int k, std::uint16_t code) {
+    if (!inRange(k)) return;
+    if (k > static_cast<int>(entries_.size())) entries_.resize(static_cast<std::size_t>(k), 0);
+    entries_[static_cast<std::size_t>(k) - 1] = code;
+  }
+  static constexpr bool inRange(int k) { return k >= 1 && k <= kMaxCapacity; }
 
  private:
-  std::array<std::uint16_t, kCapacity> entries_{};
+  std::vector<std::uint16_t> entries_;
 };
+
+// The moves a history holds on a level with this board: kCapacity when it fits
+// 15 x 15 (so a pack level and a text level of that size hold the same),
+// kMaxCapacity on a larger one.
+inline int historyCapacity(const Board& board) {
+  const bool packSized = board.width() <= kBoardSide && board.height() <= kBoardSide;
+  return packSized ? MoveHistory::kCapacity : MoveHistory::kMaxCapacity;
+}
 
 struct GameState {
   Board board{};

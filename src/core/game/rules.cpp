@@ -19,7 +19,7 @@ MoveOutcome judgeMove(const GameState& state, const Direction& d) {
   if (!onBoard(state.board, tx, ty)) return MoveOutcome::OffBoard;
   const std::uint8_t target = cellAt(state.board, tx, ty);
   if (target == CellWall) return MoveOutcome::Wall;
-  if (!MoveHistory::inRange(state.stepCount + 1)) return MoveOutcome::HistoryFull;
+  if (state.stepCount + 1 > historyCapacity(state.board)) return MoveOutcome::HistoryFull;
   if (isFreeCell(target)) return MoveOutcome::Walked;
   if (!isBoxCell(target)) return MoveOutcome::Obstacle;
   if (!onBoard(state.board, tx + d.dx, ty + d.dy)) return MoveOutcome::BoxOffBoard;

@@ -51,7 +51,7 @@ enum class MoveOutcome {
   Obstacle,     // a cell code other than the five is in the way
   BoxOffBoard,  // the box would leave the board
   BoxBlocked,   // a wall, a box or any other code stands behind the box
-  HistoryFull,  // the history holds no further move
+  HistoryFull,  // the history holds no further move (historyCapacity of the board)
 };
 
 constexpr bool isAccepted(MoveOutcome outcome) {

@@ -29,7 +29,7 @@ std::string describeAt(std::size_t position) { return "at character " + std::to_
 // A recursive-descent reader over the text with an explicit depth limit.
 class LurdReader {
  public:
-  explicit LurdReader(std::string_view text) : text_(text) {}
+  LurdReader(std::string_view text, int maxMoves) : text_(text), maxMoves_(maxMoves) {}
 
   Result<std::vector<LurdMove>> read() {
     std::vector<LurdMove> moves;
@@ -51,14 +51,14 @@ class LurdReader {
     return Status::ok();
   }
 
-  // A count of at most kMaxLurdMoves + 1 (larger counts stop there), or 1 when
+  // A count of at most maxMoves_ + 1 (larger counts stop there), or 1 when
   // no digit comes next. White space between its digits is ignored.
   Result<long long> readCount() {
     if (pos_ >= text_.size() || !isDigit(text_[pos_])) return 1LL;
     const std::size_t start = pos_;
     long long count = 0;
     for (; pos_ < text_.size() && (isDigit(text_[pos_]) || isSpace(text_[pos_])); ++pos_) {
-      if (isDigit(text_[pos_])) count = std::min<long long>(count * 10 + (text_[pos_] - '0'), kMaxLurdMoves + 1LL);
+      if (isDigit(text_[pos_])) count = std::min<long long>(count * 10 + (text_[pos_] - '0'), maxMoves_ + 1LL);
     }
     if (count == 0) return Status::refused("count 0 " + describeAt(start));
     if (pos_ >= text_.size() || text_[pos_] == ')') {
@@ -94,17 +94,18 @@ class LurdReader {
     return "byte " + std::to_string(byte);
   }
 
-  static Status append(std::vector<LurdMove>& out, const std::vector<LurdMove>& item, long long count,
-                       std::size_t start) {
+  Status append(std::vector<LurdMove>& out, const std::vector<LurdMove>& item, long long count,
+                std::size_t start) const {
     const long long total = static_cast<long long>(out.size()) + count * static_cast<long long>(item.size());
-    if (total > kMaxLurdMoves) {
-      return Status::refused("more than " + std::to_string(kMaxLurdMoves) + " moves " + describeAt(start));
+    if (total > maxMoves_) {
+      return Status::refused("more than " + std::to_string(maxMoves_) + " moves " + describeAt(start));
     }
     for (long long i = 0; i < count; ++i) out.insert(out.end(), item.begin(), item.end());
     return Status::ok();
   }
 
   std::string_view text_;
+  long long maxMoves_;
   std::size_t pos_ = 0;
 };
 
@@ -131,7 +132,9 @@ char letterOfKey(int key, bool upper) {
 
 }  // namespace
 
-Result<std::vector<LurdMove>> parseLurd(std::string_view text) { return LurdReader(skipByteOrderMark(text)).read(); }
+Result<std::vector<LurdMove>> parseLurd(std::string_view text, int maxMoves) {
+  return LurdReader(skipByteOrderMark(text), maxMoves).read();
+}
 
 Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& moves, bool strict) {
   SilentView view;

@@ -22,15 +22,16 @@ struct LurdMove {
   bool upper = false;
 };
 
-// The longest solution accepted: what the move history can hold.
+// The longest solution accepted unless asked otherwise: what the move history
+// of a pack level can hold.
 constexpr int kMaxLurdMoves = MoveHistory::kCapacity;
 
 // Expands a LURD text into moves (a leading UTF-8 byte-order mark is skipped;
 // positions count from after it). An error naming the position (1..) for an
 // unknown character, a count without a move after it, a count of 0, an
 // unmatched parenthesis, groups nested deeper than 100, or more moves than
-// kMaxLurdMoves.
-Result<std::vector<LurdMove>> parseLurd(std::string_view text);
+// maxMoves (the history capacity of the level they are meant for).
+Result<std::vector<LurdMove>> parseLurd(std::string_view text, int maxMoves = kMaxLurdMoves);
 
 // What a replay found.
 struct ReplayResult {

@@ -1,5 +1,7 @@
 #include "movies/movie_codec.h"
 
+#include <algorithm>
+
 namespace kratovan {
 namespace {
 
@@ -15,9 +17,9 @@ std::string encodeMovie(const MoveHistory& history, int count) {
   return bytes;
 }
 
-DecodedMovie decodeMovie(std::string_view bytes) {
+DecodedMovie decodeMovie(std::string_view bytes, int capacityMoves) {
   DecodedMovie movie;
-  const std::size_t capacity = MoveHistory::kCapacity;
+  const std::size_t capacity = static_cast<std::size_t>(std::max(0, capacityMoves));
   for (std::size_t i = 0; i < bytes.size() && bytes[i] != kEndOfMovie; ++i) {
     if (!isMoveDigit(bytes[i]) && movie.firstInvalid == std::string_view::npos) movie.firstInvalid = i;
     if (i == capacity) {
@@ -29,13 +31,13 @@ DecodedMovie decodeMovie(std::string_view bytes) {
   return movie;
 }
 
-Result<std::vector<std::uint16_t>> moveCodesOfMovie(std::string_view bytes) {
-  DecodedMovie movie = decodeMovie(bytes);
+Result<std::vector<std::uint16_t>> moveCodesOfMovie(std::string_view bytes, int capacity) {
+  DecodedMovie movie = decodeMovie(bytes, capacity);
   if (movie.firstInvalid != std::string_view::npos) {
     return Status::refused("byte " + std::to_string(movie.firstInvalid + 1) + " is no move code (\"1\" to \"8\")");
   }
   if (movie.longerThanHistory) {
-    return Status::refused("more than " + std::to_string(MoveHistory::kCapacity) + " moves");
+    return Status::refused("more than " + std::to_string(capacity) + " moves");
   }
   return std::move(movie.entries);
 }

@@ -22,7 +22,7 @@ std::string encodeMovie(const MoveHistory& history, int count);
 // What the bytes of a movie file hold.
 struct DecodedMovie {
   // Entry k := byte k − 48, for the bytes before the end or a byte 26, at most
-  // MoveHistory::kCapacity of them.
+  // the capacity asked for (MoveHistory::kCapacity unless given).
   std::vector<std::uint16_t> entries;
   // More bytes followed the entries kept (before the end or a 26).
   bool longerThanHistory = false;
@@ -31,11 +31,11 @@ struct DecodedMovie {
   std::size_t firstInvalid = std::string_view::npos;
 };
 
-DecodedMovie decodeMovie(std::string_view bytes);
+DecodedMovie decodeMovie(std::string_view bytes, int capacity = MoveHistory::kCapacity);
 
 // The move codes of a movie file's bytes, all of them moves: an error naming the
-// position of a byte other than "1".."8", or for more than MoveHistory::kCapacity
-// moves.
-Result<std::vector<std::uint16_t>> moveCodesOfMovie(std::string_view bytes);
+// position of a byte other than "1".."8", or for more than capacity moves (the
+// history capacity of the level they are meant for).
+Result<std::vector<std::uint16_t>> moveCodesOfMovie(std::string_view bytes, int capacity = MoveHistory::kCapacity);
 
 }  // namespace kratovan

@@ -50,9 +50,10 @@ Result<MovieLoad> loadMovie(GameState& state, const std::string& levelNumberText
     return MovieLoad::NotFound;
   }
   // Only what the history can hold is read; the rest of a longer file is left.
-  const auto bytes = readUpTo(opened.value().fd.get(), MoveHistory::kCapacity, path);
+  const int capacity = historyCapacity(state.board);
+  const auto bytes = readUpTo(opened.value().fd.get(), static_cast<std::size_t>(capacity), path);
   if (!bytes.isOk()) return bytes.status();
-  const DecodedMovie movie = decodeMovie(bytes.value());
+  const DecodedMovie movie = decodeMovie(bytes.value(), capacity);
   int length = 0;
   for (std::uint16_t entry : movie.entries) state.moveHistory.set(++length, entry);
   state.stepCount = 0;

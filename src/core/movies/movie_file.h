@@ -33,7 +33,8 @@ std::string StoredMovieSize(const GameState& state);
 enum class MovieLoad { NotFound, Loaded };
 
 // Loads the movie of level levelNumberText into the history: entry k := byte k − 48,
-// up to the end of the file or a byte 26, at most MoveHistory::kCapacity entries.
+// up to the end of the file or a byte 26, at most historyCapacity(state.board)
+// entries (MoveHistory::kCapacity on a pack level's board).
 // Sets stepCount, pushCount and moviePos to 0 and movieLength to the entries read.
 // NotFound (no file, or one that cannot be opened) leaves the history and
 // movieLength alone; a read error, or a path that names a named pipe or a device

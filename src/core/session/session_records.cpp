@@ -50,15 +50,15 @@ std::set<std::string> solvedKeys(const std::vector<LevelRecord>& records) {
   return solved;
 }
 
-// Writes the moves of a LURD text into the history from entry 1; the number of
-// entries written.
-int writeLurdIntoHistory(const std::string& lurd, MoveHistory& history) {
-  const auto moves = parseLurd(lurd);
+// Writes the moves of a LURD text into the history of a level with the given
+// capacity from entry 1; the number of entries written.
+int writeLurdIntoHistory(const std::string& lurd, MoveHistory& history, int capacity) {
+  const auto moves = parseLurd(lurd, capacity);
   if (!moves.isOk()) return 0;
   int count = 0;
   for (const LurdMove& move : moves.value()) {
     const Direction* direction = directionOfKey(move.key);
-    if (!direction || !MoveHistory::inRange(count + 1)) break;
+    if (!direction || count + 1 > capacity) break;
     history.set(++count, static_cast<std::uint16_t>(direction->walkCode + (move.upper ? 4 : 0)));
   }
   return count;
@@ -109,7 +109,7 @@ void GameSession::restoreAttempt() {
     if (!stored.isOk() || !stored.value()) return;
     kept = keptAttempts_.emplace(name, *stored.value()).first;
   }
-  historyEnd_ = writeLurdIntoHistory(kept->second, state_.moveHistory);
+  historyEnd_ = writeLurdIntoHistory(kept->second, state_.moveHistory, historyCapacity(state_.board));
 }
 
 void GameSession::showBestSolution() {

@@ -222,6 +222,29 @@ TEST(MoveKeeper, EveryBoardSizeHasItsOwnEdges) {
   }
 }
 
+// A level on a board larger than 15 x 15 holds more moves than a pack level;
+// a board that fits 15 x 15 holds what a pack level holds.
+TEST(MoveKeeper, TheHistoryOfALargerBoardHoldsMore) {
+  struct Case {
+    int width, height, capacity;
+  };
+  for (const Case c : {Case{15, 15, MoveHistory::kCapacity}, Case{5, 3, MoveHistory::kCapacity},
+                       Case{16, 15, MoveHistory::kMaxCapacity}, Case{15, 16, MoveHistory::kMaxCapacity},
+                       Case{64, 64, MoveHistory::kMaxCapacity}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    GameState state;
+    state.board.reset(c.width, c.height);
+    ASSERT_EQ(historyCapacity(state.board), c.capacity);
+    state.playerX = 1, state.playerY = 1;
+    RecordingView view;
+    state.stepCount = c.capacity - 1;
+    EXPECT_EQ(moveKeeper(state, KeyRight, view).outcome, MoveOutcome::Walked);
+    EXPECT_EQ(state.moveHistory.at(c.capacity), 3);
+    EXPECT_EQ(moveKeeper(state, KeyLeft, view).outcome, MoveOutcome::HistoryFull);
+    EXPECT_EQ(state.moveHistory.at(c.capacity + 1), 0);
+  }
+}
+
 TEST(MoveKeeper, AKeyWithoutDirectionChangesNothing) {
   GameState state = stateFromRows({" @ "});
   const GameState before = state;

@@ -68,6 +68,11 @@ TEST(ParseLurd, ErrorsNameWhatAndWhere) {
     EXPECT_NE(moves.message().find(message), std::string::npos) << text << ": " << moves.message();
   }
   EXPECT_TRUE(parseLurd("5000r").isOk());
+  // For a level whose history holds more: its own limit, in counts and groups.
+  EXPECT_EQ(parseLurd("5001r", MoveHistory::kMaxCapacity).value().size(), 5001u);
+  EXPECT_EQ(parseLurd("100(100(r))", MoveHistory::kMaxCapacity).value().size(), 10000u);
+  EXPECT_NE(parseLurd("100001r", MoveHistory::kMaxCapacity).message().find("more than 100000 moves"), std::string::npos);
+  EXPECT_NE(parseLurd("6(r)", 5).message().find("more than 5 moves"), std::string::npos);
   EXPECT_TRUE(parseLurd(std::string(100, '(') + "r" + std::string(100, ')')).isOk());
 }
 

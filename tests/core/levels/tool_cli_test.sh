@@ -69,6 +69,48 @@ expect 2 "" "unknown command" -- frobnicate
 expect 2 "" "unknown option" -- info --bogus good.dat
 expect 2 "" "no command" --
 
+# Text collections at any size: info, verify, movie and lurd read them as the
+# game plays them; import refuses what a pack cannot hold. The corridor is open
+# at its left end, the last level has no keeper.
+wall40=$(printf '#%.0s' {1..40})
+{
+  printf 'Title: Large ones\nAuthor: Wide Author\n\n%s\n @ $%34s.#\n%s\nTitle: Corridor\n\n' "$wall40" "" "$wall40"
+  printf '###\n#@#\n#$#\n'
+  for row in $(seq 17); do printf '# #\n'; done
+  printf '#.#\n###\nTitle: Shaft\n\n####\n#@$.#\n#####\n\n####\n# $.#\n#####\nTitle: Nobody\n'
+} > large.sok
+cp large.sok large.XSB
+expect 0 "^title: Large ones$" "" -- info large.sok
+expect 0 "^    1  40x3 +1 +1  Wide Author +Corridor$" "" -- info large.sok
+expect 0 "^    2  3x22 +1 +1  Wide Author +Shaft$" "" -- info large.XSB
+expect 0 "^    3  5x3 " "" -- info large.sok
+expect 0 "^    4  cannot be played: level 4 \"Nobody\" \(line 37\): no keeper$" "" -- info large.sok
+expect 0 "^solved moves=36 pushes=35$" "" -- verify --strict large.sok 1 r35R
+expect 0 "^solved moves=18 pushes=18$" "" -- verify large.XSB 2 18d
+expect 1 "^invalid move 2: the keeper would leave the board$" "" -- verify large.sok 1 ll
+expect 1 "^not solved moves=35 pushes=34$" "" -- verify large.sok 1 r34R
+# On a level larger than 15 x 15 the history holds more than the 5000 moves of a pack level.
+expect 0 "^solved moves=5036 pushes=35$" "" -- verify --strict large.sok 1 "2500(rl)r35R"
+expect 1 "" "more than 5000 moves" -- verify good.dat 1 "2500(rl)R"
+expect 2 "" "level \"5\" is not in \"large.sok\" \(levels 1..4\)" -- verify large.sok 5 r
+expect 1 "" "large.sok: level 4 \"Nobody\" \(line 37\): no keeper$" -- verify large.sok 4 r
+expect 1 "" "empty.sok: no levels found" -- verify empty.sok 1 r
+mkdir -p large
+expect 0 "^solved moves=5036 pushes=35$" "" -- movie large.sok 1 "2500(rl)r35R" -o large/ZEVA0001.MOV
+[ "$(head -c 4 large/ZEVA0001.MOV)" = "3434" ] && [ "$(wc -c < large/ZEVA0001.MOV)" -eq 5036 ] ||
+  { echo "FAIL: the large level's movie bytes"; failures=$((failures + 1)); }
+expect 0 "^(rl){2500}rR{35}$" "" -- lurd large/ZEVA0001.MOV
+expect 0 "^(rl){2500}rR{35}$" "" -- lurd large.sok 1
+expect 0 "^solved moves=36 pushes=35$" "" -- movie large.sok 1 r35R -o large/ZEVA0002.MOV
+expect 1 "" "large/ZEVA0002.MOV: invalid move 1: a wall is in the way" -- lurd large.sok 2 large/ZEVA0002.MOV
+expect 2 "" "cannot open file \"large/ZEVA0003.MOV\"" -- lurd large.sok 3
+printf '6%.0s' {1..17} > down17.mov
+expect 0 "^D{17}$" "note: down17.mov does not solve level 2" -- lurd large.sok 2 down17.mov
+expect 1 "" "large.sok: level 1 \"Corridor\" \(line 4\): 40 x 3 is larger than 15 x 15, the board of a pack; the game plays the text file directly \(and 2 more levels refused\); nothing written" -- import large.sok -o large.dat
+[ -e large.dat ] && { echo "FAIL: a refused import left large.dat"; failures=$((failures + 1)); }
+expect 0 "" "skipped: large.sok: level 2 \"Shaft\" \(line 9\): 3 x 22 is larger than 15 x 15" -- import large.sok -o large.dat --skip-bad
+expect 0 "^levels: 1$" "" -- info large.dat
+
 # Endless or huge inputs are refused after 64 MiB, whatever their kind.
 expect 2 "" "cannot read file \"/dev/zero\": it is larger than 64 MiB" -- import /dev/zero -o z.dat
 expect 2 "" "cannot read file \"/dev/zero\": it is larger than 64 MiB" -- lurd /dev/zero

@@ -31,6 +31,13 @@ TEST(MovieCodec, DecodingKeepsWhatTheGameLoads) {
   EXPECT_TRUE(endless.longerThanHistory);
   const DecodedMovie full = decodeMovie(std::string(MoveHistory::kCapacity, '3') + "\x1a" "3");
   EXPECT_FALSE(full.longerThanHistory);
+  // The movie of a larger level: as many moves as its history holds.
+  const DecodedMovie large = decodeMovie(std::string(MoveHistory::kCapacity + 500, '3'), MoveHistory::kMaxCapacity);
+  EXPECT_EQ(large.entries.size(), static_cast<std::size_t>(MoveHistory::kCapacity + 500));
+  EXPECT_FALSE(large.longerThanHistory);
+  EXPECT_TRUE(decodeMovie(std::string(11, '3'), 10).longerThanHistory);
+  EXPECT_TRUE(moveCodesOfMovie(std::string(6000, '1'), MoveHistory::kMaxCapacity).isOk());
+  EXPECT_EQ(moveCodesOfMovie(std::string(11, '1'), 10).message(), "more than 10 moves");
 }
 
 TEST(MovieCodec, StrictCodesRefuseWhatIsNoMovie) {

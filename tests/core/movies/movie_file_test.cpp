@@ -128,6 +128,11 @@ TEST(LoadMovie, LongerThanTheHistoryStopsAtItsCapacity) {
   ASSERT_EQ(loadMovie(state, "1").value(), MovieLoad::Loaded);
   EXPECT_EQ(state.movieLength, MoveHistory::kCapacity);
   EXPECT_EQ(StoredMovieSize(state), std::to_string(MoveHistory::kCapacity + 500));
+  // On a larger board the history holds more, and the whole movie is loaded.
+  state.board.reset(47, 41);
+  ASSERT_EQ(loadMovie(state, "1").value(), MovieLoad::Loaded);
+  EXPECT_EQ(state.movieLength, MoveHistory::kCapacity + 500);
+  EXPECT_EQ(state.moveHistory.at(MoveHistory::kCapacity + 500), 3);
 }
 
 }  // namespace

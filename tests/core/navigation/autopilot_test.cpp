@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,6 +61,47 @@ struct Scene {
 
   void select(int x, int y) { planPushes(*planner, state.board, x, y, state.playerX, state.playerY); }
 };
+
+TEST(Autopilot, ABoxCrossesALargeBoardOnItsCheapestWay) {
+  // A 64 x 40 room: the box from the middle to cells near the far walls and
+  // corners, each in as many keys as the planner's cost says. The goal on the
+  // right wall keeps that wall's line alive; the top wall's line and the
+  // corners are dead.
+  struct Target {
+    int x, y;
+    bool alive;
+  };
+  const Target targets[] = {{61, 3, true}, {3, 38, true}, {62, 21, true}, {63, 20, true},
+                            {33, 2, false}, {2, 39, false}, {63, 39, false}};
+  for (const Target t : targets) {
+    SCOPED_TRACE(std::to_string(t.x) + "," + std::to_string(t.y));
+    GameState state;
+    state.board.reset(64, 40);
+    for (int x = 1; x <= 64; ++x) cellAt(state.board, x, 1) = cellAt(state.board, x, 40) = CellWall;
+    for (int y = 1; y <= 40; ++y) cellAt(state.board, 1, y) = cellAt(state.board, 64, y) = CellWall;
+    cellAt(state.board, 32, 20) = CellBox;
+    cellAt(state.board, 63, 30) = CellGoal;
+    state.playerX = 32;
+    state.playerY = 22;
+    auto planner = std::make_unique<PushPlanner>();
+    auto map = std::make_unique<WalkMap>();
+    planPushes(*planner, state.board, 32, 20, 32, 22);
+    ASSERT_EQ(isPushTarget(*planner, t.x, t.y), t.alive);
+    if (!t.alive) continue;
+    std::int32_t cost = kNoWayCost;
+    for (int side = NavUp; side <= NavRight; ++side) {
+      const SideEntry& entry = sideEntry(*planner, t.x, t.y, side);
+      if (entry.pass > 0) cost = std::min(cost, entry.cost);
+    }
+    RecordingDriver driver(state);
+    ASSERT_TRUE(autoPush(state, *map, *planner, driver, t.x, t.y).isOk());
+    EXPECT_EQ(cellAt(state.board, t.x, t.y), CellBox);
+    EXPECT_EQ(state.stepCount, cost - 1);
+    EXPECT_EQ(static_cast<int>(driver.keys.size()), cost - 1);
+    EXPECT_EQ(state.pushCount, std::abs(t.x - 32) + std::abs(t.y - 20));
+    EXPECT_FALSE(state.autopilotBusy);
+  }
+}
 
 TEST(Autopilot, OpenRoomPushSequenceSendsTheStepThenTwoPushes) {
   Scene s;

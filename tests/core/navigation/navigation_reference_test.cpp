@@ -1,6 +1,7 @@
 // The core's walk map, planner and trace against the step-by-step reference on
-// thousands of seeded random boards: the same maps, the same entries (pass and
-// cost of every one), the same selection and targets, the same pushes.
+// thousands of seeded random boards, 15 x 15 and of every size up to 64 x 64:
+// the same maps, the same entries (pass and cost of every one), the same
+// selection and targets, the same pushes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +28,8 @@ void expectSameWalkMap(const WalkMap& core, const ref::RefWalkMap& reference) {
     EXPECT_EQ(core.curLayer[k].x, reference.curLayer[k][0]);
     EXPECT_EQ(core.curLayer[k].y, reference.curLayer[k][1]);
   }
-  for (int x = 0; x <= kBoardSide + 1; ++x) {
-    for (int y = 0; y <= kBoardSide + 1; ++y) {
+  for (int x = 0; x <= core.boardCopy.width() + 1; ++x) {
+    for (int y = 0; y <= core.boardCopy.height() + 1; ++y) {
       EXPECT_EQ(isReachable(core, x, y), ref::isReachable(reference, x, y));
       EXPECT_EQ(walkDistance(core, x, y), ref::walkDistance(reference, x, y));
       EXPECT_EQ(static_cast<int>(stepToward(core, x, y)), ref::stepToward(reference, x, y));
@@ -42,18 +43,23 @@ void expectSamePlan(const PushPlanner& core, const ref::RefPlanner& reference) {
   EXPECT_EQ(core.savedCell, reference.savedCell);
   EXPECT_EQ(core.currentPass, reference.currentPass);
   EXPECT_EQ(core.changed, reference.changed);
-  for (int i = 0; i < core.boardCopy.cellCount() * 4; ++i) {
-    EXPECT_EQ(core.sideEntries[i].pass, reference.sideEntries[i].pass) << "entry " << i;
-    EXPECT_EQ(core.sideEntries[i].cost, reference.sideEntries[i].cost) << "entry " << i;
+  // Every entry, also those beyond the board that earlier boards left.
+  if (core.sideEntries == reference.sideEntries) return;
+  for (std::size_t i = 0; i < core.sideEntries.size(); ++i) {
+    ASSERT_EQ(core.sideEntries[i].pass, reference.sideEntries[i].pass) << "entry " << i;
+    ASSERT_EQ(core.sideEntries[i].cost, reference.sideEntries[i].cost) << "entry " << i;
   }
 }
 
-void expectSameTargetsAndTraces(const PushPlanner& core, const ref::RefPlanner& reference) {
-  for (int x = 1; x <= kBoardSide; ++x) {
-    for (int y = 1; y <= kBoardSide; ++y) {
+// Returns the number of targets.
+int expectSameTargetsAndTraces(const PushPlanner& core, const ref::RefPlanner& reference) {
+  int targets = 0;
+  for (int x = 1; x <= core.boardCopy.width(); ++x) {
+    for (int y = 1; y <= core.boardCopy.height(); ++y) {
       const bool target = isPushTarget(core, x, y);
       EXPECT_EQ(target, ref::isPushTarget(reference, x, y)) << x << "," << y;
       if (!target) continue;
+      ++targets;
       int lastPass = 0;
       for (int s = NavUp; s <= NavRight; ++s) lastPass = std::max(lastPass, sideEntry(core, x, y, s).pass);
       for (int n = 1; n <= lastPass + 1; ++n) {
@@ -62,6 +68,19 @@ void expectSameTargetsAndTraces(const PushPlanner& core, const ref::RefPlanner& 
       }
     }
   }
+  return targets;
+}
+
+// A board of any size up to 64 x 64: a third of them at most 16 on each side,
+// where edges and corners are near, the others of any size; half of these with
+// few walls and boxes, so that boxes travel far.
+RandomBoard randomSizedBoard(BoardGenerator& generator, bool wildCodes) {
+  const bool small = generator.below(3) == 0;
+  const int most = small ? 16 : kMaxBoardSide;
+  const int width = 1 + generator.below(most);
+  const int height = 1 + generator.below(most);
+  const bool sparse = !small && generator.below(2) == 0;
+  return generator.next(width, height, wildCodes, sparse ? 16 : 46, sparse ? 4 : 26);
 }
 
 TEST(NavigationReference, WalkMapsMatchOnRandomBoards) {
@@ -95,13 +114,55 @@ TEST(NavigationReference, PlansAndTracesMatchOnRandomBoards) {
     ref::planPushes(reference, b.board, b.clickX, b.clickY, b.keeperX, b.keeperY);
     SCOPED_TRACE("board " + std::to_string(i) + "\n" + boardText(b));
     expectSamePlan(core, reference);
-    expectSameTargetsAndTraces(core, reference);
+    targets += expectSameTargetsAndTraces(core, reference);
     if (core.boxSelected) ++selected;
-    for (int c = 0; c < kBoardSide * kBoardSide; ++c) targets += isPushTarget(core, c / 15 + 1, c % 15 + 1);
   }
   // The boards exercise the planner: most clicks select a box with targets.
   EXPECT_GT(selected, count / 2);
   EXPECT_GT(targets, count * 5);
+}
+
+TEST(NavigationReference, WalkMapsMatchOnRandomBoardsOfEverySize) {
+  BoardGenerator generator(20250101u);
+  static WalkMap core;
+  static ref::RefWalkMap reference;
+  const int count = test::randomBoardCount(1500, 150);
+  for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+    RandomBoard b = randomSizedBoard(generator, i % 5 == 4);
+    if (i > 0 && generator.below(20) == 0) {
+      // A keeper off the board keeps the map of the board before, which only has
+      // a meaning on a board of the same size (the reference follows it blindly).
+      b = generator.next(core.boardCopy.width(), core.boardCopy.height(), false);
+      b.keeperY = generator.below(2) == 0 ? 0 : b.board.height() + 1;
+    }
+    buildWalkMap(core, b.board, b.keeperX, b.keeperY);
+    ref::buildWalkMap(reference, b.board, b.keeperX, b.keeperY);
+    SCOPED_TRACE("board " + std::to_string(i) + "\n" + boardText(b));
+    expectSameWalkMap(core, reference);
+  }
+}
+
+TEST(NavigationReference, PlansAndTracesMatchOnRandomBoardsOfEverySize) {
+  BoardGenerator generator(20250102u);
+  // One planner from board to board of changing sizes: what a larger board left
+  // beyond a smaller one must not leak into its plan.
+  static PushPlanner core;
+  static ref::RefPlanner reference;
+  const int count = test::randomBoardCount(200, 20);
+  int selected = 0;
+  int largeTargets = 0;
+  for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+    const RandomBoard b = randomSizedBoard(generator, i % 5 == 4);
+    planPushes(core, b.board, b.clickX, b.clickY, b.keeperX, b.keeperY);
+    ref::planPushes(reference, b.board, b.clickX, b.clickY, b.keeperX, b.keeperY);
+    SCOPED_TRACE("board " + std::to_string(i) + "\n" + boardText(b));
+    expectSamePlan(core, reference);
+    const int targets = expectSameTargetsAndTraces(core, reference);
+    if (core.boxSelected) ++selected;
+    if (b.board.cellCount() > 1000) largeTargets += targets;
+  }
+  EXPECT_GT(selected, count / 2);
+  EXPECT_GT(largeTargets, count * 10);  // large boards with long ways are among them
 }
 
 }  // namespace

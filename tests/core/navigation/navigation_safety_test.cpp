@@ -63,6 +63,37 @@ TEST(NavigationSafety, WildBoardsAndKeepers) {
   }
 }
 
+TEST(NavigationSafety, WildBoardsOfEverySizeAndKeepersBeyondThem) {
+  // One walk map and one planner across boards of changing sizes, thin ones
+  // (1 or 2 cells) among them, keepers and clicks just beyond each edge.
+  test::BoardGenerator generator(8128u);
+  static PushPlanner planner;
+  static WalkMap map;
+  const int count = test::randomBoardCount(300, 60);
+  for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+    const int width = generator.below(4) == 0 ? 1 + generator.below(2) : 1 + generator.below(kMaxBoardSide);
+    const int height = 1 + generator.below(kMaxBoardSide);
+    test::RandomBoard b = generator.next(width, height, true);
+    if (i % 3 == 0) {
+      const int edges[][2] = {{0, 1}, {width + 1, 1}, {1, height + 1}, {width + 1, height + 1}, {-1, 0}};
+      const auto& off = edges[generator.below(5)];
+      (i % 2 == 0 ? b.keeperX : b.clickX) = off[0];
+      (i % 2 == 0 ? b.keeperY : b.clickY) = off[1];
+    }
+    SCOPED_TRACE(test::boardText(b));
+    buildWalkMap(map, b.board, b.keeperX, b.keeperY);
+    for (int x = 0; x <= width + 1; ++x) {
+      for (int y = 0; y <= height + 1; ++y) {
+        if (!onBoard(b.board, x, y)) {
+          EXPECT_FALSE(isReachable(map, x, y)) << x << "," << y;
+        }
+      }
+    }
+    planPushes(planner, b.board, b.clickX, b.clickY, b.keeperX, b.keeperY);
+    expectSoundTargets(planner, b.clickX, b.clickY);
+  }
+}
+
 TEST(NavigationSafety, EveryCellCodeAroundTheBox) {
   // Each code 0..255 on a quarter of the room, the box's neighbours and the
   // keeper's own cell included; only floor and goal are ever walked on.

@@ -29,14 +29,15 @@ class BoardGenerator {
   // wildCodes: cells may hold any code 0..255 and the keeper may stand anywhere.
   RandomBoard next(bool wildCodes = false) { return next(kBoardSide, kBoardSide, wildCodes); }
 
-  // A board of width x height cells.
-  RandomBoard next(int width, int height, bool wildCodes) {
+  // A board of width x height cells; walls and boxes take below wallLimit and
+  // boxLimit percent of the cells.
+  RandomBoard next(int width, int height, bool wildCodes, int wallLimit = 46, int boxLimit = 26) {
     RandomBoard result;
     result.board.reset(width, height);
     width = result.board.width();
     height = result.board.height();
-    const int wallPercent = below(46);
-    const int boxPercent = below(26);
+    const int wallPercent = below(wallLimit);
+    const int boxPercent = below(boxLimit);
     const int goalPercent = below(16);
     const bool ring = below(3) != 0;
     for (int x = 1; x <= width; ++x) {

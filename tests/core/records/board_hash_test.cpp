@@ -39,6 +39,39 @@ TEST(BoardHash, SameLevelAnywhereOnAnyBoardGivesTheSameHash) {
     for (int column = 0; column < 5; ++column) wide.cells[(row + 1) * 9 + column + 2] = rows[row][column];
   }
   EXPECT_EQ(boardHash(wide), expected);
+  // A placed level on a board of another size (a text level of its own size).
+  PackLevel own = packLevel({"#####", "#@$.#", "#####"});
+  const test::TextBoard sized = test::sizedBoardFromRows({"#####", "#@$.#", "#####"});
+  own.board = sized.board;
+  ASSERT_EQ(own.board.width(), 5);
+  EXPECT_EQ(boardHash(own), expected);
+  const test::TextBoard far = test::boardFromRows({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                                                   "                   #####", "                   #@$.#",
+                                                   "                   #####"},
+                                                  64, 40);
+  own.board = far.board;
+  own.keeperX = far.keeperX, own.keeperY = far.keeperY;
+  EXPECT_EQ(boardHash(own), expected);
+}
+
+TEST(BoardHash, ALargeLevelHashesItsWholeBoardOnce) {
+  // 40 x 20: the cut is the whole level, and a cell in its last column counts.
+  std::vector<std::string> rows(20, "#" + std::string(38, ' ') + "#");
+  rows.front() = rows.back() = std::string(40, '#');
+  rows[1][1] = '@';
+  rows[5][37] = '$';
+  rows[6][37] = '.';
+  PackLevel level;
+  const test::TextBoard board = test::sizedBoardFromRows(rows);
+  level.board = board.board;
+  level.keeperX = board.keeperX, level.keeperY = board.keeperY;
+  LevelLayout layout{40, 20, {}, 1, 1};
+  for (const std::string& row : rows) {
+    for (char c : row) layout.cells.push_back(c == '#' ? 1 : c == '$' ? 10 : c == '.' ? 15 : 0);
+  }
+  EXPECT_EQ(boardHash(level), boardHash(layout));
+  cellAt(level.board, 38, 7) = CellFloor;
+  EXPECT_NE(boardHash(level), boardHash(layout));
 }
 
 TEST(BoardHash, EveryEditOfThePuzzleChangesIt) {
