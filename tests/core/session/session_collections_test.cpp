@@ -179,6 +179,20 @@ TEST(SessionCollections, APasteOpensItsLevelsWithTheirSolutionsAsMovies) {
   EXPECT_EQ(f.session.lastCollection(), std::nullopt);
 }
 
+TEST(SessionCollections, APastedSolutionHoldsAsManyMovesAsItsLevel) {
+  // 6016 moves: more than a 15 x 15 level holds, not more than this 20 x 3 one.
+  SessionFixture f;
+  const std::string wide = "####################\n#@ $              .#\n####################\n";
+  f.session.paste(wide + "3000(rl)r15R\n");
+  EXPECT_EQ(f.view.errors(), Strings{});
+  f.session.switchPanel(Panel::Movie);
+  EXPECT_EQ(f.state().movieLength, 6016);
+  f.session.switchPanel(Panel::Game);
+  f.session.paste("#####\n#@$.#\n#####\n3000(lr)R\n");
+  ASSERT_EQ(f.view.errors().size(), 1u);
+  EXPECT_NE(f.view.errors()[0].find("more than 5000 moves"), std::string::npos) << f.view.errors()[0];
+}
+
 TEST(SessionCollections, TextWithoutAPlayableLevelChangesNothing) {
   SessionFixture f;
   f.session.paste("Hello\nthere\n");
