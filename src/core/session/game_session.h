@@ -39,7 +39,7 @@ enum class KeySource { Player, Synthesized };
 
 enum class MouseButton { Left, Right, Other };
 
-// A board cell, column x and row y, both 1..15.
+// A board cell, column x and row y, from 1 to the board's width and height.
 struct BoardCell {
   int x = 0;
   int y = 0;
