@@ -20,7 +20,7 @@ namespace {
 Result<std::vector<std::uint16_t>> replayedSolution(const PackLevel& level, const PastedSolution& solution) {
   const std::string name = "The solution of level " + std::to_string(solution.level) + " (line " +
                            std::to_string(solution.line) + ") is refused: ";
-  const auto moves = parseLurd(solution.lurd);
+  const auto moves = parseLurd(solution.lurd, historyCapacity(level.board));
   if (!moves.isOk()) return Status::invalidArgument(name + moves.message());
   auto state = std::make_unique<GameState>();
   state->board = level.board;

@@ -71,7 +71,6 @@ bool fitsAPack(const ManifestRow& row) { return row.width <= kBoardSide && row.h
 TEST(BundledLevels, EveryLevelPlaysAndItsSolutionSolvesIt) {
   const auto rows = manifest();
   ASSERT_EQ(rows.size(), 470u);
-  std::vector<std::string> longerThanTheHistory;
   for (const ManifestRow& row : rows) {
     const std::string base = kLevels + "/" + row.collection + "/" + row.number;
     SCOPED_TRACE(base);
@@ -84,15 +83,11 @@ TEST(BundledLevels, EveryLevelPlaysAndItsSolutionSolvesIt) {
     EXPECT_EQ(boxCount(level.board), row.boxes);
     if (!row.title.empty()) EXPECT_EQ(level.title, row.title);
     if (!row.author.empty()) EXPECT_EQ(level.author, row.author);
-    if (row.moves > kMaxLurdMoves) {
-      longerThanTheHistory.push_back(row.collection + "/" + row.number);
-      continue;
-    }
     GameState state;
     state.board = level.board;
     state.playerX = level.keeperX;
     state.playerY = level.keeperY;
-    const auto moves = parseLurd(fileText(base + ".sol"));
+    const auto moves = parseLurd(fileText(base + ".sol"), historyCapacity(level.board));
     ASSERT_TRUE(moves.isOk()) << moves.message();
     const auto replay = replayMoves(state, moves.value(), false);
     ASSERT_TRUE(replay.isOk()) << replay.message();
@@ -100,8 +95,6 @@ TEST(BundledLevels, EveryLevelPlaysAndItsSolutionSolvesIt) {
     EXPECT_EQ(replay.value().moves, row.moves);
     EXPECT_EQ(replay.value().pushes, row.pushes);
   }
-  // The one reference solution the move history (5000 moves) cannot hold.
-  EXPECT_EQ(longerThanTheHistory, std::vector<std::string>{"microban02/0134"});
 }
 
 std::map<std::string, int> levelsPerCollection(bool packsOnly = false) {
