@@ -81,8 +81,12 @@ TEST(BundledLevels, EveryLevelPlaysAndItsSolutionSolvesIt) {
     EXPECT_EQ(level.board.width(), fitsAPack(row) ? kBoardSide : row.width);
     EXPECT_EQ(level.board.height(), fitsAPack(row) ? kBoardSide : row.height);
     EXPECT_EQ(boxCount(level.board), row.boxes);
-    if (!row.title.empty()) EXPECT_EQ(level.title, row.title);
-    if (!row.author.empty()) EXPECT_EQ(level.author, row.author);
+    if (!row.title.empty()) {
+      EXPECT_EQ(level.title, row.title);
+    }
+    if (!row.author.empty()) {
+      EXPECT_EQ(level.author, row.author);
+    }
     GameState state;
     state.board = level.board;
     state.playerX = level.keeperX;

@@ -64,7 +64,7 @@ TEST(PlayableCollection, LevelsKeepTheirNumbersAndThoseThatCannotBePlayedAreName
   EXPECT_EQ(collection.problem(5), "there is no level 5");
   const std::vector<std::string> expected = {
       "mixed.sok: level 2 \"Broken\" (line 8): 2 keepers",
-      "mixed.sok: level 4 (line 19): tab in line 21 (tabs are not expanded; use blanks)"};
+      "mixed.sok: level 4 (line 19): tab in line 21, column 3 (tabs are not expanded; use blanks)"};
   EXPECT_EQ(collection.warnings(), expected);
 }
 
