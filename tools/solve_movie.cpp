@@ -56,12 +56,13 @@ Result<std::string> writeSolutionMovie(const SolveCollection& collection, int nu
   const std::string path = solutionMoviePath(collection, number);
   if (!force && exists(path)) return Status::refused(path + " exists; kept (--force replaces it)");
   if (moves.empty()) return Status::refused("the level is solved before its first move");
-  if (moves.size() > static_cast<std::size_t>(MoveHistory::kCapacity)) {
-    return Status::refused(std::to_string(moves.size()) + " moves are more than the " +
-                           std::to_string(MoveHistory::kCapacity) + " a movie holds");
-  }
   const auto board = movieBoardOfLevel(collection, number);
   if (!board.isOk()) return Status::refused(placementReason(collection, number, board.message()));
+  const int capacity = historyCapacity(board.value().board);
+  if (moves.size() > static_cast<std::size_t>(capacity)) {
+    return Status::refused(std::to_string(moves.size()) + " moves are more than the " + std::to_string(capacity) +
+                           " a movie of this level holds");
+  }
   const auto bytes = movieBytes(board.value(), moves);
   if (!bytes.isOk()) return bytes.status();
   const std::string folder = movieFolderName(packNameOfPath(collection.path));

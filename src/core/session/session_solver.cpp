@@ -251,11 +251,12 @@ void GameSession::deliverHint(const Result<Hint>& found) {
 void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
   const int made = state_.stepCount;
   const int length = made + static_cast<int>(moves.size());
-  if (length > MoveHistory::kCapacity) {
+  const int capacity = historyCapacity(state_.board);
+  if (length > capacity) {
     view_.showSolverMessage("The solver found a solution of " + std::to_string(moves.size()) +
                             " moves, but after the " + std::to_string(made) +
                             " moves made it does not fit into the game's history of " +
-                            std::to_string(MoveHistory::kCapacity) + " moves.");
+                            std::to_string(capacity) + " moves.");
     return;
   }
   keepAttempt();
