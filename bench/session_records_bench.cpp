@@ -1,9 +1,10 @@
 // What the records cost the game session on the window's thread: a restart
 // after a move (the attempt kept: one durable commit), the progress of a pack
 // of 150 levels, 149 of them solved, for the chooser (its records in one query,
-// each solved level loaded once to compare its board), the chooser's first
-// showing with the bundled packs and no records, and opening the 150-level pack,
-// where resuming looks at every level.
+// each solved level loaded once to compare its board), the same for a text
+// collection of those levels (read once), the chooser's first showing and its
+// listing with the bundled collections and no records, and opening the
+// 150-level pack, where resuming looks at every level.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "levels/pack_listing.h"
+#include "levels/playable_collection.h"
+#include "levels/text_collection.h"
 #include "records/records_database.h"
 #include "records/records_location.h"
 #include "session/game_session.h"
@@ -90,22 +94,62 @@ void BM_openPackResumed(benchmark::State& state) {
 }
 BENCHMARK(BM_openPackResumed)->Unit(benchmark::kMillisecond);
 
-// The chooser's first showing in a working directory with the bundled packs:
-// each pack read once for its levels' keys, then counted.
+// The bundled collections, copied into the working directory.
+const char* const kBundled[] = {"1-microban-1.sok", "2-microban-2.sok", "3-grigorusha.sok",
+                                "4-grigorusha-special.sok"};
+void copyBundled() {
+  for (const char* file : kBundled) std::filesystem::copy_file(std::string(KRATOVAN_GAMEDIR) + "/" + file, file);
+}
+
+// The chooser's first showing in a working directory with the bundled
+// collections and no records: each collection read once, then counted.
 void BM_firstChooserProgress(benchmark::State& state) {
   test::TempWorkDir dir;
-  for (const char* pack : {"1microban.dat", "2microban.dat", "3gri.dat", "4grigr.dat"}) {
-    std::filesystem::copy_file(std::string(KRATOVAN_GAMEDIR) + "/" + pack, pack);
-  }
+  copyBundled();
   for (auto _ : state) {
     test::RecordingSessionView view;
     GameSession session(view);
-    for (const char* pack : {"1microban.dat", "2microban.dat", "3gri.dat", "4grigr.dat"}) {
-      benchmark::DoNotOptimize(session.progressOf(pack));
-    }
+    for (const char* file : kBundled) benchmark::DoNotOptimize(session.progressOf(file));
   }
 }
 BENCHMARK(BM_firstChooserProgress)->Unit(benchmark::kMillisecond);
+
+// What the chooser's listing reads of the bundled collections: the title and
+// level count of each (the whole file, parsed).
+void BM_listBundledCollections(benchmark::State& state) {
+  test::TempWorkDir dir;
+  copyBundled();
+  for (auto _ : state) {
+    for (const std::string& name : listCollectionFileNames(".")) benchmark::DoNotOptimize(readListedCollection(name));
+  }
+}
+BENCHMARK(BM_listBundledCollections)->Unit(benchmark::kMillisecond);
+
+// The 150 levels of writeSolvedPack as a text collection, 149 solved: its
+// progress at the chooser's first showing (the file read and placed once) and
+// at a later one.
+void BM_collectionProgress(benchmark::State& state) {
+  test::TempWorkDir dir;
+  writeSolvedPack();
+  const auto pack = readPackContents("bench.dat");
+  const auto text = exportTextCollection(pack.value());
+  if (!text.isOk()) return state.SkipWithError("the collection could not be written");
+  test::writeBytes("bench.sok", text.value());
+  const auto collection = PlayableCollection::readFile("bench.sok");
+  auto database = RecordsDatabase::open(kRecordsFileName);
+  for (int n = 1; n < kLevels; ++n) {
+    (void)database.value().recordSolution(levelKeyOf("bench.sok", n, *collection.value().level(n)),
+                                          {"rrR", 3, 1, "2024-05-01T12:00:00Z"});
+  }
+  test::RecordingSessionView view;
+  std::unique_ptr<GameSession> session = std::make_unique<GameSession>(view);
+  for (auto _ : state) {
+    if (state.range(0) == 0) session = std::make_unique<GameSession>(view);
+    const auto progress = session->progressOf("bench.sok");
+    if (!progress || progress->solved != kLevels - 1) state.SkipWithError("wrong progress");
+  }
+}
+BENCHMARK(BM_collectionProgress)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kratovan

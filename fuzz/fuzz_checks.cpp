@@ -18,6 +18,7 @@
 #include "levels/pack_contents.h"
 #include "levels/pack_listing.h"
 #include "levels/pack_writer.h"
+#include "levels/playable_collection.h"
 #include "levels/text_collection.h"
 #include "movies/movie_codec.h"
 #include "movies/movie_file.h"
@@ -25,6 +26,7 @@
 #include "navigation/push_trace.h"
 #include "navigation/walk_map.h"
 #include "records/records_database.h"
+#include "session/pasted_levels.h"
 
 namespace kratovan::fuzz {
 namespace {
@@ -238,10 +240,55 @@ std::string checkEncodings(std::string_view bytes) {
   return {};
 }
 
+// The bytes as levels to play, pasted or chosen: every level placed fits the
+// largest board, its keeper on a free cell; copied with the moves of its pasted
+// solution (when that replays), it reads back as the same board, keeper and
+// moves.
+std::string checkLevelsForPlay(std::string_view bytes) {
+  const PastedText pasted = readPastedText(bytes, "clipboard");
+  const PlayableCollection chosen = PlayableCollection::fromText(bytes, "fuzz.sok");
+  if (chosen.levelCount() != pasted.levels.levelCount()) return "a paste and a file hold other levels";
+  for (int n = 1; n <= pasted.levels.levelCount(); ++n) {
+    const PackLevel* level = pasted.levels.level(n);
+    if ((level == nullptr) != (chosen.level(n) == nullptr)) return "a paste and a file differ in a playable level";
+    if (!level) continue;
+    const Board& board = level->board;
+    if (board.width() > kMaxBoardSide || board.height() > kMaxBoardSide || !onBoard(board, level->keeperX, level->keeperY) ||
+        !isFreeCell(cellAt(board, level->keeperX, level->keeperY))) {
+      return "level " + std::to_string(n) + " is placed with its keeper off a free cell";
+    }
+    std::vector<std::uint16_t> codes;
+    for (const PastedSolution& solution : pasted.solutions) {
+      if (solution.level != n) continue;
+      const auto moves = parseLurd(solution.lurd, historyCapacity(board));
+      if (!moves.isOk()) break;
+      GameState state;
+      state.board = board, state.playerX = level->keeperX, state.playerY = level->keeperY;
+      if (!replayMoves(state, moves.value(), false).isOk()) break;
+      for (int k = 1; k <= state.stepCount; ++k) codes.push_back(state.moveHistory.at(k));
+    }
+    const auto copied = levelWithMovesText(*level, codes);
+    if (!copied.isOk()) return "level " + std::to_string(n) + " cannot be copied: " + copied.message();
+    const PastedText again = readPastedText(copied.value(), "clipboard");
+    const PackLevel* back = again.levels.level(1);
+    if (again.levels.levelCount() != 1 || !back || back->board != board || back->keeperX != level->keeperX ||
+        back->keeperY != level->keeperY) {
+      return "level " + std::to_string(n) + " copied does not read back as the same board";
+    }
+    const auto lurd = lurdOfMoveCodes(codes);
+    const std::string pastedMoves = again.solutions.empty() ? std::string() : again.solutions.front().lurd;
+    if (!lurd.isOk() || pastedMoves != lurd.value()) {
+      return "the moves of level " + std::to_string(n) + " copied do not read back";
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string checkTextCollection(std::string_view bytes) {
   if (std::string failure = checkEncodings(bytes); !failure.empty()) return failure;
+  if (std::string failure = checkLevelsForPlay(bytes); !failure.empty()) return failure;
   const std::string source = scratchFolder() + "/collection.sok";
   writeFile(source, bytes);
   if (std::string failure = checkInputReader(source, bytes); !failure.empty()) return failure;

@@ -19,7 +19,9 @@ std::string checkPackReader(std::string_view bytes);
 // The bytes as a movie file, loaded and replayed on a small level.
 std::string checkMovieLoader(std::string_view bytes);
 
-// The bytes as a text collection: imported, the pack written and read back.
+// The bytes as a text collection: its levels for play as a paste and as a file
+// (placed, copied with their pasted solution and read back), imported, the pack
+// written and read back.
 std::string checkTextCollection(std::string_view bytes);
 
 // The bytes as a LURD solution, parsed and replayed on a small level.

@@ -47,11 +47,11 @@ const char* const kUsage =
     "       kratovan-tool lurd MOVIEFILE\n"
     "       kratovan-tool lurd COLLECTION LEVEL [MOVIEFILE]\n"
     "       kratovan-tool movie [--strict] COLLECTION LEVEL SOLUTION -o MOVIEFILE\n"
+    "COLLECTION is a pack (.dat) or a text collection (.sok, .xsb, .txt).\n"
     "       kratovan-tool records [COLLECTION]\n"
     "       kratovan-tool records --export COLLECTION -o FILE.sok\n"
     "       kratovan-tool solve COLLECTION [LEVEL...] [--time-limit S] [--memory MB] [--threads N]\n"
-    "                     [-o FILE.sok] [--movie [--force]]\n"
-    "COLLECTION is a pack (.dat) or a text collection (.sok, .xsb, .txt).\n";
+    "                     [-o FILE.sok] [--movie [--force]]\n";
 
 // A failure that ends the command: its exit code and its one-line message.
 struct Failure {
@@ -217,18 +217,12 @@ std::string sizeOf(const PackLevel& level) {
   return std::to_string(right - left + 1) + "x" + std::to_string(bottom - top + 1);
 }
 
-// A pack's Windows-1252 text in UTF-8, filled up with blanks to width characters.
-std::string paddedText(const std::string& bytes, std::size_t width) {
-  std::string text = utf8FromWindows1252(bytes);
-  text.append(width - std::min(width, bytes.size()), ' ');
+// A UTF-8 text filled up with blanks to width characters.
+std::string paddedText(std::string text, std::size_t width) {
+  const auto characters = static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  text.append(width - std::min(width, characters), ' ');
   return text;
-}
-
-// UTF-8 text filled up with blanks to width characters.
-std::string paddedUtf8(const std::string& text, std::size_t width) {
-  std::size_t characters = 0;
-  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return text + std::string(width - std::min(width, characters), ' ');
 }
 
 void printInfoHeader(const std::string& title, std::size_t levels) {
@@ -236,11 +230,10 @@ void printInfoHeader(const std::string& title, std::size_t levels) {
   std::printf("%5s  %-5s  %5s  %5s  %-12s  %s\n", "level", "size", "boxes", "goals", "author", "title");
 }
 
-// One level's line; author (padded) and title in UTF-8.
-void printInfoLine(std::size_t number, const PackLevel& level, const std::string& author,
-                   const std::string& title) {
+// One level's line; author and title in UTF-8.
+void printInfoLine(std::size_t number, const PackLevel& level, const std::string& author, const std::string& title) {
   std::printf("%5zu  %-5s  %5d  %5d  %s  %s\n", number, sizeOf(level).c_str(), boxCount(level.board),
-              goalCount(level.board), author.c_str(), title.c_str());
+              goalCount(level.board), paddedText(author, kAuthorTextSize).c_str(), title.c_str());
 }
 
 int packInfo(const std::string& path) {
@@ -249,13 +242,13 @@ int packInfo(const std::string& path) {
   printInfoHeader(utf8FromWindows1252(pack.title), pack.levels.size());
   for (std::size_t i = 0; i < pack.levels.size(); ++i) {
     const PackLevel& level = pack.levels[i];
-    printInfoLine(i + 1, level, paddedText(level.author, kAuthorTextSize), utf8FromWindows1252(level.title));
+    printInfoLine(i + 1, level, utf8FromWindows1252(level.author), utf8FromWindows1252(level.title));
   }
   return kExitOk;
 }
 
-// A text collection's levels at their own size, its texts as the file has them;
-// a level the game cannot play is listed with the reason instead of its size.
+// A text collection's levels at their own size; a level the game cannot play
+// is listed with the reason instead of its size.
 int textInfo(const std::string& path) {
   TextCollection collection;
   if (auto failure = readTextCollection(path, collection)) return fail(*failure);
@@ -271,8 +264,7 @@ int textInfo(const std::string& path) {
     level.board = placed.value().board;
     level.keeperX = placed.value().keeperX;
     level.keeperY = placed.value().keeperY;
-    const std::string author = text.author.value_or(collection.author.value_or(""));
-    printInfoLine(number, level, paddedUtf8(author, kAuthorTextSize), text.title.value_or(""));
+    printInfoLine(number, level, text.author.value_or(collection.author.value_or("")), text.title.value_or(""));
   }
   return kExitOk;
 }

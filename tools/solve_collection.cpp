@@ -80,9 +80,13 @@ Result<Puzzle> puzzleOfLevel(const SolveCollection& collection, int number) {
 
 Result<PackLevel> movieBoardOfLevel(const SolveCollection& collection, int number) {
   if (collection.isPack) return collection.pack.levels[number - 1];
-  auto placed = placeTextLevel(collection.text.levels[number - 1], "", "");
+  auto placed = placeTextBoard(collection.text.levels[number - 1]);
   if (!placed.isOk()) return placed.status();
-  return placed.value().level;
+  PackLevel level;
+  level.board = placed.value().board;
+  level.keeperX = placed.value().keeperX;
+  level.keeperY = placed.value().keeperY;
+  return level;
 }
 
 Result<std::string> collectionWithSolutions(const SolveCollection& collection,

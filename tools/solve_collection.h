@@ -1,6 +1,6 @@
 // The collection kratovan-tool solve works on: a text collection (levels up to
 // 64 x 64) or a .dat pack, read whole; each level as the solver's puzzle and as
-// the 15 x 15 board a movie is played on; and the collection written back as
+// the board the game plays it and its movie on; and the collection written back as
 // text with the solutions found. Reads its input once and never writes a file.
 #pragma once
 
@@ -32,8 +32,9 @@ Result<SolveCollection> readSolveCollection(const std::string& path);
 // solver cannot take (no keeper, an unknown character, larger than 64 x 64).
 Result<Puzzle> puzzleOfLevel(const SolveCollection& collection, int number);
 
-// Level number on the game's 15 x 15 board, where movies are played; refused,
-// with the reason, for a text level that does not fit on it.
+// Level number on the board the game plays it on (15 x 15 for a pack and for a
+// text level that fits, else its own size), where its movie is played; refused,
+// with the reason, for a text level the game cannot play.
 Result<PackLevel> movieBoardOfLevel(const SolveCollection& collection, int number);
 
 // The collection as a text collection with each solved level's solution after it

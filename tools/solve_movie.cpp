@@ -57,14 +57,12 @@ Result<std::string> writeSolutionMovie(const SolveCollection& collection, int nu
   if (!force && exists(path)) return Status::refused(path + " exists; kept (--force replaces it)");
   if (moves.empty()) return Status::refused("the level is solved before its first move");
   const auto board = movieBoardOfLevel(collection, number);
-  // A movie holds what the level's history holds: 5000 moves on a level that
-  // fits 15 x 15, more on a larger one.
-  const int capacity = board.isOk() ? historyCapacity(board.value().board) : MoveHistory::kCapacity;
+  if (!board.isOk()) return Status::refused(placementReason(collection, number, board.message()));
+  const int capacity = historyCapacity(board.value().board);
   if (moves.size() > static_cast<std::size_t>(capacity)) {
     return Status::refused(std::to_string(moves.size()) + " moves are more than the " + std::to_string(capacity) +
-                           " a movie holds");
+                           " a movie of this level holds");
   }
-  if (!board.isOk()) return Status::refused(placementReason(collection, number, board.message()));
   const auto bytes = movieBytes(board.value(), moves);
   if (!bytes.isOk()) return bytes.status();
   const std::string folder = movieFolderName(packNameOfPath(collection.path));

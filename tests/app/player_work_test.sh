@@ -7,7 +7,9 @@
 # - a kill: the game is killed (SIGKILL) while it commits the record of a
 #   better solve, held at each file sync of the commit in turn; the records
 #   file then opens whole (kratovan-tool runs SQLite's integrity check) and
-#   holds the old record or the new one.
+#   holds the old record or the new one;
+# - an update: the movies of a pack bundled before go to the matching levels of
+#   the collection that replaced it, and the shipped pack goes.
 # Usage: player_work_test.sh GAME INJECTOR GAMEDIR TOOL
 set -u
 game=$1 injector=$2 gamedir=$3 tool=$4
@@ -96,6 +98,23 @@ done
 [ "$held" -gt 0 ] || fail "kill: the game never reached a file sync after the solve"
 [ "$old" -gt 0 ] || fail "kill: no kill came before the new record was committed"
 [ "$new" -gt 0 ] || fail "kill: the new record was never committed"
+
+# --- the packs bundled before: a player's working folder after an update holds
+# the old pack (as the old game shipped it: the levels of the collection that fit
+# 15 x 15) and its movie folder beside the collection that replaced it.
+mkdir -p "$work/update/files" "$work/update/1microban"
+cp "$gamedir"/files/* "$work/update/files/"
+cp "$gamedir/1-microban-1.sok" "$work/update/"
+"$tool" import "$work/update/1-microban-1.sok" -o "$work/update/1microban.dat" --skip-bad >/dev/null 2>&1 ||
+  fail "update: the old pack could not be made"
+printf '1111' >"$work/update/1microban/ZEVA0063.MOV"  # old level 63 is the collection's 64
+run update "300:Space,600:Return"
+expect_log update "^level: 1$"
+[ "$(cat "$work/update/1-microban-1/ZEVA0064.MOV" 2>/dev/null)" = 1111 ] ||
+  fail "update: the movie of old level 63 did not reach level 64 of the collection"
+[ -e "$work/update/1-microban-1/ZEVA0063.MOV" ] && fail "update: a movie went to the old number"
+[ -e "$work/update/1microban.dat" ] && fail "update: the shipped pack was not removed"
+[ "$(cat "$work/update/1microban/ZEVA0063.MOV")" = 1111 ] || fail "update: the old movie folder changed"
 
 [ "$failures" -eq 0 ] && echo "all player work checks passed"
 exit $((failures > 0))

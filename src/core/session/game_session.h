@@ -39,7 +39,7 @@ enum class KeySource { Player, Synthesized };
 
 enum class MouseButton { Left, Right, Other };
 
-// A board cell, column x and row y, both 1..15.
+// A board cell, column x and row y, from 1 to the board's width and height.
 struct BoardCell {
   int x = 0;
   int y = 0;
@@ -83,6 +83,8 @@ struct CopiedLevel {
 struct CollectionProgress {
   int solved = 0;
   int levels = 0;
+
+  friend bool operator==(const CollectionProgress&, const CollectionProgress&) = default;
 };
 
 // While moves are made, the last attempt is kept at most this often.
@@ -314,6 +316,7 @@ class GameSession : private AutopilotDriver {
     std::unique_ptr<PlayableCollection> collection;
   };
   std::map<std::string, ListedText> listedTexts_;  // by file name
+  bool bundledPacksChecked_ = false;  // the packs bundled before (session/bundled_migration.h)
 };
 
 }  // namespace kratovan

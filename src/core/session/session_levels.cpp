@@ -11,6 +11,7 @@
 #include "levels/pack_listing.h"
 #include "levels/playable_collection.h"
 #include "navigation/push_planner.h"
+#include "session/bundled_migration.h"
 #include "session/game_session.h"
 
 namespace kratovan {
@@ -141,7 +142,13 @@ Status GameSession::showOpenedCollection(bool togglePanel, bool resume) {
   return status;
 }
 
+// Before the chooser lists the folder for the first time, the work on the packs
+// bundled before the text collections is carried over to them.
 Status GameSession::readPackHeader(bool& chosen) {
+  if (!bundledPacksChecked_) {
+    bundledPacksChecked_ = true;
+    report(migrateBundledPacks(records_));
+  }
   const std::string file = view_.choosePackFile();
   chosen = !file.empty();
   if (!chosen) return Status::ok();

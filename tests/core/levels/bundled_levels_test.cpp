@@ -71,7 +71,6 @@ bool fitsAPack(const ManifestRow& row) { return row.width <= kBoardSide && row.h
 TEST(BundledLevels, EveryLevelPlaysAndItsSolutionSolvesIt) {
   const auto rows = manifest();
   ASSERT_EQ(rows.size(), 470u);
-  int beyondAPacksHistory = 0;
   for (const ManifestRow& row : rows) {
     const std::string base = kLevels + "/" + row.collection + "/" + row.number;
     SCOPED_TRACE(base);
@@ -92,8 +91,7 @@ TEST(BundledLevels, EveryLevelPlaysAndItsSolutionSolvesIt) {
     state.board = level.board;
     state.playerX = level.keeperX;
     state.playerY = level.keeperY;
-    if (row.moves > MoveHistory::kCapacity) ++beyondAPacksHistory;
-    const auto moves = parseLurd(fileText(base + ".sol"), historyCapacity(state.board));
+    const auto moves = parseLurd(fileText(base + ".sol"), historyCapacity(level.board));
     ASSERT_TRUE(moves.isOk()) << moves.message();
     const auto replay = replayMoves(state, moves.value(), false);
     ASSERT_TRUE(replay.isOk()) << replay.message();
@@ -101,9 +99,6 @@ TEST(BundledLevels, EveryLevelPlaysAndItsSolutionSolvesIt) {
     EXPECT_EQ(replay.value().moves, row.moves);
     EXPECT_EQ(replay.value().pushes, row.pushes);
   }
-  // One reference solution (Microban II 134, 5037 moves) is longer than a pack
-  // level's history; the history of its larger board holds it.
-  EXPECT_EQ(beyondAPacksHistory, 1);
 }
 
 std::map<std::string, int> levelsPerCollection(bool packsOnly = false) {

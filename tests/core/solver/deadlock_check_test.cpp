@@ -70,7 +70,7 @@ TEST(DeadlockCheck, LeavesLivePositionsAlone) {
 
 TEST(DeadlockCheck, NoPositionOfAReferenceSolutionIsDead) {
   namespace fs = std::filesystem;
-  int levels = 0, pushes = 0, tooLong = 0;
+  int levels = 0, pushes = 0;
   for (const char* collection : {"microban01", "microban02", "gri", "grigrspecial"}) {
     const fs::path dir = fs::path(test::kLevelsDir) / collection;
     std::vector<fs::path> files;
@@ -86,12 +86,7 @@ TEST(DeadlockCheck, NoPositionOfAReferenceSolutionIsDead) {
       const DeadlockDetector detector(at);
       fs::path solution = file;
       solution.replace_extension(".sol");
-      const std::string lurd = test::fileText(solution.string());
-      if (!parseLurd(lurd).isOk()) {  // more moves than the move history holds (Microban II 134)
-        ++tooLong;
-        continue;
-      }
-      const auto codes = test::codesOfLurd(at, lurd);
+      const auto codes = test::codesOfLurd(at, test::fileText(solution.string()));
       ++levels;
       for (std::size_t i = 0; i < codes.size(); ++i) {
         const auto next = puzzleAfter(at, {codes[i]});
@@ -106,8 +101,7 @@ TEST(DeadlockCheck, NoPositionOfAReferenceSolutionIsDead) {
       EXPECT_TRUE(replaySolution(at, {}).solved);
     }
   }
-  EXPECT_EQ(levels + tooLong, 470);
-  EXPECT_LE(tooLong, 1);
+  EXPECT_EQ(levels, 470);
   EXPECT_GT(pushes, 10000);
 }
 

@@ -110,8 +110,10 @@ expect 0 "$solved_line" "level 1: no movie written: fix/ZEVA0001.MOV exists; kep
 [ "$(cat fix/ZEVA0001.MOV)" = 7 ] || fail "an existing movie was replaced without --force"
 expect 0 "$solved_line" "" -- solve fix.sok 1 --movie --force
 cmp -s fix/ZEVA0001.MOV reference.mov || fail "--force did not replace the movie"
-expect 0 "^level 4: solved" "level 4: no movie written: 17 x 3 is larger than 15 x 15" -- solve fix.sok 4 --movie
-[ -e fix/ZEVA0004.MOV ] && fail "a movie was written for a level wider than the board"
+# A level wider than a pack's board has its movie on a board of its own size.
+expect 0 "^level 4: solved" "" -- solve fix.sok 4 --movie -o wide.sok
+"$tool" movie fix.sok 4 "$(solution_of wide.sok 1)" -o wide.mov > /dev/null
+cmp -s fix/ZEVA0004.MOV wide.mov || fail "the movie of a level wider than a pack's board differs from the movie command's"
 expect 1 "^level 2: unsolvable" "" -- solve fix.sok 2 --movie
 [ -e fix/ZEVA0002.MOV ] && fail "a movie was written for an unsolvable level"
 mkdir pack && (cd pack && "$tool" solve ../fix.dat 1 --movie > /dev/null) && cmp -s pack/fix/ZEVA0001.MOV reference.mov ||
@@ -119,8 +121,9 @@ mkdir pack && (cd pack && "$tool" solve ../fix.dat 1 --movie > /dev/null) && cmp
 mkdir blocked && touch blocked/fix
 cd blocked && expect 2 "$solved_line" "level 1: no movie written: Cannot create folder \"fix\"" -- solve ../fix.sok 1 --movie
 cd "$work" || exit 1
-# A solution longer than the 5000 moves a movie holds: a box pushed twice
-# through a two-wide winding corridor of 64 x 64 cells.
+# A solution longer than the 5000 moves a pack's movie holds: a box pushed
+# twice through a two-wide winding corridor of 64 x 64 cells, whose history
+# holds it.
 awk 'BEGIN {
   for (y = 0; y < 64; y++) for (x = 0; x < 64; x++) g[y, x] = "#"
   for (i = 0; i < 21; i++) {
@@ -130,9 +133,8 @@ awk 'BEGIN {
   g[1, 3] = "."; g[1, 4] = "."; g[2, 1] = "@"; g[61, 60] = "$"; g[61, 58] = "$"
   for (y = 0; y < 64; y++) { row = ""; for (x = 0; x < 64; x++) row = row g[y, x]; print row }
 }' > long.sok
-expect 0 "^level 1: solved moves=[0-9]{4} " "level 1: no movie written: [0-9]+ moves are more than the 5000 a movie holds" -- \
-  solve long.sok --movie
-[ -e long/ZEVA0001.MOV ] && fail "a movie longer than 5000 moves was written"
+expect 0 "^level 1: solved moves=[0-9]{4} " "" -- solve long.sok --movie
+"$tool" lurd long.sok 1 long/ZEVA0001.MOV > /dev/null || fail "the long level's movie does not replay"
 
 # Ctrl+C stops the level under way and ends the run with what was found; an
 # interrupt ignored from the start (a background job) stays ignored.

@@ -38,7 +38,7 @@ inline Puzzle levelFile(const std::string& collection, const std::string& number
 
 // The move codes of a LURD text on a puzzle: a letter that meets a box pushes it.
 inline std::vector<std::uint16_t> codesOfLurd(const Puzzle& puzzle, const std::string& lurd) {
-  const auto moves = parseLurd(lurd);
+  const auto moves = parseLurd(lurd, MoveHistory::kMaxCapacity);  // as long as a large level's history
   EXPECT_TRUE(moves.isOk()) << moves.message();
   std::vector<std::uint16_t> codes;
   Puzzle at = puzzle;

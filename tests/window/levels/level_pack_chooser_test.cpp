@@ -1,5 +1,5 @@
 // The level pack chooser with real clicks and keys: listing order, titles cut
-// to 30 characters, the level count label, a pack selected from the start (the
+// to 30 characters, text collections beside the packs, the level count label, a pack selected from the start (the
 // preferred one, else the earlier choice, else the first) so that Enter chooses
 // at once, a double click, the packs' progress beside their titles, the second
 // showing, an empty folder, a pack that cannot be read, a named pipe called
@@ -70,6 +70,28 @@ class LevelPackChooserTest : public QObject {
     QTest::mouseClick(chooser.weiter, Qt::LeftButton);
     QCOMPARE(chooser.selectedPackFile, QString("c.dat"));
     QVERIFY(!chooser.isVisible());
+  }
+
+  void listsTextCollectionsBesideThePacksByTheirTitles() {
+    TempWorkDir dir;
+    const std::string level = "#####\n#@$.#\n#####\n\n";
+    writeBytes("b.dat", packHeaderBytes(7, "Bravo"));
+    writeBytes("a.sok", "Title: Caf\xC3\xA9 " + std::string(40, 'x') + "\n\n" + level + level);
+    writeBytes("c.xsb", level);
+    writeBytes("d.txt", "Only words here.\n");
+    writeBytes("e.txt", level + level + level);
+    TLevelpac chooser;
+    chooser.show();
+    // One list in file name order; a collection's title is its "Title:" (UTF-8,
+    // cut to 30 characters) or its file name; a text without a level is left out.
+    QCOMPARE(listed(chooser), QStringList({QString::fromUtf8("Caf\xC3\xA9 ") + QString(25, 'x'), "Bravo", "c.xsb",
+                                          "e.txt"}));
+    clickRow(chooser, 0);
+    QCOMPARE(chooser.Level->text(), QString("Number of levels: 2"));
+    clickRow(chooser, 3);
+    QCOMPARE(chooser.Level->text(), QString("Number of levels: 3"));
+    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    QCOMPARE(chooser.selectedPackPath(), std::string("e.txt"));
   }
 
   void secondShowingKeepsListAndSelection() {
