@@ -35,6 +35,39 @@ struct MoviePanel : SessionFixture {
   void button(MovieButton b) { session.pressMovieButton(b); }
 };
 
+// A pasted solution is held to the history of its level's board: more than a
+// pack level's 5000 moves on a level larger than 15 x 15, 5000 on a smaller one.
+TEST(SessionMovies, APastedSolutionFitsTheHistoryOfItsLevelsBoard) {
+  struct Case {
+    const char* name;
+    int width;  // of the corridor, box and goal at its ends
+    std::string solution;
+    int movieLength;  // 0: refused
+  };
+  const Case cases[] = {
+      {"wide level, long solution", 40, "2500(rl)r35R", 5036},
+      {"pack-sized level, long solution", 15, "2500(rl)r10R", 0},
+      {"pack-sized level, 4999 moves", 15, "2494(rl)r10R", 4999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionFixture f;
+    const std::string wall(static_cast<std::size_t>(c.width), '#');
+    const std::string row = "#@ $" + std::string(static_cast<std::size_t>(c.width) - 6, ' ') + ".#";
+    f.session.paste(wall + "\n" + row + "\n" + wall + "\n" + c.solution + "\n");
+    const std::vector<std::string> errors = f.view.errors();
+    if (c.movieLength == 0) {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find("more than 5000 moves"), std::string::npos) << errors[0];
+      continue;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    f.session.switchPanel(Panel::Movie);
+    EXPECT_EQ(f.state().movieLength, c.movieLength);
+    EXPECT_EQ(f.state().board.width(), c.width);
+  }
+}
+
 TEST(SessionMovies, OpeningLoadsTheMovieAndSwitchesPanels) {
   MoviePanel f;
   EXPECT_TRUE(f.state().movieMode);
