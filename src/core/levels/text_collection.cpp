@@ -408,42 +408,22 @@ bool isOneLine(const std::string& text) { return text.find_first_of("\r\n") == s
 
 Result<std::string> levelText(const PackLevel& level, int number) {
   const std::string name = "level " + std::to_string(number);
-  if (!onBoard(level.board, level.keeperX, level.keeperY) ||
-      !isFreeCell(cellAt(level.board, level.keeperX, level.keeperY))) {
-    return Status::refused(name + ": the keeper is not on a free cell of the board");
-  }
   if (!isOneLine(level.title) || !isOneLine(level.author)) {
     return Status::refused(name + ": its author or title holds a line end");
   }
-  int left = level.keeperX, right = level.keeperX, top = level.keeperY, bottom = level.keeperY;
-  for (int x = 1; x <= level.board.width(); ++x) {
-    for (int y = 1; y <= level.board.height(); ++y) {
-      const std::uint8_t cell = cellAt(level.board, x, y);
-      if (!isExpressible(cell)) {
-        return Status::refused(name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                          ") holds code " + std::to_string(cell) +
-                                          ", which the text format cannot express");
-      }
-      if (cell == CellFloor) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  std::string text;
-  for (int y = top; y <= bottom; ++y) {
-    std::string row;
-    for (int x = left; x <= right; ++x) {
-      row += charOfCell(cellAt(level.board, x, y), x == level.keeperX && y == level.keeperY);
-    }
-    row.erase(row.find_last_not_of(' ') + 1);
-    if (row.find('#') == std::string::npos) {
+  const auto rows = boardRowsText(level);
+  if (!rows.isOk()) return Status::refused(name + ": " + rows.message());
+  std::size_t start = 0;
+  for (int y = 1; start < rows.value().size(); ++y) {
+    const std::size_t end = rows.value().find('\n', start);
+    if (rows.value().find('#', start) >= end) {
       return Status::refused(name + ": row " + std::to_string(y) +
-                                        " holds no wall, so its text would not read back as one level");
+                             " holds no wall, so its text would not read back as one level");
     }
-    text += row + "\n";
+    start = end + 1;
   }
-  return text + "Title: " + utf8FromWindows1252(level.title) + "\nAuthor: " + utf8FromWindows1252(level.author) +
-         "\n\n";
+  return rows.value() + "Title: " + utf8FromWindows1252(level.title) + "\nAuthor: " +
+         utf8FromWindows1252(level.author) + "\n\n";
 }
 
 // The solution sections of level number, each ended by a blank line (the
@@ -461,6 +441,34 @@ Result<std::string> solutionSections(const std::vector<TextSolution>& solutions,
 }
 
 }  // namespace
+
+Result<std::string> boardRowsText(const PackLevel& level) {
+  const Board& board = level.board;
+  if (!onBoard(board, level.keeperX, level.keeperY) || !isFreeCell(cellAt(board, level.keeperX, level.keeperY))) {
+    return Status::refused("the keeper is not on a free cell of the board");
+  }
+  int left = level.keeperX, right = level.keeperX, top = level.keeperY, bottom = level.keeperY;
+  for (int x = 1; x <= board.width(); ++x) {
+    for (int y = 1; y <= board.height(); ++y) {
+      const std::uint8_t cell = cellAt(board, x, y);
+      if (!isExpressible(cell)) {
+        return Status::refused("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") holds code " +
+                               std::to_string(cell) + ", which the text format cannot express");
+      }
+      if (cell == CellFloor) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  std::string text;
+  for (int y = top; y <= bottom; ++y) {
+    std::string row;
+    for (int x = left; x <= right; ++x) row += charOfCell(cellAt(board, x, y), x == level.keeperX && y == level.keeperY);
+    row.erase(row.find_last_not_of(' ') + 1);
+    text += row + "\n";
+  }
+  return text;
+}
 
 Result<std::string> exportTextCollection(const PackContents& pack) { return exportTextCollection(pack, {}); }
 

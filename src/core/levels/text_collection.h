@@ -118,6 +118,13 @@ struct ImportResult {
 // skipBad: the rest are left out), and for an unstorable pack title.
 Result<ImportResult> importTextCollection(std::string_view text, const ImportOptions& options);
 
+// The level's board as standard text rows, one per line, each ended by "\n": cut
+// to the rectangle of its walls, boxes, goals and keeper, trailing blanks
+// dropped. An error, in a lower-case phrase the caller prefixes, for a keeper
+// off the board or off a free cell, and for a cell code the text format cannot
+// express (naming the cell).
+Result<std::string> boardRowsText(const PackLevel& level);
+
 // The pack as a text collection in UTF-8: a "Title:" line for the pack, then each level
 // cut to its walls, boxes, goals and keeper, followed by its "Title:" and
 // "Author:" lines and a blank line. An error for a level whose board the text

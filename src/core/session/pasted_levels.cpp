@@ -79,54 +79,6 @@ std::optional<PastedSolution> solutionIn(const std::vector<std::string_view>& li
   return found;
 }
 
-char charOfCell(std::uint8_t cell, bool keeper) {
-  switch (cell) {
-    case CellWall: return '#';
-    case CellBox: return '$';
-    case CellGoal: return keeper ? '+' : '.';
-    case CellBoxOnGoal: return '*';
-    default: return keeper ? '@' : ' ';
-  }
-}
-
-bool isExpressible(std::uint8_t cell) {
-  return cell == CellFloor || cell == CellWall || cell == CellBox || cell == CellGoal || cell == CellBoxOnGoal;
-}
-
-bool isOneLine(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
-
-// The rows of the level, cut to the rectangle of its walls, boxes, goals and keeper.
-Result<std::string> boardRows(const PackLevel& level) {
-  const Board& board = level.board;
-  const int width = board.width(), height = board.height();
-  if (!onBoard(board, level.keeperX, level.keeperY) || !isFreeCell(cellAt(board, level.keeperX, level.keeperY))) {
-    return Status::refused("The keeper of this level is not on a free cell of its board, so it cannot be copied");
-  }
-  int left = level.keeperX, right = level.keeperX, top = level.keeperY, bottom = level.keeperY;
-  for (int x = 1; x <= width; ++x) {
-    for (int y = 1; y <= height; ++y) {
-      const std::uint8_t cell = cellAt(board, x, y);
-      if (!isExpressible(cell)) {
-        return Status::refused("Cell (" + std::to_string(x) + ", " + std::to_string(y) + ") of this level holds code " +
-                               std::to_string(cell) + ", which the text format of levels cannot express");
-      }
-      if (cell == CellFloor) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  std::string text;
-  for (int y = top; y <= bottom; ++y) {
-    std::string row;
-    for (int x = left; x <= right; ++x) {
-      row += charOfCell(cellAt(board, x, y), x == level.keeperX && y == level.keeperY);
-    }
-    row.erase(row.find_last_not_of(' ') + 1);
-    text += row + "\n";
-  }
-  return text;
-}
-
 }  // namespace
 
 PastedText readPastedText(std::string_view text, const std::string& name) {
@@ -148,9 +100,9 @@ PastedText readPastedText(std::string_view text, const std::string& name) {
 }
 
 Result<std::string> levelWithMovesText(const PackLevel& level, const std::vector<std::uint16_t>& moves) {
-  auto rows = boardRows(level);
-  if (!rows.isOk()) return rows.status();
-  if (!isOneLine(level.title) || !isOneLine(level.author)) {
+  auto rows = boardRowsText(level);
+  if (!rows.isOk()) return Status::refused("This level cannot be copied: " + rows.message());
+  if (level.title.find_first_of("\r\n") != std::string::npos || level.author.find_first_of("\r\n") != std::string::npos) {
     return Status::refused("The title or the author of this level holds a line end, so it cannot be copied");
   }
   std::string text = rows.value();

@@ -108,7 +108,7 @@ TEST(PastedLevels, ACopiedLevelReadsBackAsTheSameBoardAndMoves) {
 TEST(PastedLevels, ABoardTheFormatCannotExpressIsRefused) {
   PackLevel obstacle = levelOfRows({"#####", "#@7.#", "#####"});
   EXPECT_EQ(levelWithMovesText(obstacle, {}).message(),
-            "Cell (3, 2) of this level holds code 7, which the text format of levels cannot express");
+            "This level cannot be copied: cell (3, 2) holds code 7, which the text format cannot express");
   PackLevel offBoard = levelOfRows({"#####", "#@$.#", "#####"});
   offBoard.keeperX = 26;
   EXPECT_FALSE(levelWithMovesText(offBoard, {}).isOk());
