@@ -26,6 +26,7 @@
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
 #include "levels/pack_writer.h"
+#include "levels/playable_collection.h"
 #include "levels/text_collection.h"
 #include "movies/movie_codec.h"
 #include "movies/movie_file.h"
@@ -254,17 +255,13 @@ int textInfo(const std::string& path) {
   if (auto failure = readTextCollection(path, collection)) return fail(*failure);
   printInfoHeader(collection.title.value_or(fileStem(path)), collection.levels.size());
   for (const TextLevel& text : collection.levels) {
-    const auto placed = placeTextBoard(text);
+    const auto placed = placeCollectionLevel(text);
     const std::size_t number = static_cast<std::size_t>(text.number);
     if (!placed.isOk()) {
       std::printf("%5zu  cannot be played: %s\n", number, placed.message().c_str());
       continue;
     }
-    PackLevel level;
-    level.board = placed.value().board;
-    level.keeperX = placed.value().keeperX;
-    level.keeperY = placed.value().keeperY;
-    printInfoLine(number, level, text.author.value_or(collection.author.value_or("")), text.title.value_or(""));
+    printInfoLine(number, placed.value(), text.author.value_or(collection.author.value_or("")), text.title.value_or(""));
   }
   return kExitOk;
 }

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "session/game_puzzle.h"
 #include "io/input_file.h"
+#include "levels/playable_collection.h"
 
 namespace kratovan {
 namespace {
@@ -80,13 +81,7 @@ Result<Puzzle> puzzleOfLevel(const SolveCollection& collection, int number) {
 
 Result<PackLevel> movieBoardOfLevel(const SolveCollection& collection, int number) {
   if (collection.isPack) return collection.pack.levels[number - 1];
-  auto placed = placeTextBoard(collection.text.levels[number - 1]);
-  if (!placed.isOk()) return placed.status();
-  PackLevel level;
-  level.board = placed.value().board;
-  level.keeperX = placed.value().keeperX;
-  level.keeperY = placed.value().keeperY;
-  return level;
+  return placeCollectionLevel(collection.text.levels[number - 1]);
 }
 
 Result<std::string> collectionWithSolutions(const SolveCollection& collection,
