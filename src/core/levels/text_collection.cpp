@@ -63,20 +63,6 @@ std::string valueOfKeyLine(std::string_view line) {
   return std::string(trimBlanks(line.substr(line.find(':') + 1)));
 }
 
-// Splits at LF, CR LF or a lone CR.
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 std::string describeChar(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if (byte > 32 && byte < 127) return std::string("'") + c + "'";
@@ -169,7 +155,7 @@ TextCollection parseTextCollection(std::string_view text) {
   bool inBoard = false;
   bool titleFromKey = false;  // the last level's title came from a "Title:" line
   std::optional<std::string> textAbove;
-  const std::vector<std::string_view> lines = splitLines(text);
+  const std::vector<std::string_view> lines = splitTextLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     const LineKind kind = kindOf(line);
@@ -441,6 +427,19 @@ Result<std::string> solutionSections(const std::vector<TextSolution>& solutions,
 }
 
 }  // namespace
+
+std::vector<std::string_view> splitTextLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
 
 Result<std::string> boardRowsText(const PackLevel& level) {
   const Board& board = level.board;

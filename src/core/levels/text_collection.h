@@ -118,6 +118,9 @@ struct ImportResult {
 // skipBad: the rest are left out), and for an unstorable pack title.
 Result<ImportResult> importTextCollection(std::string_view text, const ImportOptions& options);
 
+// The lines of a text, split at LF, CR LF or a lone CR; views into text.
+std::vector<std::string_view> splitTextLines(std::string_view text);
+
 // The level's board as standard text rows, one per line, each ended by "\n": cut
 // to the rectangle of its walls, boxes, goals and keeper, trailing blanks
 // dropped. An error, in a lower-case phrase the caller prefixes, for a keeper

@@ -18,20 +18,6 @@ std::string_view trimmed(std::string_view line) {
   return line;
 }
 
-// Splits at LF, CR LF or a lone CR, as the collection reader does.
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 bool isLurdLetter(char c) {
   return c == 'l' || c == 'u' || c == 'r' || c == 'd' || c == 'L' || c == 'U' || c == 'R' || c == 'D';
 }
@@ -85,7 +71,7 @@ PastedText readPastedText(std::string_view text, const std::string& name) {
   PastedText pasted;
   pasted.levels = PlayableCollection::fromText(text, name);
   const TextCollection parsed = parseTextCollection(text);
-  const std::vector<std::string_view> lines = splitLines(skipByteOrderMark(text));
+  const std::vector<std::string_view> lines = splitTextLines(skipByteOrderMark(text));
   for (std::size_t i = 0; i < parsed.levels.size(); ++i) {
     const TextLevel& level = parsed.levels[i];
     const std::size_t first = static_cast<std::size_t>(level.firstLine - 1) + level.rows.size();
