@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -12,8 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <time.h>
 
 #include "io/atomic_file.h"
 #include "solve_collection.h"
@@ -42,10 +41,10 @@ static_assert(std::atomic<double>::is_always_lock_free, "the time is set from a 
 // process and to its group).
 constexpr double kSecondInterruptSeconds = 0.5;
 
+// The steady clock reads the monotonic clock directly (one system call, no
+// lock), so the signal handler may ask it.
 double monotonicSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 extern "C" void onInterrupt(int) {
