@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "io/atomic_file.h"
+#include "io/input_file.h"
 #include "levels/pack_contents.h"
+#include "levels/pack_listing.h"
+#include "levels/playable_collection.h"
 #include "levels/text_collection.h"
 #include "records/level_record.h"
 #include "records/records_database.h"
@@ -100,23 +103,61 @@ std::vector<TextSolution> solutionSectionsOf(const std::optional<LevelRecord>& r
   return sections;
 }
 
-int exportWithSolutions(RecordsDatabase* database, const std::string& directory, const std::string& collection,
-                        const std::string& output) {
-  const std::string source = (std::filesystem::path(directory) / collection).string();
-  const auto pack = readPackContents(source);
-  if (!pack.isOk()) return fail(kExitUsage, pack.message());
+// The solution sections of the levels with these keys (a level without a key,
+// one the game cannot play, has none).
+Result<std::vector<std::vector<TextSolution>>> solutionsOf(RecordsDatabase* database,
+                                                           const std::vector<std::optional<LevelKey>>& keys) {
   std::vector<std::vector<TextSolution>> solutions;
-  for (const LevelKey& key : levelKeysOf(collection, pack.value())) {
+  for (const std::optional<LevelKey>& key : keys) {
     std::optional<LevelRecord> record;
-    if (database) {
-      auto found = database->record(key);
-      if (!found.isOk()) return fail(kExitUsage, found.message());
+    if (database && key) {
+      auto found = database->record(*key);
+      if (!found.isOk()) return found.status();
       record = std::move(found.value());
     }
     solutions.push_back(solutionSectionsOf(record));
   }
-  const auto text = exportTextCollection(pack.value(), solutions);
-  if (!text.isOk()) return fail(kExitRefused, source + ": " + text.message() + "; nothing written");
+  return solutions;
+}
+
+// The pack at source with the records' best solutions, as a text collection.
+Result<std::string> packWithSolutions(RecordsDatabase* database, const std::string& source,
+                                      const std::string& collection) {
+  const auto pack = readPackContents(source);
+  if (!pack.isOk()) return Status::invalidArgument(pack.message());
+  const std::vector<LevelKey> keys = levelKeysOf(collection, pack.value());
+  const auto solutions = solutionsOf(database, std::vector<std::optional<LevelKey>>(keys.begin(), keys.end()));
+  if (!solutions.isOk()) return Status::invalidArgument(solutions.message());
+  const auto text = exportTextCollection(pack.value(), solutions.value());
+  if (!text.isOk()) return Status::refused(source + ": " + text.message() + "; nothing written");
+  return text;
+}
+
+// The text collection at source as it was read, each level the game plays with
+// the records' best solutions after it, keyed as the game keys it.
+Result<std::string> textWithSolutions(RecordsDatabase* database, const std::string& source,
+                                      const std::string& collection) {
+  const auto bytes = readInputFile(source, kMaxInputSize, InputKind::kRegularFile);
+  if (!bytes.isOk()) return Status::invalidArgument(bytes.message());
+  const TextCollection text = parseTextCollection(bytes.value());
+  std::vector<std::optional<LevelKey>> keys;
+  for (const TextLevel& level : text.levels) {
+    const auto placed = placeCollectionLevel(level);
+    keys.push_back(placed.isOk() ? std::optional(levelKeyOf(collection, level.number, placed.value())) : std::nullopt);
+  }
+  const auto solutions = solutionsOf(database, keys);
+  if (!solutions.isOk()) return Status::invalidArgument(solutions.message());
+  const auto written = textCollectionWithSolutions(text, solutions.value());
+  if (!written.isOk()) return Status::refused(source + ": " + written.message() + "; nothing written");
+  return written;
+}
+
+int exportWithSolutions(RecordsDatabase* database, const std::string& directory, const std::string& collection,
+                        const std::string& output) {
+  const std::string source = (std::filesystem::path(directory) / collection).string();
+  const auto text = isTextCollectionName(collection) ? textWithSolutions(database, source, collection)
+                                                     : packWithSolutions(database, source, collection);
+  if (!text.isOk()) return fail(text.code() == StatusCode::kRefused ? kExitRefused : kExitUsage, text.message());
   const Status written = writeFileAtomically(output, text.value());
   if (!written.isOk()) return fail(kExitUsage, written.message());
   return kExitOk;

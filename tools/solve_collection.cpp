@@ -33,23 +33,6 @@ Result<Puzzle> puzzleOfPackLevel(const PackLevel& level) {
   return puzzle;
 }
 
-std::string solutionSection(const TextSolution& solution) { return solution.name + "\n" + solution.lurd + "\n\n"; }
-
-std::string textWithSolutions(const TextCollection& text, const std::map<int, TextSolution>& solutions) {
-  std::string out;
-  if (text.title) out += "Title: " + *text.title + "\n";
-  if (text.author) out += "Author: " + *text.author + "\n";
-  if (!out.empty()) out += "\n";
-  for (const TextLevel& level : text.levels) {
-    for (const std::string& row : level.rows) out += row + "\n";
-    if (level.title) out += "Title: " + *level.title + "\n";
-    if (level.author) out += "Author: " + *level.author + "\n";
-    out += "\n";
-    if (auto found = solutions.find(level.number); found != solutions.end()) out += solutionSection(found->second);
-  }
-  return out;
-}
-
 }  // namespace
 
 int SolveCollection::levelCount() const {
@@ -86,9 +69,9 @@ Result<PackLevel> movieBoardOfLevel(const SolveCollection& collection, int numbe
 
 Result<std::string> collectionWithSolutions(const SolveCollection& collection,
                                             const std::map<int, TextSolution>& solutions) {
-  if (!collection.isPack) return textWithSolutions(collection.text, solutions);
-  std::vector<std::vector<TextSolution>> sections(collection.pack.levels.size());
-  for (const auto& [number, solution] : solutions) sections[number - 1].push_back(solution);
+  std::vector<std::vector<TextSolution>> sections(static_cast<std::size_t>(collection.levelCount()));
+  for (const auto& [number, solution] : solutions) sections[static_cast<std::size_t>(number) - 1].push_back(solution);
+  if (!collection.isPack) return textCollectionWithSolutions(collection.text, sections);
   return exportTextCollection(collection.pack, sections);
 }
 

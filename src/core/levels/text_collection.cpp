@@ -487,4 +487,24 @@ Result<std::string> exportTextCollection(const PackContents& pack,
   return text;
 }
 
+Result<std::string> textCollectionWithSolutions(const TextCollection& collection,
+                                                const std::vector<std::vector<TextSolution>>& solutions) {
+  std::string text;
+  if (collection.title) text += "Title: " + *collection.title + "\n";
+  if (collection.author) text += "Author: " + *collection.author + "\n";
+  if (!text.empty()) text += "\n";
+  for (std::size_t i = 0; i < collection.levels.size(); ++i) {
+    const TextLevel& level = collection.levels[i];
+    for (const std::string& row : level.rows) text += row + "\n";
+    if (level.title) text += "Title: " + *level.title + "\n";
+    if (level.author) text += "Author: " + *level.author + "\n";
+    text += "\n";
+    if (i >= solutions.size()) continue;
+    auto sections = solutionSections(solutions[i], level.number);
+    if (!sections.isOk()) return sections.status();
+    text += sections.value();
+  }
+  return text;
+}
+
 }  // namespace kratovan

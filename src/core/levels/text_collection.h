@@ -147,4 +147,11 @@ struct TextSolution {
 Result<std::string> exportTextCollection(const PackContents& pack,
                                          const std::vector<std::vector<TextSolution>>& solutions);
 
+// The text collection as it was read (its Title: and Author: lines, each level's
+// rows with its own Title: and Author: lines), each level followed by its
+// solutions: solutions[i] belongs to collection.levels[i], levels beyond the
+// list have none. An error for a name or a LURD that is empty or holds a line end.
+Result<std::string> textCollectionWithSolutions(const TextCollection& collection,
+                                                const std::vector<std::vector<TextSolution>>& solutions);
+
 }  // namespace kratovan

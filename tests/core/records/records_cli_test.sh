@@ -67,6 +67,19 @@ while read -r level moves; do
     fail "the exported $moves does not solve level $level"
 done < sections.txt
 
+# A text collection the game plays directly: its records are keyed by its file
+# name, and the export is the text as it was read with the sections after the
+# levels solved.
+cp rooms.sok "$home/rooms.sok"
+"$seed" "$home/records.db" "$home/rooms.sok" 2 rrrruLLulDldRR || fail "seed rooms.sok level 2"
+expect 0 "" "" -- records --export rooms.sok -o text-solved.sok
+[ "$(grep -c '^Solution' text-solved.sok)" -eq 1 ] || fail "rooms.sok's export: $(grep '^Solution' text-solved.sok)"
+grep -A1 -x 'Solution (moves 14, pushes 5)' text-solved.sok | tail -n 1 | grep -qx rrrruLLulDldRR ||
+  fail "rooms.sok's export lacks level 2's solution"
+"$tool" import text-solved.sok -o text-again.dat || fail "rooms.sok's export does not import"
+cmp -s text-again.dat "$home/rooms.dat" || fail "rooms.sok's export reads back as other levels"
+expect 0 "^solved moves=14 pushes=5" "" -- verify --strict text-solved.sok 2 rrrruLLulDldRR
+
 # An edited level loses its records; the others keep theirs.
 sed 's/#@ \$ \.#/#@\$  .#/' rooms.sok > edited.sok
 cmp -s rooms.sok edited.sok && fail "edited.sok is not edited"
