@@ -3,25 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "io/fnv1a.h"
+
 namespace kratovan {
 namespace {
 
-constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
 constexpr int kKeeperOffBoard = 0xffff;
-
-class Fnv1a64 {
- public:
-  void add(std::uint8_t byte) { hash_ = (hash_ ^ byte) * kFnvPrime; }
-  void add16(int value) {
-    add(static_cast<std::uint8_t>((value >> 8) & 0xff));
-    add(static_cast<std::uint8_t>(value & 0xff));
-  }
-  std::uint64_t value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = kFnvOffsetBasis;
-};
 
 std::uint8_t cellOf(const LevelLayout& layout, int column, int row) {
   const std::size_t index = static_cast<std::size_t>(row) * layout.width + column;

@@ -141,15 +141,6 @@ const std::vector<BundledPackReplacement>& bundledPackReplacements() {
   return kReplacements;
 }
 
-std::uint64_t fnv1a64(const std::string& bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
-
 Status migrateBundledPacks(PlayRecords& records) {
   std::string messages;
   for (const BundledPackReplacement& entry : bundledPackReplacements()) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "io/fnv1a.h"
 #include "io/status.h"
 #include "session/play_records.h"
 
@@ -31,9 +32,6 @@ struct BundledPackReplacement {
 
 // The four bundled packs and the collections that replaced them.
 const std::vector<BundledPackReplacement>& bundledPackReplacements();
-
-// 64-bit FNV-1a of bytes (offset basis 0xcbf29ce484222325, prime 0x100000001b3).
-std::uint64_t fnv1a64(const std::string& bytes);
 
 // Carries the work on the old bundled packs of the working directory over (see
 // above). A movie that cannot be copied or a records failure is reported, in
