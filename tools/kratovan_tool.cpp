@@ -32,6 +32,7 @@
 #include "movies/movie_file.h"
 #include "records_command.h"
 #include "solve_command.h"
+#include "tool_input.h"
 
 namespace kratovan {
 namespace {
@@ -110,13 +111,8 @@ std::optional<Failure> parseArguments(int argc, char** argv, Arguments& args) {
 // The whole input (a file, a pipe, /dev/stdin) up to kMaxInputSize, or a failure
 // naming it; the cap is counted while reading, so an endless input is refused.
 std::optional<Failure> readWholeFile(const std::string& path, std::string& bytes) {
-  auto read = readInputFile(path, kMaxInputSize, InputKind::kAnyStream);
-  if (!read.isOk()) {
-    // The tool's own wording: "cannot open file ...", "cannot read file ...".
-    Failure failure = failureOf(read.status());
-    failure.message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(failure.message[0])));
-    return failure;
-  }
+  auto read = readToolInput(path);
+  if (!read.isOk()) return failureOf(read.status());
   bytes = std::move(read.value());
   return std::nullopt;
 }
@@ -164,8 +160,7 @@ std::optional<Failure> readPack(const std::string& path, PackContents& pack) {
 
 // A text collection (.sok, .xsb, .txt in any case) rather than a pack.
 bool isTextCollectionPath(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string extension = lowerExtension(path);
   return extension == ".sok" || extension == ".xsb" || extension == ".txt";
 }
 
@@ -309,11 +304,7 @@ std::optional<Failure> loadCollectionLevel(const std::string& path, const std::s
   return std::nullopt;
 }
 
-bool isMovieName(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".mov";
-}
+bool isMovieName(const std::string& path) { return lowerExtension(path) == ".mov"; }
 
 bool looksLikeMovie(const std::string& bytes) {
   const std::string moves = bytes.substr(0, bytes.find('\x1a'));

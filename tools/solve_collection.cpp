@@ -1,29 +1,14 @@
 #include "solve_collection.h"
 
-#include <cctype>
-#include <filesystem>
 #include <vector>
 
 #include "game/game_state.h"
 #include "session/game_puzzle.h"
-#include "io/input_file.h"
 #include "levels/playable_collection.h"
+#include "tool_input.h"
 
 namespace kratovan {
 namespace {
-
-bool hasPackName(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".dat";
-}
-
-// The error of a failed read in the tool's wording ("cannot open file ...").
-Status lowerCased(const Status& status) {
-  std::string message = status.message();
-  if (!message.empty()) message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
-  return Status::error(status.code(), message);
-}
 
 // A pack level as a puzzle: the whole 15 x 15 board, row by row.
 Result<Puzzle> puzzleOfPackLevel(const PackLevel& level) {
@@ -42,7 +27,7 @@ int SolveCollection::levelCount() const {
 Result<SolveCollection> readSolveCollection(const std::string& path) {
   SolveCollection collection;
   collection.path = path;
-  collection.isPack = hasPackName(path);
+  collection.isPack = lowerExtension(path) == ".dat";
   if (collection.isPack) {
     auto pack = readPackContents(path);
     if (!pack.isOk()) return pack.status();
@@ -50,8 +35,8 @@ Result<SolveCollection> readSolveCollection(const std::string& path) {
     if (collection.pack.levels.empty()) return Status::refused(path + ": no levels found");
     return collection;
   }
-  auto bytes = readInputFile(path, kMaxInputSize, InputKind::kAnyStream);
-  if (!bytes.isOk()) return lowerCased(bytes.status());
+  auto bytes = readToolInput(path);
+  if (!bytes.isOk()) return bytes.status();
   collection.text = parseTextCollection(bytes.value());
   if (collection.text.levels.empty()) return Status::refused(path + ": no levels found");
   return collection;
