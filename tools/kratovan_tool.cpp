@@ -9,7 +9,6 @@
 // are one line on standard error. Texts on the command line and in the outputs
 // are UTF-8; a pack holds its titles and authors in Windows-1252.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
