@@ -1,27 +1,10 @@
 #include "ui/text_encoding.h"
 
+#include "io/windows1252.h"
+
 namespace kratovan {
-namespace {
 
-// Code points of bytes 0x80..0x9F; the rest of Windows-1252 equals Latin-1.
-// Undefined bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to themselves.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-}  // namespace
-
-QString fromWindows1252(const std::string& bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    text.append(byte >= 0x80 && byte < 0xA0 ? QChar(kHighControls[byte - 0x80]) : QChar(byte));
-  }
-  return text;
-}
+QString fromWindows1252(const std::string& bytes) { return QString::fromStdString(utf8FromWindows1252(bytes)); }
 
 QString decodedText(const std::string& bytes, TextEncoding encoding) {
   if (encoding == TextEncoding::Utf8) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));

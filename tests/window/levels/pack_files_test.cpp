@@ -1,7 +1,7 @@
 // Packs the writer made, in the window: packs of 10, 13 and 26 levels (count
 // bytes LF, CR and 26) are listed with their count and play to their last
-// level; the window's Windows-1252 table agrees with the core's for every
-// byte, and a collection's UTF-8 title, authors and titles, imported into a
+// level; the window shows every byte of a pack's text as the core converts
+// it, and a collection's UTF-8 title, authors and titles, imported into a
 // pack, show as written in the caption, the chooser and the level's buttons.
 #include <QLabel>
 #include <QListWidget>
