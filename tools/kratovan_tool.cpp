@@ -116,10 +116,6 @@ std::optional<Failure> readWholeFile(const std::string& path, std::string& bytes
   return std::nullopt;
 }
 
-std::string fileStem(const std::string& path) {
-  return packNameOf(std::filesystem::path(path).filename().string());
-}
-
 int importCommand(const Arguments& args) {
   if (args.positional.size() != 1 || !args.output) return fail(usageError("import needs COLLECTION and -o PACK.dat"));
   const std::string& source = args.positional[0];
@@ -132,7 +128,7 @@ int importCommand(const Arguments& args) {
   if (auto failure = readWholeFile(source, text)) return fail(*failure);
   ImportOptions options;
   options.packTitle = args.title;
-  options.fallbackTitle = fileStem(source);
+  options.fallbackTitle = collectionNameOf(source);
   options.author = args.author;
   options.skipBad = args.skipBad;
   const auto imported = importTextCollection(text, options);
@@ -247,7 +243,7 @@ int packInfo(const std::string& path) {
 int textInfo(const std::string& path) {
   TextCollection collection;
   if (auto failure = readTextCollection(path, collection)) return fail(*failure);
-  printInfoHeader(collection.title.value_or(fileStem(path)), collection.levels.size());
+  printInfoHeader(collection.title.value_or(collectionNameOf(path)), collection.levels.size());
   for (const TextLevel& text : collection.levels) {
     const auto placed = placeCollectionLevel(text);
     const std::size_t number = static_cast<std::size_t>(text.number);
@@ -409,7 +405,7 @@ int levelMovieLurd(const Arguments& args) {
   if (auto failure = loadCollectionLevel(collection, args.positional[1], state)) return fail(*failure);
   const std::string level = std::to_string(parseLevelNumber(args.positional[1]).value());
   const std::string path = args.positional.size() == 3 ? args.positional[2]
-                                                       : MovieFileName(fileStem(collection), level);
+                                                       : MovieFileName(collectionNameOf(collection), level);
   std::string bytes;
   if (auto failure = readWholeFile(path, bytes)) return fail(*failure);
   std::vector<LurdMove> moves;

@@ -9,13 +9,12 @@
 #include "levels/lurd.h"
 #include "movies/movie_codec.h"
 #include "movies/movie_file.h"
+#include "tool_input.h"
 
 namespace kratovan {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string packNameOfPath(const std::string& path) { return packNameOf(fs::path(path).filename().string()); }
 
 // The reason a text level does not fit, without the level's name in front.
 std::string placementReason(const SolveCollection& collection, int number, const std::string& message) {
@@ -48,7 +47,7 @@ bool exists(const std::string& path) {
 }  // namespace
 
 std::string solutionMoviePath(const SolveCollection& collection, int number) {
-  return MovieFileName(packNameOfPath(collection.path), std::to_string(number));
+  return MovieFileName(collectionNameOf(collection.path), std::to_string(number));
 }
 
 Result<std::string> writeSolutionMovie(const SolveCollection& collection, int number,
@@ -65,7 +64,7 @@ Result<std::string> writeSolutionMovie(const SolveCollection& collection, int nu
   }
   const auto bytes = movieBytes(board.value(), moves);
   if (!bytes.isOk()) return bytes.status();
-  const std::string folder = movieFolderName(packNameOfPath(collection.path));
+  const std::string folder = movieFolderName(collectionNameOf(collection.path));
   std::error_code error;
   fs::create_directory(folder, error);
   if (error) return Status::ioError("Cannot create folder \"" + folder + "\": " + error.message());

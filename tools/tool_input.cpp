@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "io/input_file.h"
+#include "levels/level_pack.h"
 
 namespace kratovan {
 
@@ -19,6 +20,10 @@ std::string lowerExtension(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension;
+}
+
+std::string collectionNameOf(const std::string& path) {
+  return packNameOf(std::filesystem::path(path).filename().string());
 }
 
 }  // namespace kratovan

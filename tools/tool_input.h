@@ -18,4 +18,8 @@ Result<std::string> readToolInput(const std::string& path);
 // "" for none.
 std::string lowerExtension(const std::string& path);
 
+// The name of the collection at path: its file name up to the first dot, as
+// the game names its movie folder.
+std::string collectionNameOf(const std::string& path);
+
 }  // namespace kratovan
