@@ -163,6 +163,14 @@ inline int historyCapacity(const Board& board) {
   return packSized ? MoveHistory::kCapacity : MoveHistory::kMaxCapacity;
 }
 
+// The move codes of history entries 1..count, in order.
+inline std::vector<std::uint16_t> historyMoves(const MoveHistory& history, int count) {
+  std::vector<std::uint16_t> moves;
+  moves.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int k = 1; k <= count; ++k) moves.push_back(history.at(k));
+  return moves;
+}
+
 struct GameState {
   Board board{};
   std::int32_t playerX = 0;

@@ -47,6 +47,22 @@ Result<PackContents> readPackContents(const std::string& path) {
   return pack;
 }
 
+std::unique_ptr<GameState> gameStateOf(const PackLevel& level) {
+  auto state = std::make_unique<GameState>();
+  state->board = level.board;
+  state->playerX = level.keeperX;
+  state->playerY = level.keeperY;
+  return state;
+}
+
+PackLevel levelOfPosition(const GameState& state) {
+  PackLevel level;
+  level.board = state.board;
+  level.keeperX = state.playerX;
+  level.keeperY = state.playerY;
+  return level;
+}
+
 int boxCount(const Board& board) {
   int count = 0;
   for (std::uint8_t cell : board) count += isBoxCell(cell) ? 1 : 0;

@@ -4,6 +4,7 @@
 // collection importer and kratovan-tool; never writes a file.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct PackLevel {
   std::string author;  // 8-bit text as shown by the game (trailing blanks dropped)
   std::string title;
 };
+
+// A new game state on level: its board and keeper, the rest as a state starts
+// (on the heap: a state holds a whole board).
+std::unique_ptr<GameState> gameStateOf(const PackLevel& level);
+// The board and keeper of state as a level, without captions.
+PackLevel levelOfPosition(const GameState& state);
 
 struct PackContents {
   std::string title;

@@ -22,12 +22,16 @@ std::string MovieFileName(const std::string& packName, const std::string& levelN
   return movieFolderName(packName) + "/ZEVA" + digits + ".MOV";
 }
 
-bool SaveMovie(GameState& state) {
+bool SaveMovie(GameState& state) { return saveMovieFile(state).isOk(); }
+
+// A folder that cannot be made shows in the write's own error, which names the
+// file and the reason.
+Status saveMovieFile(GameState& state) {
   state.moviePlaying = false;
   std::error_code error;
   fs::create_directory(movieFolderName(state.packName), error);
   const std::string bytes = encodeMovie(state.moveHistory, state.stepCount);
-  return writeFileAtomically(MovieFileName(state.packName, state.levelNumber), bytes).isOk();
+  return writeFileAtomically(MovieFileName(state.packName, state.levelNumber), bytes);
 }
 
 std::string StoredMovieSize(const GameState& state) {

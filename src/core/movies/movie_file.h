@@ -21,9 +21,12 @@ std::string movieFolderName(const std::string& packName);
 std::string MovieFileName(const std::string& packName, const std::string& levelNumberText);
 
 // Writes entries 1..stepCount of the history as the movie of state.levelNumber and
-// stops playback (moviePlaying := false). Failures are silent by design; the
-// result says whether the file was written, for callers that want to know.
+// stops playback (moviePlaying := false). The result says whether the file was
+// written; saveMovieFile says why it was not.
 bool SaveMovie(GameState& state);
+// SaveMovie with the failure: an error naming the movie file and the reason,
+// and the old movie (if any) left as it was.
+Status saveMovieFile(GameState& state);
 
 // The number of moves of the stored movie of state.levelNumber as decimal text,
 // "0" when there is none.

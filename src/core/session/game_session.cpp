@@ -1,12 +1,12 @@
-// The session's construction and what the front end reads of it.
+// The session's construction, its collaborators, and what the front end reads
+// of it.
 #include "session/game_session.h"
 
-#include "levels/playable_collection.h"
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
 #include "records/records_location.h"
 #include "session/movie_timer.h"
-#include "session/session_solver.h"
+#include "session/solver_assistance.h"
 
 namespace kratovan {
 
@@ -14,9 +14,10 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
     : view_(view),
       walkMap_(std::make_unique<WalkMap>()),
       pushPlanner_(std::make_unique<PushPlanner>()),
-      movieTimerInterval_(kMovieTimerStart),
-      records_(kRecordsFileName, records),
-      solver_(std::make_unique<SessionSolver>()) {
+      movieBeat_{false, kMovieTimerStart},
+      work_(std::make_unique<PlayerWork>(kRecordsFileName, records)),
+      catalog_(std::make_unique<Catalog>(work_->records())),
+      solver_(std::make_unique<SolverAssistance>(view)) {
   state_.titleShown = true;
   state_.facing = 3;
   state_.movieMode = false;
@@ -40,6 +41,18 @@ void GameSession::windowClosing() {
   if (first) keepAttempt();
   state_.autopilotBusy = false;
   stopMovieTimer();
+}
+
+std::optional<CollectionProgress> GameSession::progressOf(const std::string& file) {
+  auto known = catalog_->progressOf(file);
+  report(known.status());
+  return known.isOk() ? known.value() : std::nullopt;
+}
+
+std::optional<std::string> GameSession::lastCollection() {
+  auto last = catalog_->lastCollection();
+  report(last.status());
+  return last.isOk() ? last.value() : std::nullopt;
 }
 
 void GameSession::report(const Status& status) {

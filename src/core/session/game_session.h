@@ -1,63 +1,48 @@
-// GameSession: the flow of play, without Qt. It owns the game state, the walk map
-// and push planner, the level number shown, the movie position and the movie
-// timer's beat, and runs the game's handlers: which key acts when, starting and
-// stepping levels, opening packs, completion with the save question, presses on
-// board cells with the autopilot's walks and push sequences, and the movie panel.
-// A front end turns its events into these calls and shows what the session
-// reports through its SessionView. An error a player can cause (a pack or movie
-// that cannot be read) ends the handler it happens in and goes to the view's
-// error box; nothing here throws. The player's work is kept in the records file
-// of the working directory (solutions, the last attempt of each level, the
-// last level played); a records file that cannot be used is reported once and
-// play goes on without it.
+// GameSession: the midend, the flow of play without Qt. It owns the game state,
+// the walk map and push planner, the level number shown and the movie
+// timer's beat, and runs the game's handlers: which key acts when, moves, undo
+// and redo, starting and stepping levels, opening a collection, completion
+// with the save question, presses on board cells with the autopilot's walks
+// and push sequences, and the movie panel. What it does not own it asks a
+// collaborator for: the collection being played (OpenCollection), where its
+// movies are kept (MovieStore), the player's records and attempts
+// (PlayerWork), what the chooser shows (Catalog), and Solve, Hint and the
+// deadlock watch (SolverAssistance). A front end turns its events into these
+// calls and shows what the session reports through its SessionView. An error a
+// player can cause (a pack or movie that cannot be read) ends the handler it
+// happens in and goes to the view's error box; nothing here throws.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/rules.h"
 #include "io/status.h"
 #include "levels/level_text_encoding.h"
 #include "levels/pack_contents.h"
 #include "navigation/autopilot.h"
-#include "records/level_record.h"
-#include "movies/movie_file.h"
-#include "session/play_records.h"
+#include "records/records_database.h"
+#include "session/board_cell.h"
+#include "session/catalog.h"
+#include "session/movie_store.h"
+#include "session/open_collection.h"
+#include "session/player_work.h"
 #include "session/session_view.h"
 
 namespace kratovan {
 
-class PlayableCollection;  // levels/playable_collection.h
+class SolverAssistance;
+struct SolverLimits;
 
 // Where a key comes from: the player's keyboard, or the autopilot and the movie
 // player, whose keys pass the lock of a running sequence and of the movie panel.
 enum class KeySource { Player, Synthesized };
 
 enum class MouseButton { Left, Right, Other };
-
-// A board cell, column x and row y, from 1 to the board's width and height.
-struct BoardCell {
-  int x = 0;
-  int y = 0;
-};
-
-// What the board shows beside the planner's marks: the boxes that make the
-// position lost by the quick deadlock check, and a hint's box and the cell it is
-// pushed onto.
-struct BoardMarks {
-  std::vector<BoardCell> deadBoxes;
-  std::optional<BoardCell> hintBox;
-  std::optional<BoardCell> hintTarget;
-};
-
-struct Hint;
-struct SessionSolver;
-struct SolveOutcome;
-struct SolverLimits;
 
 enum class Panel { Game, Movie };
 
@@ -67,28 +52,12 @@ enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToS
 // two digits.
 std::string clockText(int seconds);
 
-// The name of the collection a paste opens: its records' name and its title
-// when the text names none. Its movies live in memory only, as each paste
-// replaces the last.
-inline const char* const kClipboardCollection = "clipboard";
-
 // The level being played as text for the clipboard, in the open collection's
 // encoding (its title and author; the rest is ASCII).
 struct CopiedLevel {
   std::string text;
   TextEncoding encoding = TextEncoding::Utf8;
 };
-
-// How many levels of a collection are solved.
-struct CollectionProgress {
-  int solved = 0;
-  int levels = 0;
-
-  friend bool operator==(const CollectionProgress&, const CollectionProgress&) = default;
-};
-
-// While moves are made, the last attempt is kept at most this often.
-constexpr int kAttemptKeepSeconds = 5;
 
 class GameSession : private AutopilotDriver {
  public:
@@ -140,6 +109,10 @@ class GameSession : private AutopilotDriver {
   void tickMovie();
 
   // --- the clipboard (session_clipboard.cpp)
+  // Ctrl+C or Ctrl+Insert (key: the key that came with Ctrl or Shift): copies
+  // the level being played; on the title screen, where there is nothing to
+  // copy, the key acts as any key does there.
+  std::optional<CopiedLevel> copyKey(int key);
   // Opens the levels of pasted text (UTF-8) as the collection "clipboard" at its
   // first level; a solution after a level becomes its movie once it replays on
   // the level. Text without a level changes nothing and says so.
@@ -149,11 +122,10 @@ class GameSession : private AutopilotDriver {
   // (an error goes to the view for a board the text format cannot express).
   std::optional<CopiedLevel> copyLevel();
 
-  // --- records
-  // How many levels of the collection file (in the working directory) are
-  // solved; nothing when the records are off or the file cannot be read.
+  // --- the chooser's catalog: the front end asks it directly
+  Catalog& catalog() { return *catalog_; }
+  // As the catalog answers them, with a failure shown in the error box.
   std::optional<CollectionProgress> progressOf(const std::string& file);
-  // The collection file played last; nothing when none or the records are off.
   std::optional<std::string> lastCollection();
 
   // --- the solver (session_solver.cpp): S solves from the position on the
@@ -184,6 +156,9 @@ class GameSession : private AutopilotDriver {
   Status handleKey(int key, KeySource source);
   void moveByKey(int key);
   void undoMove();
+  // After a move the rules made: a new move of the player ends redo there,
+  // a push is checked for a deadlock, a solve completes the level.
+  void afterMove(const MoveResult& result, bool lostBefore, bool newMove);
 
   // --- redo and the keys to other levels (session_redo.cpp)
   void redoMove();
@@ -195,26 +170,19 @@ class GameSession : private AutopilotDriver {
   // --- levels (session_levels.cpp)
   Status startShownLevel();
   Status loadShownLevel();
+  enum class GamePanel { Keep, Toggle };
   // chosen: whether a pack was chosen (and opened, unless the status says otherwise).
-  Status openLevelPack(bool togglePanel, bool& chosen);
-  // chosen: whether the chooser named a pack.
+  Status openLevelPack(GamePanel panel, bool& chosen);
+  // Lets the player choose a collection and opens it; chosen: whether the
+  // chooser named one. A collection that cannot be read leaves the open one.
   Status readPackHeader(bool& chosen);
-  // The collection read is open: the caption, the pack screen, the level it
-  // resumes at (or level 1), started.
-  Status showOpenedCollection(bool togglePanel, bool resume);
-  // Reads the text collection file into memory and makes it the open one.
-  Status openTextCollectionFile(const std::string& file);
-  // Makes collection the open one: records name, movie folder and title.
-  void openTextCollection(std::unique_ptr<PlayableCollection> collection, const std::string& file,
-                          bool moviesInMemory);
-  Status loadTextLevel();
-  // The encoding of the open collection's texts.
-  TextEncoding textEncoding() const;
-  // Shows the open collection's warnings, all in one box, and forgets them.
-  void reportWarnings();
-  // The playable level nearest target in direction (+1 or -1) of the open text
-  // collection, within 1..levelCount; target itself for a pack.
-  int playableLevel(int target, int direction) const;
+  // Makes collection the open one: its title, level count and pack name in
+  // the game state, its movie store.
+  void adoptCollection(OpenCollection collection);
+  enum class StartAt { Resumed, First };
+  // The collection adopted is open: the caption, the pack screen, the level it
+  // starts at, started; then its warnings, in one box.
+  Status showOpenedCollection(GamePanel panel, StartAt start);
 
   // --- board presses and the autopilot (session_mouse.cpp)
   Status pressCell(BoardCell cell);
@@ -224,13 +192,6 @@ class GameSession : private AutopilotDriver {
 
   // --- movies (session_movies.cpp)
   Status loadShownMovie();
-  // The stored movie of level levelText, from its file or, for a pasted
-  // collection, from memory; as kratovan::loadMovie.
-  Result<MovieLoad> loadStoredMovie(GameState& into, const std::string& levelText) const;
-  // The stored movie's size of the running level, "0" for none.
-  std::string storedMovieSize() const;
-  // Keeps the history 1..stepCount as the running level's movie.
-  void saveStoredMovie();
   Status stepForward();
   void stepBack();
   Status backToStart();
@@ -242,24 +203,16 @@ class GameSession : private AutopilotDriver {
   void saveMovie();
 
   // --- the solver (session_solver.cpp)
-  Status startSearch(bool hint);
   // H: makes the hint shown for this position, or looks for one.
   Status hintKey();
-  // Stops a running search and forgets it; nothing is shown of it.
   void cancelSearch();
-  void deliverSolution(const Result<SolveOutcome>& found);
-  void deliverHint(const Result<Hint>& found);
   void playSolution(const std::vector<std::uint16_t>& moves);
-  // After a push: the warning's sound when the position was not lost before.
-  void warnOfDeadlock(bool lostBefore);
   bool positionLost() const;
 
-  // --- records, resume and the last attempt (session_records.cpp)
+  // --- the player's work (session_records.cpp)
   // The level's board was loaded at its start: its records key, its best
   // solutions shown, and on the game panel its kept attempt ready for redo.
   void levelLoaded();
-  // The records name of the open collection: its file name.
-  std::string collectionFile() const;
   // A move of the player on the game panel: what lay above it in the history is
   // gone, and the attempt has changed.
   void noteNewMove();
@@ -268,18 +221,8 @@ class GameSession : private AutopilotDriver {
   // Puts the kept attempt of the running level into the history, for redo.
   void restoreAttempt();
   void showBestSolution();
-  // Records a solution (move codes 1..8) of the running level.
-  void recordSolution(const std::vector<std::uint16_t>& codes, int pushes, const std::string& date);
-  void notePlayed();
-  // The first unsolved level from the last one played on (wrapping round);
-  // level 1 without records.
+  void recordSolution(const std::vector<std::uint16_t>& moves, int pushes, const std::string& date);
   int resumeLevel();
-  // The records key of level number of a pack file; nothing when it cannot be
-  // read. Kept for the run.
-  std::optional<LevelKey> keyOfPackLevel(const std::string& file, int number);
-  // The text collection file in the working directory, read at most once while
-  // it stays the same size and age; nullptr when it cannot be read.
-  const PlayableCollection* listedTextCollection(const std::string& file);
 
   SessionView& view_;
   GameState state_;
@@ -288,35 +231,19 @@ class GameSession : private AutopilotDriver {
   std::unique_ptr<WalkMap> walkMap_;
   std::unique_ptr<PushPlanner> pushPlanner_;
   int levelShown_ = 1;
-  bool movieTimerRunning_ = false;
-  int movieTimerInterval_ = 0;
+  struct MovieBeat {
+    bool running = false;
+    int interval = 0;
+  } movieBeat_;
   bool closing_ = false;
+  int historyEnd_ = 0;    // the last history entry redo can replay
+  PackLevel loadedLevel_;  // the running level as loaded at its start, with its captions
 
-  // --- the player's work
-  PlayRecords records_;
-  PackLevel loadedLevel_;             // the running level as loaded at its start, with its captions
-  std::optional<LevelKey> levelKey_;  // its records key
-  int historyEnd_ = 0;                // the last history entry redo can replay
-  bool attemptChanged_ = false;       // moves since the attempt was last kept
-  int secondsSinceKept_ = 0;
-  std::map<std::string, std::string> keptAttempts_;  // LURD by records key, also without records
-  std::map<std::string, std::optional<LevelKey>> packLevelKeys_;  // by "file\nnumber"
-  std::string lastPlayedNoted_;       // the collection and level last written as played
-
-  std::unique_ptr<SessionSolver> solver_;  // the running search, the hint, the deadlock check
-  // --- the open text collection (none while a pack is open)
-  std::unique_ptr<PlayableCollection> textCollection_;
-  std::string collectionFile_;           // its records name: the file name, or "clipboard"
-  bool moviesInMemory_ = false;          // a pasted collection's movies are not written
-  std::map<int, std::vector<std::uint16_t>> memoryMovies_;  // by level number
-  std::vector<std::string> pendingWarnings_;  // shown, in one box, once the collection has opened
-  struct ListedText {
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;
-    std::unique_ptr<PlayableCollection> collection;
-  };
-  std::map<std::string, ListedText> listedTexts_;  // by file name
-  bool bundledPacksChecked_ = false;  // the packs bundled before (session/bundled_migration.h)
+  OpenCollection collection_;
+  MovieStore movies_;
+  std::unique_ptr<PlayerWork> work_;
+  std::unique_ptr<Catalog> catalog_;
+  std::unique_ptr<SolverAssistance> solver_;
 };
 
 }  // namespace kratovan

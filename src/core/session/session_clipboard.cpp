@@ -4,8 +4,6 @@
 // first: one that replays becomes the level's movie (in memory), one that does
 // not is refused with the move and the reason, and the levels still open. A
 // copy writes the running level as it started, with the moves made so far.
-#include <memory>
-
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
@@ -22,15 +20,10 @@ Result<std::vector<std::uint16_t>> replayedSolution(const PackLevel& level, cons
                            std::to_string(solution.line) + ") is refused: ";
   const auto moves = parseLurd(solution.lurd, historyCapacity(level.board));
   if (!moves.isOk()) return Status::invalidArgument(name + moves.message());
-  auto state = std::make_unique<GameState>();
-  state->board = level.board;
-  state->playerX = level.keeperX;
-  state->playerY = level.keeperY;
+  auto state = gameStateOf(level);
   const auto replay = replayMoves(*state, moves.value(), false);
   if (!replay.isOk()) return Status::invalidArgument(name + replay.message());
-  std::vector<std::uint16_t> codes;
-  for (int k = 1; k <= state->stepCount; ++k) codes.push_back(state->moveHistory.at(k));
-  return codes;
+  return historyMoves(state->moveHistory, state->stepCount);
 }
 
 }  // namespace
@@ -47,30 +40,35 @@ void GameSession::paste(const std::string& text) {
   state_.moviePlaying = false;
   const bool fromTitle = state_.titleShown;
   if (fromTitle) view_.endTitleAnimation();
-  openTextCollection(std::make_unique<PlayableCollection>(std::move(pasted.levels)), kClipboardCollection, true);
-  state_.packTitle = kClipboardCollection;
+  adoptCollection(OpenCollection::fromPaste(std::move(pasted.levels)));
   for (const PastedSolution& solution : pasted.solutions) {
-    const PackLevel* level = textCollection_->level(solution.level);
+    const PackLevel* level = collection_.textLevel(solution.level);
     if (!level) continue;
     auto codes = replayedSolution(*level, solution);
-    if (codes.isOk()) memoryMovies_[solution.level] = std::move(codes.value());
-    else pendingWarnings_.push_back(codes.message());
+    if (codes.isOk()) movies_.keep(solution.level, std::move(codes.value()));
+    else collection_.addWarning(codes.message());
   }
-  Status status = showOpenedCollection(fromTitle, false);
+  Status status = showOpenedCollection(fromTitle ? GamePanel::Toggle : GamePanel::Keep, StartAt::First);
   if (status.isOk() && state_.movieMode) status = loadShownMovie();
   report(status);
 }
 
 std::optional<CopiedLevel> GameSession::copyLevel() {
-  if (state_.titleShown || !levelKey_) return std::nullopt;
-  std::vector<std::uint16_t> moves;
-  for (int k = 1; k <= state_.stepCount; ++k) moves.push_back(state_.moveHistory.at(k));
-  const auto text = levelWithMovesText(loadedLevel_, moves);
+  if (state_.titleShown || !work_->key()) return std::nullopt;
+  const auto text = levelWithMovesText(loadedLevel_, historyMoves(state_.moveHistory, state_.stepCount));
   if (!text.isOk()) {
     report(text.status());
     return std::nullopt;
   }
-  return CopiedLevel{text.value(), textEncoding()};
+  return CopiedLevel{text.value(), collection_.encoding()};
+}
+
+std::optional<CopiedLevel> GameSession::copyKey(int key) {
+  if (state_.titleShown) {
+    keyDown(key, KeySource::Player);
+    return std::nullopt;
+  }
+  return copyLevel();
 }
 
 }  // namespace kratovan

@@ -4,53 +4,12 @@
 // question with both solutions' steps and pushes, the save on a yes, and the
 // level stopped with its clock.
 #include <charconv>
-#include <memory>
 
-#include <sys/stat.h>
-
-#include "game/rules.h"
-#include "movies/movie_file.h"
 #include "records/iso_date.h"
 #include "session/game_session.h"
 
 namespace kratovan {
 namespace {
-
-// The stored movie of a level, replayed on the level as it was loaded.
-struct StoredMovieReplay {
-  int pushes = 0;
-  std::vector<std::uint16_t> solution;  // the moves up to the solve; empty when it does not solve
-  std::string date;                     // when the movie file was written
-};
-
-// load fills a state with the stored movie, as loadMovie does.
-template <typename Load>
-StoredMovieReplay replayStoredMovie(const GameState& state, const PackLevel& start, bool inMemory, Load load) {
-  StoredMovieReplay replay;
-  auto copy = std::make_unique<GameState>();
-  copy->packName = state.packName;
-  copy->board = start.board;
-  copy->playerX = start.keeperX;
-  copy->playerY = start.keeperY;
-  const auto loaded = load(*copy, state.levelNumber);
-  if (!loaded.isOk() || loaded.value() != MovieLoad::Loaded) return replay;
-  std::vector<std::uint16_t> movie;
-  for (int k = 1; k <= copy->movieLength; ++k) movie.push_back(copy->moveHistory.at(k));
-  copy->gameActive = true;
-  SilentView silent;
-  bool solved = false;
-  for (std::uint16_t code : movie) {
-    if ((solved = moveKeeper(*copy, keyOfMoveCode(code), silent).solved)) break;
-  }
-  replay.pushes = copy->pushCount;
-  if (solved) {
-    for (int k = 1; k <= copy->stepCount; ++k) replay.solution.push_back(copy->moveHistory.at(k));
-  }
-  struct stat info {};
-  const std::string path = MovieFileName(state.packName, state.levelNumber);
-  replay.date = !inMemory && ::stat(path.c_str(), &info) == 0 ? isoUtcDate(info.st_mtime) : currentIsoUtcDate();
-  return replay;
-}
 
 // Whether steps exceeds the stored movie's size (decimal text, "0" for none).
 bool moreStepsThan(int steps, const std::string& stored) {
@@ -72,15 +31,11 @@ void GameSession::completeLevel() {
   // solved the level ends here.
   state_.autopilotBusy = false;
   view_.playDoneSound();
-  const std::string stored = storedMovieSize();
-  const StoredMovieReplay movie =
-      replayStoredMovie(state_, loadedLevel_, moviesInMemory_,
-                        [this](GameState& into, const std::string& level) { return loadStoredMovie(into, level); });
+  const std::string stored = movies_.storedSize(state_);
+  const StoredMovieReplay movie = movies_.replay(state_, loadedLevel_);
   // The older solution first: of two equal ones it keeps its date.
   if (!movie.solution.empty()) recordSolution(movie.solution, movie.pushes, movie.date);
-  std::vector<std::uint16_t> solution;
-  for (int k = 1; k <= state_.stepCount; ++k) solution.push_back(state_.moveHistory.at(k));
-  recordSolution(solution, state_.pushCount, currentIsoUtcDate());
+  recordSolution(historyMoves(state_.moveHistory, state_.stepCount), state_.pushCount, currentIsoUtcDate());
   showBestSolution();
   const SaveQuestion question{state_.levelNumber,          std::to_string(state_.stepCount),
                               std::to_string(state_.pushCount), stored,
@@ -99,7 +54,7 @@ void GameSession::completeLevel() {
 // A movie that cannot be written is skipped without a message.
 void GameSession::saveMovie() {
   stopMovieTimer();
-  saveStoredMovie();
+  static_cast<void>(movies_.save(state_));
 }
 
 }  // namespace kratovan

@@ -11,6 +11,7 @@
 #include "navigation/push_planner.h"
 #include "session/game_session.h"
 #include "session/session_key_codes.h"
+#include "session/solver_assistance.h"
 
 namespace kratovan {
 namespace {
@@ -32,7 +33,7 @@ Status GameSession::handleKey(int key, KeySource source) {
   const bool opening = state_.titleShown;
   if (opening) {
     bool chosen = false;
-    if (Status status = openLevelPack(true, chosen); !status.isOk() || !chosen) return status;
+    if (Status status = openLevelPack(GamePanel::Toggle, chosen); !status.isOk() || !chosen) return status;
   }
   const bool toLevel = !opening && levelTargetOf(key).has_value();
   if (source == KeySource::Player && stopsSearch(key, toLevel)) cancelSearch();
@@ -49,7 +50,8 @@ Status GameSession::handleKey(int key, KeySource source) {
     } else if (toLevel) {
       if (Status status = goToLevel(levelTargetOf(key).value_or(1)); !status.isOk()) return status;
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
-      if (Status status = key == KeyLetterS ? startSearch(false) : hintKey(); !status.isOk()) return status;
+      Status status = key == KeyLetterS ? solver_->start(false, loadedLevel_, state_) : hintKey();
+      if (!status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = loadShownMovie(); !status.isOk()) return status;
@@ -64,8 +66,12 @@ Status GameSession::handleKey(int key, KeySource source) {
 void GameSession::moveByKey(int key) {
   const bool lostBefore = positionLost();
   const MoveResult result = moveKeeper(state_, key, view_);
-  if (isAccepted(result.outcome)) noteNewMove();
-  if (result.outcome == MoveOutcome::Pushed) warnOfDeadlock(lostBefore);
+  afterMove(result, lostBefore, isAccepted(result.outcome));
+}
+
+void GameSession::afterMove(const MoveResult& result, bool lostBefore, bool newMove) {
+  if (newMove) noteNewMove();
+  if (result.outcome == MoveOutcome::Pushed) solver_->warnOfDeadlock(loadedLevel_, state_, lostBefore);
   if (result.solved) completeLevel();
 }
 

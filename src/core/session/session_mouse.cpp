@@ -12,7 +12,7 @@ namespace kratovan {
 void GameSession::pressBoard(MouseButton button, std::optional<BoardCell> cell) {
   if (state_.titleShown) {
     bool chosen = false;
-    report(openLevelPack(true, chosen));
+    report(openLevelPack(GamePanel::Toggle, chosen));
     return;
   }
   cancelSearch();

@@ -4,7 +4,7 @@
 // so replayed moves are made, counted, drawn and tested for completion like the
 // player's own.
 #include "game/rules.h"
-#include "movies/movie_file.h"
+#include "session/solver_assistance.h"
 #include "session/game_session.h"
 #include "session/movie_timer.h"
 
@@ -33,7 +33,7 @@ void GameSession::switchPanel(Panel to) {
     restoreAttempt();
   } else if (state_.gameActive) {
     historyEnd_ = state_.movieLength;
-    attemptChanged_ = false;
+    work_->historyReplaced();
   }
 }
 
@@ -44,7 +44,7 @@ void GameSession::loadMovie() { report(loadShownMovie()); }
 // movie, so its buttons stay off.
 Status GameSession::loadShownMovie() {
   state_.moviePlaying = false;
-  const auto loaded = loadStoredMovie(state_, std::to_string(levelShown_));
+  const auto loaded = movies_.load(state_, std::to_string(levelShown_));
   const bool found = loaded.isOk() ? loaded.value() == MovieLoad::Loaded
                                    : loaded.code() != StatusCode::kNotRegularFile;
   view_.enableMovieButtons(found);
@@ -110,20 +110,19 @@ Status GameSession::backToStart() {
 }
 
 void GameSession::play() {
-  if (movieTimerRunning_ && movieTimerInterval_ > kMovieTimerSpeedUp) {
-    movieTimerInterval_ -= kMovieTimerSpeedUp;
-    view_.startMovieTimer(movieTimerInterval_);
+  if (movieBeat_.running && movieBeat_.interval > kMovieTimerSpeedUp) {
+    movieBeat_.interval -= kMovieTimerSpeedUp;
+    view_.startMovieTimer(movieBeat_.interval);
   }
-  if (!movieTimerRunning_) {
-    movieTimerRunning_ = true;
-    movieTimerInterval_ = kMovieTimerStart;
-    view_.startMovieTimer(movieTimerInterval_);
+  if (!movieBeat_.running) {
+    movieBeat_ = MovieBeat{true, kMovieTimerStart};
+    view_.startMovieTimer(movieBeat_.interval);
   }
   state_.moviePlaying = true;
 }
 
 void GameSession::stopMovieTimer() {
-  movieTimerRunning_ = false;
+  movieBeat_.running = false;
   view_.stopMovieTimer();
 }
 

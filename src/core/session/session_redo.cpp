@@ -20,9 +20,7 @@ void GameSession::redoMove() {
   const MoveResult result = moveKeeper(state_, keyOfMoveCode(code), view_);
   // A move the rules refuse, or one that came out as another move, ends what
   // can be replayed: it is a new move.
-  if (!isAccepted(result.outcome) || state_.moveHistory.at(next) != code) noteNewMove();
-  if (result.outcome == MoveOutcome::Pushed) warnOfDeadlock(lostBefore);
-  if (result.solved) completeLevel();
+  afterMove(result, lostBefore, !isAccepted(result.outcome) || state_.moveHistory.at(next) != code);
 }
 
 std::optional<int> GameSession::levelTargetOf(int key) const {
@@ -47,7 +45,7 @@ Status GameSession::goToLevel(int target) {
   const int before = levelShown_;
   target = std::clamp(target, 1, state_.levelCount);
   const bool down = target == state_.levelCount || (target < levelShown_ && target != 1);
-  target = playableLevel(target, down ? -1 : 1);
+  target = collection_.playableLevel(target, down ? -1 : 1);
   stepLevelNumber(target - levelShown_);
   if (levelShown_ == before && state_.levelNumber == std::to_string(levelShown_)) return Status::ok();
   return state_.movieMode ? loadShownMovie() : startShownLevel();

@@ -15,14 +15,9 @@ void Tsokoban::pasteClipboard() {
   session_->paste(text.toUtf8().toStdString());
 }
 
-// With no level on the screen (the title screen) the key is an ordinary one.
 void Tsokoban::copyToClipboard(int key) {
-  const std::optional<CopiedLevel> copied = session_->copyLevel();
-  if (!copied) {
-    if (session_->state().titleShown) session_->keyDown(key, KeySource::Player);
-    return;
-  }
-  QGuiApplication::clipboard()->setText(decodedText(copied->text, copied->encoding));
+  const std::optional<CopiedLevel> copied = session_->copyKey(key);
+  if (copied) QGuiApplication::clipboard()->setText(decodedText(copied->text, copied->encoding));
 }
 
 }  // namespace kratovan

@@ -36,16 +36,18 @@ void Tsokoban::endTitleAnimation() {
   introOffset_ = 0;
 }
 
-// The chooser shows each pack's progress and selects the pack played last.
+// The chooser shows each pack's progress and selects the pack played last, as
+// the catalog tells them.
 std::string Tsokoban::choosePackFile() {
   Levelpac_->form1Click();
+  const ChooserProgress shown = session_->catalog().chooserProgress(Levelpac_->packFilePaths);
+  if (!shown.failure.isOk()) showError(shown.failure.message());
   std::vector<TLevelpac::Progress> progress;
-  for (const std::string& path : Levelpac_->packFilePaths) {
-    const std::optional<CollectionProgress> known = session_->progressOf(path);
+  for (const std::optional<CollectionProgress>& known : shown.progress) {
     progress.push_back(known ? TLevelpac::Progress({known->solved, known->levels}) : std::nullopt);
   }
   Levelpac_->setProgress(progress);
-  Levelpac_->preferPack(session_->lastCollection().value_or(std::string()));
+  Levelpac_->preferPack(shown.lastCollection.value_or(std::string()));
   centreOnScreen(*Levelpac_);
   Levelpac_->exec();
   return Levelpac_->selectedPackPath();

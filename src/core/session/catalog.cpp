@@ -1,0 +1,93 @@
+#include "session/catalog.h"
+
+#include <sys/stat.h>
+
+#include "levels/level_pack.h"
+#include "levels/pack_listing.h"
+#include "levels/playable_collection.h"
+#include "session/bundled_migration.h"
+#include "session/open_collection.h"
+
+namespace kratovan {
+
+Status Catalog::prepareListing() {
+  if (prepared_) return Status::ok();
+  prepared_ = true;
+  return migrateBundledPacks(records_);
+}
+
+ChooserProgress Catalog::chooserProgress(const std::vector<std::string>& files) {
+  ChooserProgress shown;
+  for (const std::string& file : files) {
+    auto known = progressOf(file);
+    if (!known.isOk() && shown.failure.isOk()) shown.failure = known.status();
+    shown.progress.push_back(known.isOk() ? known.value() : std::nullopt);
+  }
+  auto last = lastCollection();
+  if (!last.isOk() && shown.failure.isOk()) shown.failure = last.status();
+  if (last.isOk()) shown.lastCollection = last.value();
+  return shown;
+}
+
+Result<std::optional<CollectionProgress>> Catalog::progressOf(const std::string& file) {
+  if (!records_.on()) return std::optional<CollectionProgress>();
+  int levels = 0;
+  if (isTextCollectionName(file)) {
+    const ListedText* text = listedText(file);
+    if (!text) return std::optional<CollectionProgress>();
+    levels = static_cast<int>(text->boardHashes.size());
+  } else {
+    const auto header = readPackHeaderFile(file);
+    if (!header.isOk()) return std::optional<CollectionProgress>();
+    levels = header.value().levelCount;
+  }
+  const auto known = records_.records(file);
+  if (!known.isOk()) return known.status();
+  if (!records_.on()) return std::optional<CollectionProgress>();
+  CollectionProgress progress{0, levels};
+  for (const LevelRecord& record : known.value()) {
+    if (!record.solved || record.key.level > progress.levels) continue;
+    const std::optional<LevelKey> key = keyOf(file, record.key.level);
+    if (key && *key == record.key) ++progress.solved;
+  }
+  return std::optional<CollectionProgress>(progress);
+}
+
+Result<std::optional<std::string>> Catalog::lastCollection() { return records_.lastCollection(); }
+
+const Catalog::ListedText* Catalog::listedText(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return nullptr;
+  const std::int64_t modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  ListedText& listed = texts_[file];
+  if (listed.size != static_cast<std::uint64_t>(info.st_size) || listed.modified != modified || !listed.readable) {
+    listed = ListedText{static_cast<std::uint64_t>(info.st_size), modified, false, {}};
+    const auto read = PlayableCollection::readFile(file);
+    if (read.isOk()) {
+      listed.readable = true;
+      listed.boardHashes.reserve(static_cast<std::size_t>(read.value().levelCount()));
+      for (int n = 1; n <= read.value().levelCount(); ++n) {
+        const PackLevel* level = read.value().level(n);
+        listed.boardHashes.push_back(level ? levelKeyOf(file, n, *level).boardHash : std::string());
+      }
+    }
+  }
+  return listed.readable ? &listed : nullptr;
+}
+
+// Levels of a pack are loaded one by one, as a start loads them, and only those
+// the records need: loading level n reads the pack up to it.
+std::optional<LevelKey> Catalog::keyOf(const std::string& file, int number) {
+  if (isTextCollectionName(file)) {
+    const ListedText* text = listedText(file);
+    if (!text || number < 1 || number > static_cast<int>(text->boardHashes.size())) return std::nullopt;
+    const std::string& hash = text->boardHashes[static_cast<std::size_t>(number - 1)];
+    return hash.empty() ? std::nullopt : std::optional<LevelKey>(LevelKey{file, number, hash});
+  }
+  const std::string name = file + '\n' + std::to_string(number);
+  auto known = packLevelKeys_.find(name);
+  if (known == packLevelKeys_.end()) known = packLevelKeys_.emplace(name, packLevelKey(file, number)).first;
+  return known->second;
+}
+
+}  // namespace kratovan

@@ -1,0 +1,102 @@
+#include "session/player_work.h"
+
+#include <algorithm>
+#include <set>
+
+#include "levels/lurd.h"
+#include "session/open_collection.h"
+
+namespace kratovan {
+namespace {
+
+std::string keyText(const LevelKey& key) {
+  return key.collection + '\n' + std::to_string(key.level) + '\n' + key.boardHash;
+}
+
+// The keys of the solved records among records.
+std::set<std::string> solvedKeys(const std::vector<LevelRecord>& records) {
+  std::set<std::string> solved;
+  for (const LevelRecord& record : records) {
+    if (record.solved) solved.insert(keyText(record.key));
+  }
+  return solved;
+}
+
+}  // namespace
+
+PlayerWork::PlayerWork(const std::string& path, RecordsOptions options) : records_(path, options) {}
+
+void PlayerWork::levelLoaded(std::optional<LevelKey> key) { key_ = std::move(key); }
+
+Result<std::optional<BestCounts>> PlayerWork::best() {
+  if (!key_) return std::optional<BestCounts>();
+  const auto found = records_.record(*key_);
+  if (!found.isOk()) return found.status();
+  if (!found.value()) return std::optional<BestCounts>();
+  const LevelRecord& record = *found.value();
+  if (!record.solved || !record.bestByMoves || !record.bestByPushes) return std::optional<BestCounts>();
+  return std::optional<BestCounts>(BestCounts{record.bestByMoves->moves, record.bestByPushes->pushes});
+}
+
+Status PlayerWork::recordSolution(const std::vector<std::uint16_t>& moves, int pushes, const std::string& date) {
+  const auto lurd = lurdOfMoveCodes(moves);
+  if (!key_ || !lurd.isOk() || lurd.value().empty()) return Status::ok();
+  return records_.recordSolution(*key_, SolutionRecord{lurd.value(), static_cast<int>(moves.size()), pushes, date});
+}
+
+void PlayerWork::attemptChanged() { changed_ = true; }
+
+Status PlayerWork::keepAttempt(const std::vector<std::uint16_t>& moves) {
+  if (!changed_ || !key_) return Status::ok();
+  changed_ = false;
+  secondsSinceKept_ = 0;
+  const auto lurd = lurdOfMoveCodes(moves);
+  if (!lurd.isOk()) return Status::error(lurd.code(), "The moves made on this level could not be kept: " + lurd.message());
+  keptAttempts_[keyText(*key_)] = lurd.value();
+  return records_.saveAttempt(*key_, lurd.value());
+}
+
+bool PlayerWork::attemptDue() { return ++secondsSinceKept_ >= kAttemptKeepSeconds && changed_; }
+
+Result<std::optional<std::string>> PlayerWork::keptAttempt() {
+  changed_ = false;
+  if (!key_) return std::optional<std::string>();
+  const std::string name = keyText(*key_);
+  auto kept = keptAttempts_.find(name);
+  if (kept == keptAttempts_.end()) {
+    const auto stored = records_.attempt(*key_);
+    if (!stored.isOk()) return stored.status();
+    if (!stored.value()) return std::optional<std::string>();
+    kept = keptAttempts_.emplace(name, *stored.value()).first;
+  }
+  return std::optional<std::string>(kept->second);
+}
+
+Status PlayerWork::notePlayed(const std::string& collection, int level) {
+  const std::string noted = collection + '\n' + std::to_string(level);
+  if (noted == lastPlayedNoted_) return Status::ok();
+  lastPlayedNoted_ = noted;
+  return records_.setLastPlayed(collection, level);
+}
+
+int PlayerWork::resumeLevel(const OpenCollection& collection, Status& failure) {
+  const int count = collection.levelCount();
+  if (count < 1) return 1;
+  const auto last = records_.lastLevel(collection.recordsName());
+  failure = last.status();
+  if (!last.isOk() || !records_.on()) return 1;
+  const int start = collection.playableLevel(std::clamp(last.value().value_or(1), 1, count), 1);
+  const auto known = records_.records(collection.recordsName());  // one query, not one a level
+  failure = known.status();
+  if (!known.isOk()) return start;
+  const std::set<std::string> solved = solvedKeys(known.value());
+  for (int i = 0; i < count; ++i) {
+    const int level = (start - 1 + i) % count + 1;
+    if (!collection.playable(level)) continue;
+    const std::optional<LevelKey> key = collection.keyOf(level);
+    if (!key || !solved.count(keyText(*key))) return level;
+  }
+  return start;
+}
+
+}  // namespace kratovan
