@@ -1,8 +1,8 @@
 // Completing a level: on the movie panel only the replay ends; during play the
 // done sound, the solution recorded (and a stored movie that solves the level,
 // so that a better one is never lost when the player replaces it), the save
-// question with both solutions' steps and pushes, the save on a yes, and the
-// level stopped with its clock.
+// question with both solutions' steps and pushes, the save on a yes (a movie
+// that cannot be written is told), and the level stopped with its clock.
 #include <charconv>
 
 #include "records/iso_date.h"
@@ -51,10 +51,12 @@ void GameSession::completeLevel() {
   state_.autopilotBusy = false;
 }
 
-// A movie that cannot be written is skipped without a message.
+// The solution is in the records already, whatever happens to its movie.
 void GameSession::saveMovie() {
   stopMovieTimer();
-  static_cast<void>(movies_.save(state_));
+  if (Status saved = movies_.save(state_); !saved.isOk()) {
+    view_.showError("The solution was kept in the records, but its movie could not be saved: " + saved.message());
+  }
 }
 
 }  // namespace kratovan

@@ -60,6 +60,40 @@ TEST(SessionCompletion, OnlyAYesOfTheSameQuestionSaves) {
   EXPECT_EQ(readBytes("test/ZEVA0004.MOV"), "7");
 }
 
+// A yes whose movie cannot be written is told with the reason; the solution is
+// in the records all the same and the level ends as after any save. (The tests
+// run as root, so the failures are made by files standing in the way.)
+TEST(SessionCompletion, AMovieThatCannotBeSavedIsTold) {
+  struct Case {
+    const char* what;
+    void (*blockMovie)();
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a file where the movie folder belongs", [] { test::writeBytes("test", "not a folder"); }, "Not a directory"},
+      {"a folder where the movie belongs",
+       [] { std::filesystem::create_directories("test/ZEVA0001.MOV"); },
+       "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SessionFixture f;
+    c.blockMovie();
+    f.openPack(kLevels);
+    f.view.saveAnswer = true;
+    f.key(KeyRight);
+    const std::vector<std::string> errors = f.view.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("its movie could not be saved"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("ZEVA0001.MOV"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    ASSERT_TRUE(test::recordOf(1).has_value());
+    EXPECT_TRUE(test::recordOf(1)->solved);
+    EXPECT_FALSE(f.state().gameActive);
+    EXPECT_FALSE(f.view.clockRunning);
+  }
+}
+
 TEST(SessionCompletion, TheClockRunsWhileTheQuestionIsOpen) {
   SessionFixture f;
   f.openPack(kLevels);
