@@ -32,6 +32,11 @@ Result<OpenCollection> OpenCollection::openFile(const std::string& file) {
   if (isTextCollectionName(file.substr(file.rfind('/') + 1))) {
     auto read = PlayableCollection::readFile(file);
     if (!read.isOk()) return read.status();
+    if (!read.value().hasPlayableLevel()) {
+      std::string message = "No level of the file \"" + file + "\" can be played:";
+      for (const std::string& warning : read.value().warnings()) message += "\n" + warning;
+      return Status::refused(message);
+    }
     return ofText(std::move(read.value()), file);
   }
   const auto header = readPackHeaderFile(file);

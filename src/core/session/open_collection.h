@@ -38,8 +38,8 @@ class OpenCollection {
 
   // The collection file chosen in the chooser: a pack's header (its levels are
   // read one at a time, at each start), or a text collection read whole. An
-  // error naming the file when it cannot be read, or when no level of a text
-  // collection can be played.
+  // error naming the file when it cannot be read, or, with every level's
+  // reason, when no level of a text collection can be played.
   static Result<OpenCollection> openFile(const std::string& file);
   // The levels of a paste, the collection kClipboardCollection.
   static OpenCollection fromPaste(PlayableCollection levels);

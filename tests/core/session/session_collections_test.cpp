@@ -137,6 +137,36 @@ TEST(SessionCollections, ACollectionThatCannotBeReadChangesNothing) {
   EXPECT_EQ(f.state().packName, "test");
 }
 
+// One box names every level's reason, and the game stays as it was: the title
+// screen (so that the next key opens the chooser again), or the pack open.
+TEST(SessionCollections, ACollectionWithoutAPlayableLevelIsOneErrorAndChangesNothing) {
+  const std::string unplayable = "#####\n#@@.#\n#####\n\n#####\n# $.#\n#####\n";
+  const Strings expected{"No level of the file \"none.sok\" can be played:\nnone.sok: level 1 (line 1): 2 keepers\n"
+                         "none.sok: level 2 (line 5): no keeper"};
+  {
+    SessionFixture f;
+    test::writeBytes("none.sok", unplayable);
+    f.view.packFile = "none.sok";
+    f.key('A');
+    EXPECT_EQ(f.view.errors(), expected);
+    EXPECT_TRUE(f.state().titleShown);
+    EXPECT_EQ(f.view.count("pack-screen toggle"), 0);
+  }
+  {
+    SessionFixture f;
+    f.openPack(test::kFlowLevels);
+    f.key(KeyRight);
+    test::writeBytes("none.sok", unplayable);
+    f.view.packFile = "none.sok";
+    f.session.choosePack();
+    EXPECT_EQ(f.view.errors(), expected);
+    EXPECT_EQ(f.state().packName, "test");
+    EXPECT_EQ(f.state().levelCount, 4);
+    EXPECT_EQ(f.view.shown["title"], "One");
+    EXPECT_EQ(f.state().playerX, 3);  // the position on the board stays
+  }
+}
+
 TEST(SessionCollections, APasteOpensItsLevelsWithTheirSolutionsAsMovies) {
   SessionFixture f;
   f.session.paste(
