@@ -18,14 +18,14 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
       work_(std::make_unique<PlayerWork>(kRecordsFileName, records)),
       catalog_(std::make_unique<Catalog>(work_->records())),
       solver_(std::make_unique<SolverAssistance>(view)) {
-  state_.titleShown = true;
+  setMode(Mode::TitleShown, true);
   state_.facing = 3;
-  state_.movieMode = false;
+  setMode(Mode::MovieMode, false);
   state_.stepCount = 0;
-  state_.autopilotBusy = false;
+  setMode(Mode::AutopilotBusy, false);
   // The window's layout leaves a running game and no movie playing.
-  state_.gameActive = true;
-  state_.moviePlaying = false;
+  setMode(Mode::GameActive, true);
+  setMode(Mode::MoviePlaying, false);
 }
 
 GameSession::~GameSession() = default;
@@ -39,7 +39,7 @@ void GameSession::windowClosing() {
   const bool first = !closing_;
   closing_ = true;
   if (first) keepAttempt();
-  state_.autopilotBusy = false;
+  setMode(Mode::AutopilotBusy, false);
   stopMovieTimer();
 }
 
@@ -53,6 +53,16 @@ std::optional<std::string> GameSession::lastCollection() {
   auto last = catalog_->lastCollection();
   report(last.status());
   return last.isOk() ? last.value() : std::nullopt;
+}
+
+void GameSession::setMode(Mode flag, bool on) {
+  switch (flag) {
+    case Mode::GameActive: state_.gameActive = on; break;
+    case Mode::AutopilotBusy: state_.autopilotBusy = on; break;
+    case Mode::MovieMode: state_.movieMode = on; break;
+    case Mode::MoviePlaying: state_.moviePlaying = on; break;
+    case Mode::TitleShown: state_.titleShown = on; break;
+  }
 }
 
 void GameSession::report(const Status& status) {

@@ -151,6 +151,9 @@ class GameSession : private AutopilotDriver {
  private:
   // Shows an error through the view; the handler that met it ends.
   void report(const Status& status);
+  // The game state's mode flags, which the session sets here only.
+  enum class Mode { GameActive, AutopilotBusy, MovieMode, MoviePlaying, TitleShown };
+  void setMode(Mode flag, bool on);
 
   // --- keys (session_keys.cpp)
   Status handleKey(int key, KeySource source);
@@ -162,14 +165,10 @@ class GameSession : private AutopilotDriver {
 
   // --- redo and the keys to other levels (session_redo.cpp)
   void redoMove();
-  // The level a key moves to (N, P, Page Up and Down, the main keyboard's plus
-  // and minus, Home, End), or nothing for another key.
-  std::optional<int> levelTargetOf(int key) const;
   Status goToLevel(int target);
 
   // --- levels (session_levels.cpp)
   Status startShownLevel();
-  Status loadShownLevel();
   enum class GamePanel { Keep, Toggle };
   // chosen: whether a pack was chosen (and opened, unless the status says otherwise).
   Status openLevelPack(GamePanel panel, bool& chosen);
@@ -200,14 +199,12 @@ class GameSession : private AutopilotDriver {
 
   // --- completion (session_completion.cpp)
   void completeLevel();
-  void saveMovie();
 
   // --- the solver (session_solver.cpp)
   // H: makes the hint shown for this position, or looks for one.
   Status hintKey();
   void cancelSearch();
   void playSolution(const std::vector<std::uint16_t>& moves);
-  bool positionLost() const;
 
   // --- the player's work (session_records.cpp)
   // The level's board was loaded at its start: its records key, its best
@@ -221,8 +218,6 @@ class GameSession : private AutopilotDriver {
   // Puts the kept attempt of the running level into the history, for redo.
   void restoreAttempt();
   void showBestSolution();
-  void recordSolution(const std::vector<std::uint16_t>& moves, int pushes, const std::string& date);
-  int resumeLevel();
 
   SessionView& view_;
   GameState state_;

@@ -37,7 +37,7 @@ void GameSession::paste(const std::string& text) {
     return report(Status::invalidArgument(message));
   }
   keepAttempt();
-  state_.moviePlaying = false;
+  setMode(Mode::MoviePlaying, false);
   const bool fromTitle = state_.titleShown;
   if (fromTitle) view_.endTitleAnimation();
   adoptCollection(OpenCollection::fromPaste(std::move(pasted.levels)));

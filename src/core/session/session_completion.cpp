@@ -22,41 +22,41 @@ bool moreStepsThan(int steps, const std::string& stored) {
 
 void GameSession::completeLevel() {
   if (state_.movieMode) {
-    state_.gameActive = false;
-    state_.moviePlaying = false;
+    setMode(Mode::GameActive, false);
+    setMode(Mode::MoviePlaying, false);
     stopMovieTimer();
     return;
   }
   // The lock is cleared around the question, so that a push sequence whose push
   // solved the level ends here.
-  state_.autopilotBusy = false;
+  setMode(Mode::AutopilotBusy, false);
   view_.playDoneSound();
   const std::string stored = movies_.storedSize(state_);
   const StoredMovieReplay movie = movies_.replay(state_, loadedLevel_);
   // The older solution first: of two equal ones it keeps its date.
-  if (!movie.solution.empty()) recordSolution(movie.solution, movie.pushes, movie.date);
-  recordSolution(historyMoves(state_.moveHistory, state_.stepCount), state_.pushCount, currentIsoUtcDate());
+  if (!movie.solution.empty()) report(work_->recordSolution(movie.solution, movie.pushes, movie.date));
+  report(work_->recordSolution(historyMoves(state_.moveHistory, state_.stepCount), state_.pushCount,
+                               currentIsoUtcDate()));
   showBestSolution();
   const SaveQuestion question{state_.levelNumber,          std::to_string(state_.stepCount),
                               std::to_string(state_.pushCount), stored,
                               std::to_string(movie.pushes),    moreStepsThan(state_.stepCount, stored)};
   const bool save = view_.askToSaveMovie(question);
-  state_.autopilotBusy = false;
-  if (save) saveMovie();
-  state_.autopilotBusy = false;
+  setMode(Mode::AutopilotBusy, false);
+  // The solution is in the records already, whatever happens to its movie.
+  if (save) {
+    stopMovieTimer();
+    if (Status saved = movies_.save(state_); !saved.isOk()) {
+      view_.showError("The solution was kept in the records, but its movie could not be saved: " + saved.message());
+    }
+    setMode(Mode::MoviePlaying, false);
+  }
+  setMode(Mode::AutopilotBusy, false);
   view_.stopClock();
   state_.stepCount = 0;
   state_.pushCount = 0;
-  state_.gameActive = false;
-  state_.autopilotBusy = false;
-}
-
-// The solution is in the records already, whatever happens to its movie.
-void GameSession::saveMovie() {
-  stopMovieTimer();
-  if (Status saved = movies_.save(state_); !saved.isOk()) {
-    view_.showError("The solution was kept in the records, but its movie could not be saved: " + saved.message());
-  }
+  setMode(Mode::GameActive, false);
+  setMode(Mode::AutopilotBusy, false);
 }
 
 }  // namespace kratovan

@@ -18,6 +18,22 @@ namespace {
 
 bool isArrowKey(int key) { return key >= KeyLeft && key <= KeyDown; }
 
+// The level a key moves to from level shown of count (N, P, Page Up and Down,
+// the main keyboard's plus and minus, Home, End), or nothing for another key.
+std::optional<int> levelTargetOf(int key, int shown, int count) {
+  switch (key) {
+    case KeyLetterN:
+    case KeyPageDown:
+    case KeyMainPlus: return shown + 1;
+    case KeyLetterP:
+    case KeyPageUp:
+    case KeyMainMinus: return shown - 1;
+    case KeyHome: return 1;
+    case KeyEnd: return count;
+    default: return std::nullopt;
+  }
+}
+
 // The keys that stop a running search: those that change the position on the
 // board, and Escape.
 bool stopsSearch(int key, bool toLevel) {
@@ -35,7 +51,8 @@ Status GameSession::handleKey(int key, KeySource source) {
     bool chosen = false;
     if (Status status = openLevelPack(GamePanel::Toggle, chosen); !status.isOk() || !chosen) return status;
   }
-  const bool toLevel = !opening && levelTargetOf(key).has_value();
+  const std::optional<int> target = opening ? std::nullopt : levelTargetOf(key, levelShown_, state_.levelCount);
+  const bool toLevel = target.has_value();
   if (source == KeySource::Player && stopsSearch(key, toLevel)) cancelSearch();
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
     pushPlanner_->boxSelected = false;
@@ -48,7 +65,7 @@ Status GameSession::handleKey(int key, KeySource source) {
     } else if (key == KeyEnter) {
       if (Status status = startShownLevel(); !status.isOk()) return status;
     } else if (toLevel) {
-      if (Status status = goToLevel(levelTargetOf(key).value_or(1)); !status.isOk()) return status;
+      if (Status status = goToLevel(target.value_or(1)); !status.isOk()) return status;
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
       Status status = key == KeyLetterS ? solver_->start(false, loadedLevel_, state_) : hintKey();
       if (!status.isOk()) return status;
@@ -56,7 +73,7 @@ Status GameSession::handleKey(int key, KeySource source) {
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = loadShownMovie(); !status.isOk()) return status;
   } else if (!state_.autopilotBusy && toLevel) {
-    if (Status status = goToLevel(levelTargetOf(key).value_or(1)); !status.isOk()) return status;
+    if (Status status = goToLevel(target.value_or(1)); !status.isOk()) return status;
   }
   if (key == KeyPadPlus) stepLevelNumber(1);
   if (key == KeyPadMinus) stepLevelNumber(-1);
@@ -64,7 +81,7 @@ Status GameSession::handleKey(int key, KeySource source) {
 }
 
 void GameSession::moveByKey(int key) {
-  const bool lostBefore = positionLost();
+  const bool lostBefore = solver_->lost(loadedLevel_, state_);
   const MoveResult result = moveKeeper(state_, key, view_);
   afterMove(result, lostBefore, isAccepted(result.outcome));
 }

@@ -37,10 +37,14 @@ Status GameSession::startShownLevel() {
   keepAttempt();
   view_.levelStarting();
   state_.levelNumber = std::to_string(levelShown_);
-  if (Status status = loadShownLevel(); !status.isOk()) {
+  const auto captions = collection_.load(state_, levelShown_);
+  if (!captions.isOk()) {
     work_->levelLoaded(std::nullopt);  // the board is no longer the level's: nothing is recorded for it
-    return status;
+    return captions.status();
   }
+  loadedLevel_.author = captions.value().author;
+  loadedLevel_.title = captions.value().title;
+  view_.showLevelCaptions(captions.value().author, captions.value().title, collection_.encoding());
   levelLoaded();
   pushPlanner_->boxSelected = false;
   view_.redrawBoard(true);
@@ -54,16 +58,7 @@ Status GameSession::startShownLevel() {
     view_.setCounterCaption(counter, "0");
   }
   view_.levelStarted();
-  state_.gameActive = true;
-  return Status::ok();
-}
-
-Status GameSession::loadShownLevel() {
-  const auto captions = collection_.load(state_, levelShown_);
-  if (!captions.isOk()) return captions.status();
-  loadedLevel_.author = captions.value().author;
-  loadedLevel_.title = captions.value().title;
-  view_.showLevelCaptions(captions.value().author, captions.value().title, collection_.encoding());
+  setMode(Mode::GameActive, true);
   return Status::ok();
 }
 
@@ -81,7 +76,7 @@ void GameSession::choosePack() {
   if (state_.autopilotBusy) return;
   cancelSearch();
   keepAttempt();
-  state_.moviePlaying = false;
+  setMode(Mode::MoviePlaying, false);
   bool chosen = false;
   Status status = openLevelPack(GamePanel::Keep, chosen);
   if (status.isOk() && !chosen) return;
@@ -125,10 +120,12 @@ void GameSession::adoptCollection(OpenCollection collection) {
 
 Status GameSession::showOpenedCollection(GamePanel panel, StartAt at) {
   view_.showPackTitle(state_.packTitle, collection_.encoding());
-  state_.titleShown = false;
+  setMode(Mode::TitleShown, false);
   view_.showPackScreen(panel == GamePanel::Toggle);
-  if (const int start = at == StartAt::Resumed ? resumeLevel() : collection_.playableLevel(1, 1);
-      start != levelShown_) {
+  Status failure = Status::ok();
+  const int start = at == StartAt::Resumed ? work_->resumeLevel(collection_, failure) : collection_.playableLevel(1, 1);
+  report(failure);
+  if (start != levelShown_) {
     levelShown_ = start;
     view_.showLevelNumber(start);
   }

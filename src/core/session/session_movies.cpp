@@ -18,14 +18,14 @@ void GameSession::switchPanel(Panel to) {
   cancelSearch();
   if (to == Panel::Movie) {
     keepAttempt();
-    state_.gameActive = false;
+    setMode(Mode::GameActive, false);
   } else {
-    state_.moviePlaying = false;
+    setMode(Mode::MoviePlaying, false);
     // Back in the middle of a movie the player goes on from there; after its end
     // the game stays stopped.
-    state_.gameActive = !(state_.moviePos >= 1 && state_.moviePos >= state_.movieLength);
+    setMode(Mode::GameActive, !(state_.moviePos >= 1 && state_.moviePos >= state_.movieLength));
   }
-  state_.movieMode = !state_.movieMode;
+  setMode(Mode::MovieMode, !state_.movieMode);
   view_.switchPanels(state_.movieMode);
   if (to == Panel::Movie) {
     report(loadShownMovie());
@@ -43,7 +43,7 @@ void GameSession::loadMovie() { report(loadShownMovie()); }
 // the level not restarted; a named pipe or a device in the movie's place is no
 // movie, so its buttons stay off.
 Status GameSession::loadShownMovie() {
-  state_.moviePlaying = false;
+  setMode(Mode::MoviePlaying, false);
   const auto loaded = movies_.load(state_, std::to_string(levelShown_));
   const bool found = loaded.isOk() ? loaded.value() == MovieLoad::Loaded
                                    : loaded.code() != StatusCode::kNotRegularFile;
@@ -57,7 +57,7 @@ void GameSession::pressMovieButton(MovieButton button) {
   switch (button) {
     case MovieButton::Play: play(); break;
     case MovieButton::Stop:
-      state_.moviePlaying = false;
+      setMode(Mode::MoviePlaying, false);
       stopMovieTimer();
       break;
     case MovieButton::Forward: status = stepForward(); break;
@@ -86,17 +86,17 @@ Status GameSession::stepForward() {
   state_.moviePos += 1;
   // An entry that is no move code gives key 0, which moves nothing.
   const int key = keyOfMoveCode(state_.moveHistory.at(state_.moviePos));
-  state_.gameActive = true;
+  setMode(Mode::GameActive, true);
   const Status status = handleKey(key, KeySource::Synthesized);
-  state_.gameActive = false;
+  setMode(Mode::GameActive, false);
   return status;
 }
 
 void GameSession::stepBack() {
   if (state_.stepCount != 0) state_.moviePos -= 1;
-  state_.gameActive = true;
+  setMode(Mode::GameActive, true);
   undoMove();
-  state_.gameActive = false;
+  setMode(Mode::GameActive, false);
 }
 
 // The movie stays loaded, so that it can be played again from its start.
@@ -105,7 +105,7 @@ Status GameSession::backToStart() {
   state_.stepCount = 0;
   state_.pushCount = 0;
   if (Status status = startShownLevel(); !status.isOk()) return status;
-  state_.moviePlaying = false;
+  setMode(Mode::MoviePlaying, false);
   return Status::ok();
 }
 
@@ -118,7 +118,7 @@ void GameSession::play() {
     movieBeat_ = MovieBeat{true, kMovieTimerStart};
     view_.startMovieTimer(movieBeat_.interval);
   }
-  state_.moviePlaying = true;
+  setMode(Mode::MoviePlaying, true);
 }
 
 void GameSession::stopMovieTimer() {

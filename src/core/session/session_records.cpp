@@ -71,15 +71,4 @@ void GameSession::showBestSolution() {
   view_.showBestSolution(best.isOk() ? best.value() : std::nullopt);
 }
 
-void GameSession::recordSolution(const std::vector<std::uint16_t>& moves, int pushes, const std::string& date) {
-  report(work_->recordSolution(moves, pushes, date));
-}
-
-int GameSession::resumeLevel() {
-  Status failure = Status::ok();
-  const int level = work_->resumeLevel(collection_, failure);
-  report(failure);
-  return level;
-}
-
 }  // namespace kratovan

@@ -8,7 +8,7 @@
 
 #include "game/rules.h"
 #include "session/game_session.h"
-#include "session/session_key_codes.h"
+#include "session/solver_assistance.h"
 
 namespace kratovan {
 
@@ -16,25 +16,11 @@ void GameSession::redoMove() {
   if (!state_.gameActive || state_.stepCount >= historyEnd_) return;
   const int next = state_.stepCount + 1;
   const std::uint16_t code = state_.moveHistory.at(next);
-  const bool lostBefore = positionLost();
+  const bool lostBefore = solver_->lost(loadedLevel_, state_);
   const MoveResult result = moveKeeper(state_, keyOfMoveCode(code), view_);
   // A move the rules refuse, or one that came out as another move, ends what
   // can be replayed: it is a new move.
   afterMove(result, lostBefore, !isAccepted(result.outcome) || state_.moveHistory.at(next) != code);
-}
-
-std::optional<int> GameSession::levelTargetOf(int key) const {
-  switch (key) {
-    case KeyLetterN:
-    case KeyPageDown:
-    case KeyMainPlus: return levelShown_ + 1;
-    case KeyLetterP:
-    case KeyPageUp:
-    case KeyMainMinus: return levelShown_ - 1;
-    case KeyHome: return 1;
-    case KeyEnd: return state_.levelCount;
-    default: return std::nullopt;
-  }
 }
 
 // A target beyond the pack stops at its first or last level; the level running

@@ -30,8 +30,6 @@ void GameSession::setSearchLimits(const SolverLimits& solve, const SolverLimits&
 
 BoardMarks GameSession::boardMarks() const { return solver_->marks(loadedLevel_, state_); }
 
-bool GameSession::positionLost() const { return solver_->lost(loadedLevel_, state_); }
-
 Status GameSession::hintKey() {
   if (const std::optional<PushStep> push = solver_->takeHint(state_)) {
     return autoPushOnce(state_, *walkMap_, *this, *push);
@@ -66,8 +64,8 @@ void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
   for (std::size_t i = 0; i < moves.size(); ++i) state_.moveHistory.set(made + 1 + static_cast<int>(i), moves[i]);
   state_.movieLength = length;
   state_.moviePos = made;
-  state_.gameActive = false;
-  state_.movieMode = true;
+  setMode(Mode::GameActive, false);
+  setMode(Mode::MovieMode, true);
   pushPlanner_->boxSelected = false;
   if (const std::optional<int> running = levelOf(state_.levelNumber)) stepLevelNumber(*running - levelShown_);
   view_.switchPanels(true);
