@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/key_codes.h"
+
 namespace kratovan {
 
 // The board of a level from a pack is kBoardSide x kBoardSide cells; a level from
@@ -25,19 +27,6 @@ enum CellCode : std::uint8_t {
   CellBox = 10,
   CellGoal = 15,
   CellBoxOnGoal = 20,
-};
-
-// Windows virtual key codes the game reacts to; Qt keys are translated to these
-// in one place of the window.
-enum KeyCode : int {
-  KeyBackspace = 8,
-  KeyEnter = 13,
-  KeyLeft = 37,
-  KeyUp = 38,
-  KeyRight = 39,
-  KeyDown = 40,
-  KeyPadPlus = 107,
-  KeyPadMinus = 109,
 };
 
 // Free for the keeper and for a pushed box.

@@ -76,7 +76,7 @@ class GameSession : private AutopilotDriver {
   bool isPushTarget(int x, int y) const;
 
   // --- keys and levels
-  // A key (Windows virtual key code, or a code of session/session_key_codes.h)
+  // A key (a code of game/key_codes.h)
   // reaching the game: the title screen opens a pack first; arrows, Backspace,
   // redo, Enter and the keys to other levels act unless a sequence or the movie
   // panel holds the lock; keypad plus and minus always step the level number.

@@ -10,7 +10,7 @@
 #include "game/undo.h"
 #include "navigation/push_planner.h"
 #include "session/game_session.h"
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 #include "session/solver_assistance.h"
 
 namespace kratovan {

@@ -1,15 +1,9 @@
 #include "game/key_translation.h"
 
-#include "game/game_state.h"
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 
 namespace kratovan {
 namespace {
-
-constexpr quint16 kShift = 16;
-constexpr quint16 kControl = 17;
-constexpr quint16 kAlt = 18;
-constexpr quint16 kSpace = 32;
 
 quint16 code(int value) { return static_cast<quint16>(value); }
 
@@ -21,18 +15,18 @@ quint16 controlLetterOf(int key, bool shift) {
   switch (key) {
     case Qt::Key_Z: return shift ? code(KeyRedo) : code(KeyBackspace);
     case Qt::Key_Y: return code(KeyRedo);
-    case Qt::Key_Q: return kExitKey;
-    case Qt::Key_V: return shift ? kOtherKey : kPasteKey;
-    case Qt::Key_C: return shift ? kOtherKey : kCopyKey;
-    default: return kOtherKey;
+    case Qt::Key_Q: return KeyExit;
+    case Qt::Key_V: return shift ? KeyOther : KeyPaste;
+    case Qt::Key_C: return shift ? KeyOther : KeyCopy;
+    default: return KeyOther;
   }
 }
 
 // Insert with Shift pastes, with Ctrl copies, as on most desktops.
 quint16 insertKeyOf(bool shift, bool control) {
-  if (shift && !control) return kPasteKey;
-  if (control && !shift) return kCopyKey;
-  return kOtherKey;
+  if (shift && !control) return KeyPaste;
+  if (control && !shift) return KeyCopy;
+  return KeyOther;
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
   const bool shift = modifiers.testFlag(Qt::ShiftModifier);
   const int key = event.key();
   if (isLetter(key) && modifiers.testFlag(Qt::ControlModifier)) return controlLetterOf(key, shift);
-  if (isLetter(key) && modifiers.testFlag(Qt::AltModifier)) return kOtherKey;
+  if (isLetter(key) && modifiers.testFlag(Qt::AltModifier)) return KeyOther;
   switch (key) {
     case Qt::Key_Left: return KeyLeft;
     case Qt::Key_Up: return KeyUp;
@@ -59,19 +53,19 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Home: return code(KeyHome);
     case Qt::Key_End: return code(KeyEnd);
     case Qt::Key_Insert: return insertKeyOf(shift, modifiers.testFlag(Qt::ControlModifier));
-    case Qt::Key_F1: return kHelpKey;
-    case Qt::Key_F11: return kFullScreenKey;
-    case Qt::Key_Shift: return kShift;
-    case Qt::Key_Control: return kControl;
-    case Qt::Key_Alt: return kAlt;
-    case Qt::Key_Escape: return kEscapeKey;
-    case Qt::Key_Space: return kSpace;
+    case Qt::Key_F1: return KeyHelp;
+    case Qt::Key_F11: return KeyFullScreen;
+    case Qt::Key_Shift: return KeyShift;
+    case Qt::Key_Control: return KeyControl;
+    case Qt::Key_Alt: return KeyAlt;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Space: return KeySpace;
     default: break;
   }
   if (isLetter(key) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
     return static_cast<quint16>(key);  // letters and digits share their codes with ASCII
   }
-  return kOtherKey;
+  return KeyOther;
 }
 
 }  // namespace kratovan

@@ -189,14 +189,14 @@ void Tsokoban::closeEvent(QCloseEvent* event) {
 
 void Tsokoban::FormKeyDown(int key) {
   if (helpWindow_ && helpWindow_->isVisible()) {
-    if (key == kEscapeKey) helpWindow_->close();
+    if (key == KeyEscape) helpWindow_->close();
     return;
   }
-  if (key == kHelpKey) return HelpClick();
-  if (key == kExitKey) return ExitClick();
-  if (key == kFullScreenKey) return toggleFullScreen();
-  if (key == kPasteKey) return pasteClipboard();
-  if (key == kCopyKey) return copyToClipboard(key);
+  if (key == KeyHelp) return HelpClick();
+  if (key == KeyExit) return ExitClick();
+  if (key == KeyFullScreen) return toggleFullScreen();
+  if (key == KeyPaste) return pasteClipboard();
+  if (key == KeyCopy) return copyToClipboard(key);
   session_->keyDown(key, KeySource::Player);
 }
 

@@ -12,7 +12,7 @@
 
 #include "levels/level_pack.h"
 #include "records/records_database.h"
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 #include "session_fixture.h"
 
 namespace kratovan {

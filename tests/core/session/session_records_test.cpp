@@ -10,7 +10,7 @@
 
 #include <sqlite3.h>
 
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 #include "session_fixture.h"
 
 namespace kratovan {

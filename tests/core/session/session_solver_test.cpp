@@ -15,7 +15,7 @@
 
 #include "game/rules.h"
 #include "session/game_puzzle.h"
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 #include "session_fixture.h"
 #include "solver/solver.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/game_state.h"
 #include "game/key_translation.h"
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 
 using namespace kratovan;
 
@@ -27,16 +27,16 @@ class KeyTranslationTest : public QObject {
         {Qt::Key_Y, Qt::ControlModifier, KeyRedo},
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, KeyRedo},
         {Qt::Key_Backspace, Qt::ShiftModifier, KeyRedo},
-        {Qt::Key_Q, Qt::ControlModifier, kExitKey},
+        {Qt::Key_Q, Qt::ControlModifier, KeyExit},
         {Qt::Key_N, none, KeyLetterN},
         {Qt::Key_N, Qt::ShiftModifier, KeyLetterN},
-        {Qt::Key_N, Qt::ControlModifier, kOtherKey},
-        {Qt::Key_P, Qt::AltModifier, kOtherKey},
+        {Qt::Key_N, Qt::ControlModifier, KeyOther},
+        {Qt::Key_P, Qt::AltModifier, KeyOther},
         {Qt::Key_Z, none, 'Z'},
         {Qt::Key_S, none, KeyLetterS},
         {Qt::Key_H, Qt::ShiftModifier, KeyLetterH},
-        {Qt::Key_S, Qt::ControlModifier, kOtherKey},
-        {Qt::Key_H, Qt::AltModifier, kOtherKey},
+        {Qt::Key_S, Qt::ControlModifier, KeyOther},
+        {Qt::Key_H, Qt::AltModifier, KeyOther},
         {Qt::Key_PageDown, none, KeyPageDown},
         {Qt::Key_PageUp, Qt::KeypadModifier, KeyPageUp},
         {Qt::Key_Home, none, KeyHome},
@@ -46,24 +46,24 @@ class KeyTranslationTest : public QObject {
         {Qt::Key_Plus, Qt::KeypadModifier, KeyPadPlus},
         {Qt::Key_Minus, none, KeyMainMinus},
         {Qt::Key_Minus, Qt::KeypadModifier, KeyPadMinus},
-        {Qt::Key_F1, none, kHelpKey},
-        {Qt::Key_F11, none, kFullScreenKey},
-        {Qt::Key_Escape, none, kEscapeKey},
+        {Qt::Key_F1, none, KeyHelp},
+        {Qt::Key_F11, none, KeyFullScreen},
+        {Qt::Key_Escape, none, KeyEscape},
         {Qt::Key_Escape, none, KeyEscape},
         {Qt::Key_Left, Qt::ControlModifier, KeyLeft},
         {Qt::Key_Enter, Qt::KeypadModifier, KeyEnter},
-        {Qt::Key_F5, none, kOtherKey},
-        {Qt::Key_V, Qt::ControlModifier, kPasteKey},
-        {Qt::Key_Insert, Qt::ShiftModifier, kPasteKey},
-        {Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier, kPasteKey},
-        {Qt::Key_C, Qt::ControlModifier, kCopyKey},
-        {Qt::Key_Insert, Qt::ControlModifier, kCopyKey},
-        {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
-        {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
-        {Qt::Key_Insert, none, kOtherKey},
-        {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, kOtherKey},
+        {Qt::Key_F5, none, KeyOther},
+        {Qt::Key_V, Qt::ControlModifier, KeyPaste},
+        {Qt::Key_Insert, Qt::ShiftModifier, KeyPaste},
+        {Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier, KeyPaste},
+        {Qt::Key_C, Qt::ControlModifier, KeyCopy},
+        {Qt::Key_Insert, Qt::ControlModifier, KeyCopy},
+        {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, KeyOther},
+        {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, KeyOther},
+        {Qt::Key_Insert, none, KeyOther},
+        {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, KeyOther},
         {Qt::Key_V, none, 'V'},
-        {Qt::Key_C, Qt::AltModifier, kOtherKey},
+        {Qt::Key_C, Qt::AltModifier, KeyOther},
     };
     for (const Case& c : cases) {
       const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);

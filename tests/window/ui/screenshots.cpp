@@ -44,7 +44,7 @@
 #include "records/level_record.h"
 #include "records/records_database.h"
 #include "records/records_location.h"
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 #include "support/offscreen_screen.h"
 #include "ui/board_geometry.h"
 #include "ui/image_view.h"
