@@ -39,13 +39,19 @@ Result<FileDescriptor> openForReading(const std::string& path, bool nonBlocking)
   do {
     fd = ::open(path.c_str(), flags);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return Status::fromErrno(errno, "Cannot open file " + quoted(path));
+  if (fd < 0) {
+    const int error = errno;
+    return Status::fromErrno(error, "Cannot open file " + quoted(path));
+  }
   return FileDescriptor(fd);
 }
 
 Result<struct stat> statusOf(int fd, const std::string& path) {
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return Status::fromErrno(errno, "Cannot read file " + quoted(path));
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    return Status::fromErrno(error, "Cannot read file " + quoted(path));
+  }
   return info;
 }
 
@@ -83,7 +89,8 @@ Result<RegularFile> openRegularFile(const std::string& path) {
   if (!S_ISREG(info.value().st_mode)) return notRegular(path, info.value().st_mode);
   const int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    return Status::fromErrno(errno, "Cannot open file " + quoted(path));
+    const int error = errno;
+    return Status::fromErrno(error, "Cannot open file " + quoted(path));
   }
   return RegularFile{std::move(fd), static_cast<std::uint64_t>(info.value().st_size)};
 }
@@ -104,7 +111,10 @@ Result<std::string> readUpTo(int fd, std::size_t maxBytes, const std::string& pa
       bytes.resize(start);
       continue;
     }
-    if (got < 0) return Status::fromErrno(errno, "Cannot read file " + quoted(path));
+    if (got < 0) {
+      const int error = errno;
+      return Status::fromErrno(error, "Cannot read file " + quoted(path));
+    }
     bytes.resize(start + static_cast<std::size_t>(got));
     if (got == 0) break;
   }

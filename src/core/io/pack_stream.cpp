@@ -19,7 +19,10 @@ Result<std::unique_ptr<PackStream>> PackStream::open(const std::string& path) {
   auto opened = openRegularFile(path);
   if (!opened.isOk()) return opened.status();
   std::FILE* file = ::fdopen(opened.value().fd.get(), "rb");
-  if (!file) return Status::fromErrno(errno, "Cannot open file \"" + path + "\"");
+  if (!file) {
+    const int error = errno;
+    return Status::fromErrno(error, "Cannot open file \"" + path + "\"");
+  }
   opened.value().fd.release();  // the stream owns it now
   return std::unique_ptr<PackStream>(new PackStream(file, path, opened.value().size));
 }
@@ -30,7 +33,8 @@ int PackStream::peek() {
   if (atEnd_) return EOF;
   const int c = std::getc(file_);
   if (c == EOF) {
-    if (std::ferror(file_)) status_ = Status::fromErrno(errno, "Cannot read file \"" + path_ + "\"");
+    const int error = errno;
+    if (std::ferror(file_)) status_ = Status::fromErrno(error, "Cannot read file \"" + path_ + "\"");
     atEnd_ = true;
     return EOF;
   }

@@ -194,8 +194,9 @@ Status checkFileKind(const std::string& path, bool& exists) {
   struct stat info {};
   exists = ::stat(path.c_str(), &info) == 0;
   if (!exists) {
-    if (errno == ENOENT) return Status::ok();
-    return recordsFileError(path, std::string("cannot be used (") + std::strerror(errno) + ")");
+    const int error = errno;
+    if (error == ENOENT) return Status::ok();
+    return recordsFileError(path, std::string("cannot be used (") + std::strerror(error) + ")");
   }
   if (!S_ISREG(info.st_mode)) return recordsFileError(path, "is not a regular file", StatusCode::kNotRegularFile);
   return Status::ok();
