@@ -194,7 +194,7 @@ std::string checkMovieLoader(std::string_view bytes) {
   std::error_code error;
   fs::create_directory(state.packName, error);
   writeFile(MovieFileName(state.packName, "1"), bytes);
-  const auto loaded = loadMovie(state, "1");
+  const auto loaded = loadMovieFile(state, "1");
   if (!loaded.isOk()) return "a readable movie file gave an error: " + loaded.message();
   if (loaded.value() != MovieLoad::Loaded) return "an existing movie file was not found";
   std::size_t expected = std::min(bytes.find('\x1a'), bytes.size());

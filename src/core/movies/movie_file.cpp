@@ -42,7 +42,7 @@ std::string StoredMovieSize(const GameState& state) {
   return error ? std::string("0") : std::to_string(size);
 }
 
-Result<MovieLoad> loadMovie(GameState& state, const std::string& levelNumberText) {
+Result<MovieLoad> loadMovieFile(GameState& state, const std::string& levelNumberText) {
   const std::string path = MovieFileName(state.packName, levelNumberText);
   std::error_code error;
   if (fs::is_directory(path, error)) return MovieLoad::NotFound;

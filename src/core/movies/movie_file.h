@@ -42,6 +42,6 @@ enum class MovieLoad { NotFound, Loaded };
 // NotFound (no file, or one that cannot be opened) leaves the history and
 // movieLength alone; a read error, or a path that names a named pipe or a device
 // instead of a file, is an error.
-Result<MovieLoad> loadMovie(GameState& state, const std::string& levelNumberText);
+Result<MovieLoad> loadMovieFile(GameState& state, const std::string& levelNumberText);
 
 }  // namespace kratovan

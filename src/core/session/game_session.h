@@ -102,7 +102,7 @@ class GameSession : private AutopilotDriver {
   // loads the movie of the level shown.
   void switchPanel(Panel to);
   // Loads the stored movie of the level shown and restarts that level.
-  void loadMovie();
+  void reloadMovie();
   // A press of one of the seven movie buttons.
   void pressMovieButton(MovieButton button);
   // One beat of the movie timer.

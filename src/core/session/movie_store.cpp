@@ -23,7 +23,7 @@ std::optional<int> levelOf(const std::string& levelText) {
 }  // namespace
 
 Result<MovieLoad> MovieStore::load(GameState& into, const std::string& levelText) const {
-  if (!inMemory_) return loadMovie(into, levelText);
+  if (!inMemory_) return loadMovieFile(into, levelText);
   const std::optional<int> number = levelOf(levelText);
   const auto found = number ? memory_.find(*number) : memory_.end();
   if (found == memory_.end()) return MovieLoad::NotFound;

@@ -33,7 +33,7 @@ class MovieStore {
   explicit MovieStore(bool inMemory = false) : inMemory_(inMemory) {}
 
   // The stored movie of level levelText into the history of into, as
-  // kratovan::loadMovie loads a file.
+  // loadMovieFile loads a file.
   Result<MovieLoad> load(GameState& into, const std::string& levelText) const;
   // The stored movie's size of the level state runs (state.levelNumber), "0"
   // for none.

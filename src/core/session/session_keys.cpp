@@ -67,7 +67,7 @@ Status GameSession::handleKey(int key, KeySource source) {
     } else if (toLevel) {
       if (Status status = goToLevel(target.value_or(1)); !status.isOk()) return status;
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
-      Status status = key == KeyLetterS ? solver_->start(false, loadedLevel_, state_) : hintKey();
+      Status status = key == KeyLetterS ? solver_->start(SearchKind::Solve, loadedLevel_, state_) : hintKey();
       if (!status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {

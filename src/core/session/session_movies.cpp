@@ -37,7 +37,7 @@ void GameSession::switchPanel(Panel to) {
   }
 }
 
-void GameSession::loadMovie() { report(loadShownMovie()); }
+void GameSession::reloadMovie() { report(loadShownMovie()); }
 
 // A movie that cannot be read after it was opened leaves the buttons enabled and
 // the level not restarted; a named pipe or a device in the movie's place is no

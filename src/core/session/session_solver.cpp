@@ -34,7 +34,7 @@ Status GameSession::hintKey() {
   if (const std::optional<PushStep> push = solver_->takeHint(state_)) {
     return autoPushOnce(state_, *walkMap_, *this, *push);
   }
-  return solver_->start(true, loadedLevel_, state_);
+  return solver_->start(SearchKind::Hint, loadedLevel_, state_);
 }
 
 void GameSession::cancelSearch() { solver_->cancel(); }

@@ -117,7 +117,8 @@ void SolverAssistance::warnOfDeadlock(const PackLevel& level, const GameState& s
   view_.playDeadlockSound();
 }
 
-Status SolverAssistance::start(bool hint, const PackLevel& level, const GameState& state) {
+Status SolverAssistance::start(SearchKind kind, const PackLevel& level, const GameState& state) {
+  const bool hint = kind == SearchKind::Hint;
   if (job_ || !state.gameActive || state.movieMode || state.autopilotBusy) return Status::ok();
   const std::vector<DeadBox>& dead = deadlocks_.deadBoxes(level, state);
   if (!dead.empty()) {
@@ -130,7 +131,6 @@ Status SolverAssistance::start(bool hint, const PackLevel& level, const GameStat
   hint_.reset();
   if (hintShown) view_.redrawBoard(true);  // the old hint is no longer what the board shows
   searched_ = playPositionOf(state);
-  const SearchKind kind = hint ? SearchKind::Hint : SearchKind::Solve;
   job_ = std::make_unique<SolverJob>(kind, std::move(puzzle), hint ? hintLimits_ : solveLimits_);
   view_.startSolverTimer();
   if (!hint) view_.showSearchProgress(progressText(kind, SolverProgress{}));

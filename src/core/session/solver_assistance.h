@@ -64,10 +64,9 @@ class SolverAssistance {
   // After a push: the warning's sound when the position was not lost before.
   void warnOfDeadlock(const PackLevel& level, const GameState& state, bool lostBefore);
 
-  // Starts a solve (hint false) or a hint search of the position on the
-  // board, unless a search runs or no move can be made now; a lost position
+  // Starts a solve or a hint search of the position on the board, unless a search runs or no move can be made now; a lost position
   // is told at once, without a search. An error for a board the solver refuses.
-  Status start(bool hint, const PackLevel& level, const GameState& state);
+  Status start(SearchKind kind, const PackLevel& level, const GameState& state);
   // The push of the hint shown for this position, taken (a second H makes it).
   std::optional<PushStep> takeHint(const GameState& state);
   // Stops a running search and forgets it; nothing is shown of it.

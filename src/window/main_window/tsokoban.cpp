@@ -231,7 +231,7 @@ void Tsokoban::MovieClick(QObject* sender) {
   session_->switchPanel(sender == controls_.movie ? Panel::Movie : Panel::Game);
 }
 
-void Tsokoban::LoadClick() { session_->loadMovie(); }
+void Tsokoban::LoadClick() { session_->reloadMovie(); }
 void Tsokoban::mplay2Click() { session_->pressMovieButton(MovieButton::Play); }
 void Tsokoban::mstop2Click() { session_->pressMovieButton(MovieButton::Stop); }
 void Tsokoban::mforward2Click() { session_->pressMovieButton(MovieButton::Forward); }

@@ -68,11 +68,11 @@ const Reader kReaders[] = {
     {"readPackContents", "p.dat", [](const std::string& p) { return readPackContents(p).status(); }},
     {"readInputFile", "in.bmp",
      [](const std::string& p) { return readInputFile(p, kMaxInputSize, InputKind::kRegularFile).status(); }},
-    {"loadMovie", "pk/ZEVA0001.MOV",
+    {"loadMovieFile", "pk/ZEVA0001.MOV",
      [](const std::string&) {
        GameState state;
        state.packName = "pk";
-       const auto loaded = loadMovie(state, "1");
+       const auto loaded = loadMovieFile(state, "1");
        if (loaded.isOk() && loaded.value() == MovieLoad::NotFound) return Status::notFound("not found");
        return loaded.isOk() ? Status::ok() : loaded.status();
      }},

@@ -90,7 +90,7 @@ TEST(LoadMovie, FileOfNBytesGivesNEntries) {
   state.stepCount = 4;
   state.pushCount = 2;
   state.moviePos = 3;
-  const auto loaded = loadMovie(state, "2");
+  const auto loaded = loadMovieFile(state, "2");
   ASSERT_TRUE(loaded.isOk());
   EXPECT_EQ(loaded.value(), MovieLoad::Loaded);
   EXPECT_EQ(state.movieLength, 6);
@@ -110,12 +110,12 @@ TEST(LoadMovie, EmptyFileByte26AndMissingFile) {
   writeBytes("pk/ZEVA0001.MOV", "");
   writeBytes("pk/ZEVA0002.MOV", "34" + std::string(1, 26) + "11");
   GameState state = packState("pk", "1");
-  ASSERT_EQ(loadMovie(state, "1").value(), MovieLoad::Loaded);
+  ASSERT_EQ(loadMovieFile(state, "1").value(), MovieLoad::Loaded);
   EXPECT_EQ(state.movieLength, 0);
-  ASSERT_EQ(loadMovie(state, "2").value(), MovieLoad::Loaded);
+  ASSERT_EQ(loadMovieFile(state, "2").value(), MovieLoad::Loaded);
   EXPECT_EQ(state.movieLength, 2);
   state.stepCount = 7;
-  ASSERT_EQ(loadMovie(state, "3").value(), MovieLoad::NotFound);
+  ASSERT_EQ(loadMovieFile(state, "3").value(), MovieLoad::NotFound);
   EXPECT_EQ(state.movieLength, 2);  // kept, like the history
   EXPECT_EQ(state.stepCount, 7);
 }
@@ -125,12 +125,12 @@ TEST(LoadMovie, LongerThanTheHistoryStopsAtItsCapacity) {
   std::filesystem::create_directory("pk");
   writeBytes("pk/ZEVA0001.MOV", std::string(MoveHistory::kCapacity + 500, '3'));
   GameState state = packState("pk", "1");
-  ASSERT_EQ(loadMovie(state, "1").value(), MovieLoad::Loaded);
+  ASSERT_EQ(loadMovieFile(state, "1").value(), MovieLoad::Loaded);
   EXPECT_EQ(state.movieLength, MoveHistory::kCapacity);
   EXPECT_EQ(StoredMovieSize(state), std::to_string(MoveHistory::kCapacity + 500));
   // On a larger board the history holds more, and the whole movie is loaded.
   state.board.reset(47, 41);
-  ASSERT_EQ(loadMovie(state, "1").value(), MovieLoad::Loaded);
+  ASSERT_EQ(loadMovieFile(state, "1").value(), MovieLoad::Loaded);
   EXPECT_EQ(state.movieLength, MoveHistory::kCapacity + 500);
   EXPECT_EQ(state.moveHistory.at(MoveHistory::kCapacity + 500), 3);
 }

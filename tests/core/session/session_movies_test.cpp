@@ -141,14 +141,14 @@ TEST(SessionMovies, PlaySpeedsUpAndStopResets) {
   f.session.tickMovie();  // a tick plays one step
   EXPECT_EQ(f.state().moviePos, 1);
   // Loading stops the playing, not the timer: the next tick switches it off.
-  f.session.loadMovie();
+  f.session.reloadMovie();
   EXPECT_TRUE(f.view.movieTimerRunning);
   f.session.tickMovie();
   EXPECT_FALSE(f.view.movieTimerRunning);
   EXPECT_EQ(f.state().moviePos, 0);
   // Play while stopping speeds up the timer still running.
   f.button(MovieButton::Play);
-  f.session.loadMovie();
+  f.session.reloadMovie();
   f.button(MovieButton::Play);
   EXPECT_EQ(f.view.movieTimerInterval, 170);
 }
