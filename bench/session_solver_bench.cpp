@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <sstream>
 #include <vector>
@@ -20,7 +21,6 @@
 #include "session/deadlock_watch.h"
 #include "session/game_puzzle.h"
 #include "session/solver_job.h"
-#include "support/board_text.h"
 
 namespace kratovan {
 namespace {
@@ -37,22 +37,33 @@ std::string fileText(const std::string& path) {
   return text.str();
 }
 
+// The first level of the text collection at path, placed as the game places it
+// (one larger than 15 x 15 on a board of its own size), or nothing.
+std::optional<PlacedBoard> placedLevel(const std::string& path) {
+  const TextCollection text = parseTextCollection(fileText(path));
+  if (text.levels.empty()) return std::nullopt;
+  auto placed = placeTextBoard(text.levels[0]);
+  if (!placed.isOk()) return std::nullopt;
+  return std::move(placed.value());
+}
+
+constexpr std::size_t kMicrobanLevels = 155;
+
 // The Microban I levels of levels/ with their reference solutions as arrow keys.
 const std::vector<SolvedLevel>& microbanLevels() {
   static const std::vector<SolvedLevel> levels = [] {
     std::vector<SolvedLevel> all;
     const std::string folder = std::string(KRATOVAN_SOURCE_DIR) + "/levels/microban01/";
-    for (int n = 1; n <= 155; ++n) {
+    for (std::size_t n = 1; n <= kMicrobanLevels; ++n) {
       char name[16];
-      std::snprintf(name, sizeof name, "%04d", n);
-      const TextCollection text = parseTextCollection(fileText(folder + name + ".sok"));
+      std::snprintf(name, sizeof name, "%04zu", n);
+      const std::optional<PlacedBoard> board = placedLevel(folder + name + ".sok");
       const auto moves = parseLurd(fileText(folder + name + ".sol"));
-      if (text.levels.empty() || !moves.isOk()) continue;
-      const test::TextBoard board = test::boardFromRows(text.levels[0].rows);
+      if (!board || !moves.isOk()) continue;
       SolvedLevel level;
-      level.start.board = board.board;
-      level.start.keeperX = board.keeperX;
-      level.start.keeperY = board.keeperY;
+      level.start.board = board->board;
+      level.start.keeperX = board->keeperX;
+      level.start.keeperY = board->keeperY;
       for (const LurdMove& move : moves.value()) level.keys.push_back(move.key);
       all.push_back(level);
     }
@@ -65,6 +76,7 @@ const std::vector<SolvedLevel>& microbanLevels() {
 // position after each move.
 void playSolutions(benchmark::State& state, bool check) {
   const std::vector<SolvedLevel>& levels = microbanLevels();
+  if (levels.size() != kMicrobanLevels) return state.SkipWithError("a Microban I level or solution was not read");
   SilentView view;
   DeadlockWatch watch;
   std::int64_t moves = 0;
@@ -98,11 +110,11 @@ BENCHMARK(BM_movesWithDeadlockCheck)->Unit(benchmark::kMillisecond);
 // A solve of a level that takes far longer, stopped 50 ms after its start: the
 // time from the cancel to the end of its thread; the worst one as a counter.
 void BM_solveJobCancel(benchmark::State& state) {
-  const std::string path = std::string(KRATOVAN_SOURCE_DIR) + "/levels/grigrspecial/0026.sok";
-  const TextCollection text = parseTextCollection(fileText(path));
-  if (text.levels.empty()) return state.SkipWithError("no level");
-  const test::TextBoard board = test::boardFromRows(text.levels[0].rows);
-  const Puzzle puzzle = puzzleOfPosition(board.board, board.keeperX, board.keeperY);
+  // 18 x 14: placed whole on a board of its own size, as the game plays it.
+  const std::optional<PlacedBoard> board =
+      placedLevel(std::string(KRATOVAN_SOURCE_DIR) + "/levels/grigrspecial/0026.sok");
+  if (!board) return state.SkipWithError("no level");
+  const Puzzle puzzle = puzzleOfPosition(board->board, board->keeperX, board->keeperY);
   SolverLimits limits;
   limits.seconds = 600;
   double worst = 0;

@@ -1,6 +1,7 @@
-// Text collections: splitting levels, titles and authors, line ends, placing on
-// the board, the refused levels with their messages, warnings, export and the
-// round trip, and inputs that are no collection at all.
+// Text collections: splitting levels (which lines are board rows, what ends a
+// board), titles and authors, line ends, placing on the board, the refused
+// levels with their messages, warnings, export and the round trip, and inputs
+// that are no collection at all.
 #include "levels/text_collection.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,142 @@ TEST(ParseTextCollection, TitleLineGivesWayToATitleKey) {
   const TextCollection collection = parseTextCollection("Above\n###\n#@#\n###\ntitle: Key\nTitle: Later\n");
   ASSERT_EQ(collection.levels.size(), 1u);
   EXPECT_EQ(collection.levels[0].title, "Key");
+}
+
+// One level as a case expects it: its first line, rows, title and author.
+struct ExpectedLevel {
+  int firstLine;
+  std::vector<std::string> rows;
+  std::optional<std::string> title = std::nullopt;
+  std::optional<std::string> author = std::nullopt;
+};
+
+std::string shown(const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "none"; }
+
+// The collection in one line per level, so that a failed case shows it whole.
+std::string collectionText(const std::optional<std::string>& title, const std::optional<std::string>& author,
+                           const std::vector<ExpectedLevel>& levels) {
+  std::string text = "collection title " + shown(title) + ", author " + shown(author) + "\n";
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    text += "level " + std::to_string(i + 1) + " at line " + std::to_string(levels[i].firstLine) + ", title " +
+            shown(levels[i].title) + ", author " + shown(levels[i].author) + ", rows";
+    for (const std::string& row : levels[i].rows) text += " [" + row + "]";
+    text += "\n";
+  }
+  return text;
+}
+
+std::string collectionText(const TextCollection& collection) {
+  std::vector<ExpectedLevel> levels;
+  for (std::size_t i = 0; i < collection.levels.size(); ++i) {
+    const TextLevel& level = collection.levels[i];
+    EXPECT_EQ(level.number, static_cast<int>(i + 1));
+    levels.push_back({level.firstLine, level.rows, level.title, level.author});
+  }
+  return collectionText(collection.title, collection.author, levels);
+}
+
+TEST(ParseTextCollection, WhichLinesAreBoardRowsAndWhatEndsABoard) {
+  struct Case {
+    const char* rule;
+    std::string text;
+    std::vector<ExpectedLevel> levels;
+  };
+  const std::vector<std::string> room = {"###", "#@#", "###"};
+  const Case cases[] = {
+      {"floor characters before the first wall", "  ###\n--#@#\n__###\n", {{1, {"  ###", "--#@#", "__###"}}}},
+      {"a row whose first cell is no wall but which holds one", "####\n.@$#\n*  #\n####\n",
+       {{1, {"####", ".@$#", "*  #", "####"}}}},
+      {"a row that starts with a wall, whatever follows", "#####\n#@$.# x\n#####\n",
+       {{1, {"#####", "#@$.# x", "#####"}}}},
+      {"a row of board characters without a wall is text", "###\n#@#\n $ \n###\n#@#\n###\n",
+       {{1, {"###", "#@#"}}, {4, room, "$"}}},
+      {"a row after a character of no board is text", "x###\n###\n#@#\n###\n", {{2, room, "x###"}}},
+      {"a wall in a line of text", "Level #7\n###\n#@#\n###\nTitle: Room #5\n\nNo. #8\n###\n#@#\n###\n",
+       {{2, room, "Room #5"}, {8, room, "No. #8"}}},
+      {"a blank line inside a board", "####\n#@.#\n\n#$ #\n####\n", {{1, {"####", "#@.#"}}, {4, {"#$ #", "####"}}}},
+      {"several blank lines", "\n\n\n###\n#@#\n###\n\n\n\n###\n#@#\n###", {{4, room}, {10, room}}},
+      {"a line of blanks", "###\n#@#\n###\n    \n###\n#@#\n###\n", {{1, room}, {5, room}}},
+      {"a line of blanks and tabs", "###\n#@#\n###\n \t\t \n###\n#@#\n###\n", {{1, room}, {5, room}}},
+      {"mixed line ends", "###\r\n#@#\n###\r\r\n###\r#@#\r\n###", {{1, room}, {5, room}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(collectionText(parseTextCollection(c.text)), collectionText(std::nullopt, std::nullopt, c.levels))
+        << c.rule;
+  }
+}
+
+TEST(ParseTextCollection, WhichLinesNameTheCollectionAndItsLevels) {
+  struct Case {
+    const char* rule;
+    std::string text;
+    std::optional<std::string> title, author;
+    std::vector<ExpectedLevel> levels;
+  };
+  const std::vector<std::string> room = {"###", "#@#", "###"};
+  const Case cases[] = {
+      {"text directly above a board", "Above\n###\n#@#\n###\n", {}, {}, {{2, room, "Above"}}},
+      {"text above a blank line", "Above\n\n###\n#@#\n###\n", {}, {}, {{3, room}}},
+      {"text above a line of blanks", "Above\n   \n###\n#@#\n###\n", {}, {}, {{3, room}}},
+      {"text above a line of blanks and tabs", "Above\n\t \t\n###\n#@#\n###\n", {}, {}, {{3, room}}},
+      {"text above a comment", "Above\n; note\n###\n#@#\n###\n", {}, {}, {{3, room}}},
+      {"text above another key", "Above\nComment: x\n###\n#@#\n###\n", {}, {}, {{3, room}}},
+      {"the nearer of two texts", "Far\nNear  \n###\n#@#\n###\n", {}, {}, {{3, room, "Near"}}},
+      {"text between two boards names the lower one", "###\n#@#\n###\nNext\n###\n#@#\n###\n", {}, {},
+       {{1, room}, {5, room, "Next"}}},
+      {"keys between two boards belong to the upper one",
+       "###\n#@#\n###\nTitle: A\nAuthor: B\n###\n#@#\n###\n", {}, {}, {{1, room, "A", "B"}, {6, room}}},
+      {"keys in any case, their values trimmed",
+       "TITLE:  Head  \nauthor:\tWho\n\n###\n#@#\n###\nTiTlE: t \nAUTHOR:  a\t\n", "Head", "Who",
+       {{4, room, "t", "a"}}},
+      {"the first of each key counts",
+       "Title: One\nTitle: Two\nAuthor: X\nAuthor: Y\n###\n#@#\n###\nAuthor: P\nTitle: T\nAuthor: Q\nTitle: U\n",
+       "One", "X", {{5, room, "T", "P"}}},
+      {"a key far below its board", "###\n#@#\n###\n\n; note\nplain\n\nTitle: Late\nAuthor: Me\n", {}, {},
+       {{1, room, "Late", "Me"}}},
+      {"an empty title", "###\n#@#\n###\nTitle:\n", {}, {}, {{1, room, ""}}},
+      {"text above the first board names the level, not the collection", "My pack\n###\n#@#\n###\n", {}, {},
+       {{2, room, "My pack"}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(collectionText(parseTextCollection(c.text)), collectionText(c.title, c.author, c.levels)) << c.rule;
+  }
+}
+
+TEST(PlaceTextBoard, FloorCharactersWarningsAndRowsThatHoldMoreThanABoard) {
+  struct Case {
+    const char* name;
+    std::string text;                    // one level
+    std::vector<std::string> board;      // as clean rows, or none when refused
+    std::vector<std::string> messages;   // the warnings, or the refusal
+  };
+  const Case cases[] = {
+      {"floor characters", "-####\n_#@.#\n-#$_#\n-####\n", {"####", "#@.#", "#$ #", "####"}, {}},
+      {"a row whose first cell is a box", "#####\n#@..#\n$   #\n#####\n", {"#####", "#@..#", "$   #", "#####"},
+       {"level 1 (line 1): 1 boxes but 2 goals"}},
+      {"no empty goal", "Solved\n####\n#@*#\n####\n", {"####", "#@*#", "####"},
+       {"level 1 \"Solved\" (line 2): no empty goal at the start: the game ends the level at the first move "
+        "that leaves none"}},
+      {"text after the last wall", "#####\n#@$.# x\n#####\n", {},
+       {"level 1 (line 1): unknown character 'x' in line 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextCollection collection = parseTextCollection(c.text);
+    ASSERT_EQ(collection.levels.size(), 1u);
+    const auto placed = placeTextBoard(collection.levels[0]);
+    if (c.board.empty()) {
+      ASSERT_FALSE(placed.isOk());
+      EXPECT_EQ(std::vector<std::string>{placed.message()}, c.messages);
+      continue;
+    }
+    ASSERT_TRUE(placed.isOk()) << placed.message();
+    TextLevel clean;
+    clean.rows = c.board;
+    EXPECT_EQ(placed.value().board, placeTextBoard(clean).value().board);
+    EXPECT_EQ(placed.value().keeperX, placeTextBoard(clean).value().keeperX);
+    EXPECT_EQ(placed.value().warnings, c.messages);
+  }
 }
 
 TEST(PlaceTextLevel, CentredOnTheBoardWithTheKeeperFollowing) {

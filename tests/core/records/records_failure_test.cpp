@@ -1,6 +1,7 @@
 // The records file when something is wrong with it: damaged, locked by another
-// program, written by a newer version, not a regular file. Each is an error
-// naming the file, comes back without hanging, and leaves the file as it was.
+// program, written by a newer version, not a regular file, or a write failing
+// halfway. Each is an error naming the file, comes back without hanging, and
+// leaves the file (and the connection) as it was.
 #include "records/records_database.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,56 @@ TEST_F(RecordsFailureTest, ALockedFileIsAnErrorOnOpenAndOnEveryCall) {
   const auto later = database.value().recordSolution(keyOf(1), solutionWith(3, 1));
   ASSERT_TRUE(later.isOk()) << later.message();
   EXPECT_TRUE(later.value().byMoves);
+}
+
+TEST_F(RecordsFailureTest, AWriteThatFailsHalfwayLeavesTheRecordAndTheConnectionAsBefore) {
+  // Each write has begun its transaction and read the record when it fails.
+  struct Case {
+    const char* name;
+    const char* before;   // what the other program does before the write
+    const char* after;    // and after it, or nothing
+    const char* failure;  // in the failed write's message
+  };
+  const Case cases[] = {
+      {"its commit waits for a reader", "BEGIN; SELECT COUNT(*) FROM level_records;", "COMMIT",
+       "is in use by another program"},
+      {"its update is refused",
+       "CREATE TRIGGER refuse BEFORE UPDATE ON level_records WHEN NEW.by_moves_moves = 8"
+       " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+       nullptr, "(refused)"},
+  };
+  const SolutionRecord stored = solutionWith(10, 6);
+  const auto check = [&](const Case& c, const std::string& path) {
+    auto database = RecordsDatabase::open(path, kShortWait);
+    ASSERT_TRUE(database.isOk()) << database.message();
+    ASSERT_TRUE(database.value().recordSolution(keyOf(1), stored).isOk());
+    OtherProgram other(path);
+    other.execute(c.before);
+    const auto failed = database.value().recordSolution(keyOf(1), solutionWith(8, 4));
+    ASSERT_FALSE(failed.isOk());
+    EXPECT_NE(failed.message().find(c.failure), std::string::npos) << failed.message();
+    if (c.after) other.execute(c.after);
+
+    // The same connection reads the old record, not a half-done new one...
+    const auto kept = database.value().record(keyOf(1));
+    ASSERT_TRUE(kept.isOk() && kept.value()) << kept.message();
+    EXPECT_EQ(kept.value()->bestByMoves, stored);
+    EXPECT_EQ(kept.value()->bestByPushes, stored);
+    // ...and its next write works and is committed for every other program.
+    const auto next = database.value().recordSolution(keyOf(1), solutionWith(6, 3));
+    ASSERT_TRUE(next.isOk()) << next.message();
+    EXPECT_TRUE(next.value().byMoves && next.value().byPushes);
+    ASSERT_TRUE(database.value().saveAttempt(keyOf(2), "lur").isOk());
+    auto reopened = RecordsDatabase::open(path, kShortWait);
+    ASSERT_TRUE(reopened.isOk()) << reopened.message();
+    EXPECT_EQ(reopened.value().record(keyOf(1)).value()->bestByMoves, solutionWith(6, 3));
+    EXPECT_EQ(reopened.value().attempt(keyOf(2)).value(), "lur");
+  };
+  int file = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c, "records" + std::to_string(++file) + ".db");
+  }
 }
 
 TEST_F(RecordsFailureTest, ANewerVersionIsLeftUntouched) {
