@@ -87,8 +87,4 @@ Result<std::vector<LevelRecord>> PlayRecords::records(const std::string& collect
   return answer.value().value_or(std::vector<LevelRecord>());
 }
 
-Result<std::optional<int>> PlayRecords::solvedCount(const std::vector<LevelKey>& levels) {
-  return ask<int>([&](RecordsDatabase& db) { return db.solvedCount(levels); });
-}
-
 }  // namespace kratovan

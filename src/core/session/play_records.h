@@ -30,8 +30,6 @@ class PlayRecords {
   Result<std::optional<std::string>> attempt(const LevelKey& key);
   Result<std::optional<std::string>> lastCollection();
   Result<std::optional<int>> lastLevel(const std::string& collection);
-  // How many of the levels are solved; nothing while the records are off.
-  Result<std::optional<int>> solvedCount(const std::vector<LevelKey>& levels);
   // Every record of a collection, in one query.
   Result<std::vector<LevelRecord>> records(const std::string& collection);
 
