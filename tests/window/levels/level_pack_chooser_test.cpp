@@ -28,6 +28,9 @@ using namespace kratovan::test;
 class LevelPackChooserTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
   static void clickRow(TLevelpac& chooser, int row) {
     const QRect item = chooser.Liste->visualItemRect(chooser.Liste->item(row));
     QTest::mouseClick(chooser.Liste->viewport(), Qt::LeftButton, {}, item.center());

@@ -36,6 +36,9 @@ void chooseFirstPack(WindowFixture& fixture, QString& listed, QString& count) {
 class PackFilesTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
  private slots:
   void packsOf10And13And26LevelsPlayToTheirLastLevel() {
     for (const int count : {10, 13, 26}) {

@@ -39,6 +39,9 @@ const std::vector<TextLevel> kLevels = {
 class PlayerWorkTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
   std::unique_ptr<WindowFixture> fixture;
 
   Tsokoban& openWindowWithPack() {
