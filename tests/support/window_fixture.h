@@ -134,10 +134,10 @@ void whenModal(std::function<void(Dialog*)> action, QObject* owner = nullptr) {
 inline void choosepack(int row, QObject* owner = nullptr) {
   whenModal<TLevelpac>(
       [row](TLevelpac* chooser) {
-        QListWidget* list = chooser->Liste;
+        auto* list = control<QListWidget>(*chooser, "Liste");
         const QRect item = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        QTest::mouseClick(chooser->weiter, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*chooser, "weiter"), Qt::LeftButton);
       },
       owner);
 }

@@ -40,7 +40,7 @@ void Tsokoban::endTitleAnimation() {
 std::string Tsokoban::choosePackFile() {
   Levelpac_->form1Click();
   std::vector<TLevelpac::Progress> progress;
-  for (const std::string& path : Levelpac_->packFilePaths) {
+  for (const std::string& path : Levelpac_->listedPaths()) {
     const std::optional<CollectionProgress> known = session_->progressOf(path);
     progress.push_back(known ? TLevelpac::Progress({known->solved, known->levels}) : std::nullopt);
   }
