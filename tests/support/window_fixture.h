@@ -2,7 +2,8 @@
 // player's (files/ copied from the build's game directory, packs written by the
 // test), a fake sound player that records its calls, the window's controls found
 // by their names, and answers to the modal pack chooser and save dialog given
-// from a timer, with waits that time out and fail the test.
+// from a timer, with waits that time out and fail the test. A wait declares its
+// dialog to the test program's ModalWatchdog (support/modal_watchdog.h).
 #pragma once
 
 #include <QApplication>
@@ -17,11 +18,13 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "levels/level_pack_chooser.h"
 #include "main_window/tsokoban.h"
 #include "movies/save_solution_dialog.h"
+#include "support/modal_watchdog.h"
 #include "support/temp_dir.h"
 #include "ui/sound_player.h"
 
@@ -70,11 +73,14 @@ constexpr int kModalTimeoutMs = 5000;
 // One wait for a modal dialog of type Dialog: polls every 5 ms and runs the
 // action on it once it is up. A dialog that does not come up in time, or is still
 // up that long after the action, fails the test and is closed, so that no test
-// waits forever; a wait destroyed before its dialog came up fails it too.
+// waits forever; a wait destroyed before its dialog came up fails it too. Until
+// it acts, dialogs of type Dialog are expected; the one it acts on is marked
+// answered.
 template <typename Dialog>
 class ModalWait : public QObject {
  public:
   ModalWait(QObject* owner, std::function<void(Dialog*)> action) : QObject(owner), action_(std::move(action)) {
+    expected_.emplace();
     elapsed_.start();
     connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
     timer_.start(5);
@@ -90,6 +96,8 @@ class ModalWait : public QObject {
     if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
       timer_.stop();
       answered_ = true;
+      markAnswered(*dialog);
+      expected_.reset();
       const QPointer<Dialog> shown(dialog);
       action_(dialog);
       QTimer::singleShot(kModalTimeoutMs, this, [this, shown] {
@@ -102,12 +110,14 @@ class ModalWait : public QObject {
     } else if (elapsed_.elapsed() > kModalTimeoutMs) {
       timer_.stop();
       answered_ = true;
+      expected_.reset();
       QTest::qFail("no modal dialog came up in time", __FILE__, __LINE__);
       deleteLater();
     }
   }
 
   std::function<void(Dialog*)> action_;
+  std::optional<ExpectedDialogs<Dialog>> expected_;
   QTimer timer_;
   QElapsedTimer elapsed_;
   bool answered_ = false;
@@ -124,10 +134,10 @@ void whenModal(std::function<void(Dialog*)> action, QObject* owner = nullptr) {
 inline void choosepack(int row, QObject* owner = nullptr) {
   whenModal<TLevelpac>(
       [row](TLevelpac* chooser) {
-        QListWidget* list = chooser->Liste;
+        auto* list = control<QListWidget>(*chooser, "Liste");
         const QRect item = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        QTest::mouseClick(chooser->weiter, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*chooser, "weiter"), Qt::LeftButton);
       },
       owner);
 }

@@ -20,50 +20,59 @@
 namespace kratovan {
 namespace {
 
-QLabel* makeLabel(QWidget* parent, QRect bounds, bool centred) {
+QLabel* makeLabel(QWidget* parent, const char* name, QRect bounds, bool centred) {
   auto* label = new QLabel(parent);
+  label->setObjectName(name);
   label->setGeometry(bounds);
   if (centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;
 }
 
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect bounds) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setGeometry(bounds);
+  return button;
+}
+
 }  // namespace
 
 TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
+  setObjectName("Levelpac");
   setWindowTitle("Levelpack?");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(240, 287);
   setFont(systemFont());
-  choose = makeLabel(this, {6, 4, 227, 16}, false);
-  Liste = new QListWidget(this);
-  Liste->setGeometry(6, 25, 227, 112);
-  Liste->setSelectionMode(QAbstractItemView::SingleSelection);
-  Liste->setUniformItemSizes(true);
-  Liste->setItemDelegate(new PackProgressDelegate(Liste));
-  Liste->viewport()->installEventFilter(this);
-  Liste->installEventFilter(this);
-  Level = makeLabel(this, {6, 139, 227, 16}, false);
-  weiter = new QPushButton("Ok", this);
-  weiter->setGeometry(76, 163, 85, 31);
-  weiter->setEnabled(false);
-  weiter->setDefault(true);  // Enter in the list chooses the selected pack
-  Bevel1 = new QFrame(this);
-  Bevel1->setGeometry(6, 204, 227, 2);
-  Bevel1->setFrameShape(QFrame::HLine);
-  Bevel1->setFrameShadow(QFrame::Sunken);
-  internet = makeLabel(this, {0, 214, 239, 19}, true);
-  monthlevel = makeLabel(this, {0, 234, 239, 23}, true);
-  Button1 = new QPushButton(makerAddress(), this);
-  Button1->setGeometry(23, 256, 197, 24);
-  setTabOrder(Liste, weiter);
-  setTabOrder(weiter, Button1);
-  connect(Liste, &QListWidget::itemClicked, this, [this] { ListeClick(); });
-  connect(Liste, &QListWidget::itemDoubleClicked, this, [this] {
+  choose_ = makeLabel(this, "choose", {6, 4, 227, 16}, false);
+  Liste_ = new QListWidget(this);
+  Liste_->setObjectName("Liste");
+  Liste_->setGeometry(6, 25, 227, 112);
+  Liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  Liste_->setUniformItemSizes(true);
+  Liste_->setItemDelegate(new PackProgressDelegate(Liste_));
+  Liste_->viewport()->installEventFilter(this);
+  Liste_->installEventFilter(this);
+  Level_ = makeLabel(this, "Level", {6, 139, 227, 16}, false);
+  weiter_ = makeButton(this, "weiter", "Ok", {76, 163, 85, 31});
+  weiter_->setEnabled(false);
+  weiter_->setDefault(true);  // Enter in the list chooses the selected pack
+  Bevel1_ = new QFrame(this);
+  Bevel1_->setObjectName("Bevel1");
+  Bevel1_->setGeometry(6, 204, 227, 2);
+  Bevel1_->setFrameShape(QFrame::HLine);
+  Bevel1_->setFrameShadow(QFrame::Sunken);
+  internet_ = makeLabel(this, "internet", {0, 214, 239, 19}, true);
+  monthlevel_ = makeLabel(this, "monthlevel", {0, 234, 239, 23}, true);
+  Button1_ = makeButton(this, "Button1", makerAddress(), {23, 256, 197, 24});
+  setTabOrder(Liste_, weiter_);
+  setTabOrder(weiter_, Button1_);
+  connect(Liste_, &QListWidget::itemClicked, this, [this] { ListeClick(); });
+  connect(Liste_, &QListWidget::itemDoubleClicked, this, [this] {
     ListeClick();
     weiterClick();
   });
-  connect(weiter, &QPushButton::clicked, this, [this] { weiterClick(); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(weiter_, &QPushButton::clicked, this, [this] { weiterClick(); });
+  connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 QString TLevelpac::makerAddress() {
@@ -79,12 +88,12 @@ void TLevelpac::showEvent(QShowEvent* event) {
 
 bool TLevelpac::eventFilter(QObject* watched, QEvent* event) {
   // A click into an empty list closes the dialog without a choice.
-  if (watched == Liste->viewport() && event->type() == QEvent::MouseButtonPress && Liste->count() == 0) {
+  if (watched == Liste_->viewport() && event->type() == QEvent::MouseButtonPress && Liste_->count() == 0) {
     ListeClick();
     return true;
   }
   // Choosing with the arrow keys selects like a click, once the list has moved.
-  if (watched == Liste && event->type() == QEvent::KeyRelease && Liste->currentRow() >= 0) {
+  if (watched == Liste_ && event->type() == QEvent::KeyRelease && Liste_->currentRow() >= 0) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
         key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
@@ -97,89 +106,83 @@ bool TLevelpac::eventFilter(QObject* watched, QEvent* event) {
 void TLevelpac::FormActivate() {
   form1Click();
   selectOnShowing();
-  Level->setText("Number of levels:");
-  choose->setText("Choose a levelpack:");
-  internet->setText("Search for the 'Level of the Month'");
-  monthlevel->setText("on the Internet");
-  if (!listingError.isEmpty()) {
-    QMessageBox::critical(this, "KRATOVAN 98", listingError);
-    listingError.clear();
+  Level_->setText("Number of levels:");
+  choose_->setText("Choose a levelpack:");
+  internet_->setText("Search for the 'Level of the Month'");
+  monthlevel_->setText("on the Internet");
+  if (!listingError_.isEmpty()) {
+    QMessageBox::critical(this, "KRATOVAN 98", listingError_);
+    listingError_.clear();
   }
 }
 
 void TLevelpac::form1Click() {
-  if (Liste->count() > 0) return;
-  packListCount = 0;
-  packFileNames.clear();
-  packFilePaths.clear();
-  packTitles.clear();
-  packLevelCounts.clear();
+  if (Liste_->count() > 0) return;
+  packListCount_ = 0;
+  packFileNames_.clear();
+  packFilePaths_.clear();
+  packLevelCounts_.clear();
   for (const std::string& name : listCollectionFileNames(".")) {
-    if (packListCount == kMaxPacks) break;
+    if (packListCount_ == kMaxPacks) break;
     const auto listed = readListedCollection(name);
     if (!listed.isOk()) {
-      listingError = QString::fromLocal8Bit(listed.message());
+      listingError_ = QString::fromLocal8Bit(listed.message());
       break;
     }
     if (!listed.value()) continue;  // a text file that holds no level
     // A pack's title is read up to its 30th byte; a text collection's is cut
     // to as many characters.
     const QString title = decodedText(listed.value()->title, listed.value()->encoding).left(kTitleLength);
-    packListCount += 1;
-    packFileNames.push_back(QFile::decodeName(QByteArray::fromStdString(name)));
-    packFilePaths.push_back(name);
-    packTitles.push_back(title);
-    packLevelCounts.push_back(listed.value()->levelCount);
-    Liste->addItem(title);
+    packListCount_ += 1;
+    packFileNames_.push_back(QFile::decodeName(QByteArray::fromStdString(name)));
+    packFilePaths_.push_back(name);
+    packLevelCounts_.push_back(listed.value()->levelCount);
+    Liste_->addItem(title);
   }
 }
 
 void TLevelpac::selectOnShowing() {
-  for (int row = 0; row < Liste->count(); ++row) {
+  for (int row = 0; row < Liste_->count(); ++row) {
     const auto i = static_cast<std::size_t>(row);
     const Progress known = i < progress_.size() ? progress_[i] : std::nullopt;
-    Liste->item(row)->setData(PackProgressDelegate::kProgressRole,
-                              known ? QString("%1/%2").arg(known->first).arg(known->second) : QString());
+    Liste_->item(row)->setData(PackProgressDelegate::kProgressRole,
+                               known ? QString("%1/%2").arg(known->first).arg(known->second) : QString());
   }
-  if (Liste->count() == 0) return;
-  int row = selectedPackIndex - 1;
-  for (std::size_t i = 0; i < packFilePaths.size(); ++i) {
-    if (!preferredPack_.empty() && packFilePaths[i] == preferredPack_) row = static_cast<int>(i);
+  if (Liste_->count() == 0) return;
+  int row = selectedPackIndex_ - 1;
+  for (std::size_t i = 0; i < packFilePaths_.size(); ++i) {
+    if (!preferredPack_.empty() && packFilePaths_[i] == preferredPack_) row = static_cast<int>(i);
   }
-  if (row < 0 || row >= Liste->count()) row = 0;
-  Liste->setCurrentRow(row);
-  selectedPackIndex = row + 1;
-  weiter->setEnabled(true);
-  Liste->setFocus();
+  if (row < 0 || row >= Liste_->count()) row = 0;
+  Liste_->setCurrentRow(row);
+  selectedPackIndex_ = row + 1;
+  weiter_->setEnabled(true);
+  Liste_->setFocus();
 }
 
 void TLevelpac::setProgress(const std::vector<Progress>& progress) { progress_ = progress; }
 
 void TLevelpac::ListeClick() {
-  if (Liste->count() == 0) {
+  if (Liste_->count() == 0) {
     reject();
     return;
   }
-  const int row = Liste->currentRow();
+  const int row = Liste_->currentRow();
   if (row < 0) return;
-  weiter->setEnabled(true);
-  selectedPackIndex = row + 1;
-  Level->setText("Number of levels: " + QString::number(packLevelCounts[static_cast<std::size_t>(row)]));
+  weiter_->setEnabled(true);
+  selectedPackIndex_ = row + 1;
+  Level_->setText("Number of levels: " + QString::number(packLevelCounts_[static_cast<std::size_t>(row)]));
 }
 
 void TLevelpac::weiterClick() {
-  if (selectedPackIndex >= 1 && selectedPackIndex <= packListCount) {
-    selectedPackFile = packFileNames[static_cast<std::size_t>(selectedPackIndex - 1)];
-    selectedPackBytes = packFilePaths[static_cast<std::size_t>(selectedPackIndex - 1)];
+  if (selectedPackIndex_ >= 1 && selectedPackIndex_ <= packListCount_) {
+    selectedPackFile_ = packFileNames_[static_cast<std::size_t>(selectedPackIndex_ - 1)];
+    selectedPackBytes_ = packFilePaths_[static_cast<std::size_t>(selectedPackIndex_ - 1)];
   }
   accept();
 }
 
-std::string TLevelpac::selectedPackPath() const {
-  // A name set some other way than by Ok is taken in the file system's encoding.
-  if (QFile::decodeName(QByteArray::fromStdString(selectedPackBytes)) == selectedPackFile) return selectedPackBytes;
-  return QFile::encodeName(selectedPackFile).toStdString();
-}
+std::string TLevelpac::selectedPackPath() const { return selectedPackBytes_; }
 
 void TLevelpac::Button1Click() { QDesktopServices::openUrl(QUrl(makerAddress())); }
 

@@ -2,12 +2,12 @@
 // the text collections (*.sok, *.xsb, *.txt holding a level) of the working
 // directory in one list in file name order, by their titles (once filled, the
 // list stays for the run), with how many of each one's levels are solved,
-// shows the selected entry's level count and hands the chosen file name to the
-// main window in selectedPackFile (as bytes: selectedPackPath). It opens with
-// an entry selected (the one played last, else the earlier choice, else the
-// first) and the list holding the keyboard, so that Enter chooses at once; a
-// double click chooses too. The listing and what is read of each file are the
-// core's (levels/pack_listing.h).
+// shows the selected entry's level count and hands the chosen file's name to
+// the main window (selectedPackPath, as bytes). It opens with an entry selected
+// (the one played last, else the earlier choice, else the first) and the list
+// holding the keyboard, so that Enter chooses at once; a double click chooses
+// too. The listing and what is read of each file are the core's
+// (levels/pack_listing.h). Its controls carry their given names as object names.
 #pragma once
 
 #include <QDialog>
@@ -44,7 +44,7 @@ class TLevelpac : public QDialog {
   static QString makerAddress();
 
   // The chosen file's name as bytes, to open it by: a name that is not valid in
-  // the locale's encoding shows with replacement characters in selectedPackFile.
+  // the locale's encoding shows with replacement characters in selectedPackFile().
   std::string selectedPackPath() const;
 
   // Solved and total levels of each listed pack, in listing order (nothing: not
@@ -54,26 +54,12 @@ class TLevelpac : public QDialog {
   // The pack (file name as bytes) to select when the chooser shows next.
   void preferPack(const std::string& path) { preferredPack_ = path; }
 
-  // Tables, one entry per listed pack, in listing order (file name order).
-  std::vector<QString> packFileNames;   // as shown (invalid bytes replaced)
-  std::vector<std::string> packFilePaths;  // the names as bytes
-  std::vector<QString> packTitles;
-  std::vector<int> packLevelCounts;
-  int packListCount = 0;
-  int selectedPackIndex = 0;  // 1-based; 0 before any selection
-  QString selectedPackFile;   // the chosen file; empty before the first choice
-  std::string selectedPackBytes;  // selectedPackFile as bytes, when chosen with Ok
-  // The error of the last filling, if a pack could not be read (shown by the caller).
-  QString listingError;
-
-  QLabel* choose = nullptr;
-  QListWidget* Liste = nullptr;
-  QLabel* Level = nullptr;
-  QPushButton* weiter = nullptr;
-  QFrame* Bevel1 = nullptr;
-  QLabel* internet = nullptr;
-  QLabel* monthlevel = nullptr;
-  QPushButton* Button1 = nullptr;
+  // The listed files' names as bytes, in listing order (file name order), as
+  // form1Click filled them: one entry per row of the list.
+  const std::vector<std::string>& listedPaths() const { return packFilePaths_; }
+  // The chosen file's name as shown (invalid bytes replaced); empty before the
+  // first choice.
+  const QString& selectedPackFile() const { return selectedPackFile_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -83,8 +69,28 @@ class TLevelpac : public QDialog {
   // Selects the preferred pack, else keeps the selection, else takes the first.
   void selectOnShowing();
 
+  // Tables, one entry per listed pack, in listing order.
+  std::vector<QString> packFileNames_;     // as shown (invalid bytes replaced)
+  std::vector<std::string> packFilePaths_;  // the names as bytes
+  std::vector<int> packLevelCounts_;
+  int packListCount_ = 0;
+  int selectedPackIndex_ = 0;      // 1-based; 0 before any selection
+  QString selectedPackFile_;       // the chosen file; empty before the first choice
+  std::string selectedPackBytes_;  // selectedPackFile_ as bytes
+  // The error of the last filling, if a pack could not be read (shown on activation).
+  QString listingError_;
+
   std::string preferredPack_;
   std::vector<Progress> progress_;
+
+  QLabel* choose_ = nullptr;
+  QListWidget* Liste_ = nullptr;
+  QLabel* Level_ = nullptr;
+  QPushButton* weiter_ = nullptr;
+  QFrame* Bevel1_ = nullptr;
+  QLabel* internet_ = nullptr;
+  QLabel* monthlevel_ = nullptr;
+  QPushButton* Button1_ = nullptr;
 };
 
 }  // namespace kratovan

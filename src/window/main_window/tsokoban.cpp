@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +23,7 @@
 #include "session/movie_timer.h"
 #include "speed_button.h"
 #include "ui/board_renderer.h"
+#include "ui/error_box.h"
 #include "ui/help_window.h"
 #include "ui/image_view.h"
 #include "ui/screen.h"
@@ -327,8 +327,6 @@ void Tsokoban::setMovieButtonsEnabled(bool enabled) {
   }
 }
 
-void Tsokoban::showErrorBox(const QString& message) {
-  QMessageBox::critical(this, QApplication::applicationName(), message);
-}
+void Tsokoban::showErrorBox(const QString& message) { kratovan::showErrorBox(this, message); }
 
 }  // namespace kratovan

@@ -40,7 +40,7 @@ void Tsokoban::endTitleAnimation() {
 // the catalog tells them.
 std::string Tsokoban::choosePackFile() {
   Levelpac_->form1Click();
-  const ChooserProgress shown = session_->catalog().chooserProgress(Levelpac_->packFilePaths);
+  const ChooserProgress shown = session_->catalog().chooserProgress(Levelpac_->listedPaths());
   if (!shown.failure.isOk()) showError(shown.failure.message());
   std::vector<TLevelpac::Progress> progress;
   for (const std::optional<CollectionProgress>& known : shown.progress) {

@@ -4,6 +4,7 @@
 // at once, a double click, the packs' progress beside their titles, the second
 // showing, an empty folder, a pack that cannot be read, a named pipe called
 // fifo.dat, and a file name that is not valid in the locale's encoding.
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -28,14 +29,22 @@ using namespace kratovan::test;
 class LevelPackChooserTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
+  // The chooser's controls, found by their names.
+  static QListWidget* list(const TLevelpac& chooser) { return control<QListWidget>(chooser, "Liste"); }
+  static QPushButton* ok(const TLevelpac& chooser) { return control<QPushButton>(chooser, "weiter"); }
+  static QString levelCount(const TLevelpac& chooser) { return control<QLabel>(chooser, "Level")->text(); }
+
   static void clickRow(TLevelpac& chooser, int row) {
-    const QRect item = chooser.Liste->visualItemRect(chooser.Liste->item(row));
-    QTest::mouseClick(chooser.Liste->viewport(), Qt::LeftButton, {}, item.center());
+    const QRect item = list(chooser)->visualItemRect(list(chooser)->item(row));
+    QTest::mouseClick(list(chooser)->viewport(), Qt::LeftButton, {}, item.center());
   }
 
   static QStringList listed(const TLevelpac& chooser) {
     QStringList titles;
-    for (int i = 0; i < chooser.Liste->count(); ++i) titles << chooser.Liste->item(i)->text();
+    for (int i = 0; i < list(chooser)->count(); ++i) titles << list(chooser)->item(i)->text();
     return titles;
   }
 
@@ -53,23 +62,30 @@ class LevelPackChooserTest : public QObject {
     QCOMPARE(chooser.windowTitle(), QString("Levelpack?"));
     QCOMPARE(chooser.size(), QSize(240, 287));
     QCOMPARE(listed(chooser), QStringList({"Alpha", "Bravo", QString(30, 'T')}));
-    QCOMPARE(chooser.choose->text(), QString("Choose a levelpack:"));
-    QCOMPARE(chooser.Level->text(), QString("Number of levels:"));
-    QCOMPARE(chooser.internet->text(), QString("Search for the 'Level of the Month'"));
-    QCOMPARE(chooser.monthlevel->text(), QString("on the Internet"));
-    QCOMPARE(chooser.Button1->text(), TLevelpac::makerAddress());
+    QCOMPARE(control<QLabel>(chooser, "choose")->text(), QString("Choose a levelpack:"));
+    QCOMPARE(levelCount(chooser), QString("Number of levels:"));
+    QCOMPARE(control<QLabel>(chooser, "internet")->text(), QString("Search for the 'Level of the Month'"));
+    QCOMPARE(control<QLabel>(chooser, "monthlevel")->text(), QString("on the Internet"));
+    QCOMPARE(control<QPushButton>(chooser, "Button1")->text(), TLevelpac::makerAddress());
+    QCOMPARE(control<QFrame>(chooser, "Bevel1")->geometry(), QRect(6, 204, 227, 2));
+    QCOMPARE(chooser.listedPaths(), std::vector<std::string>({"a.dat", "b.dat", "c.dat"}));
     // The first pack is selected from the start, so that Ok and Enter work at once.
-    QVERIFY(chooser.weiter->isEnabled());
-    QCOMPARE(chooser.Liste->currentRow(), 0);
-    QCOMPARE(chooser.selectedPackIndex, 1);
+    QVERIFY(ok(chooser)->isEnabled());
+    QCOMPARE(list(chooser)->currentRow(), 0);
     clickRow(chooser, 0);
-    QVERIFY(chooser.weiter->isEnabled());
-    QCOMPARE(chooser.Level->text(), QString("Number of levels: 0"));
+    QVERIFY(ok(chooser)->isEnabled());
+    QCOMPARE(levelCount(chooser), QString("Number of levels: 0"));
     clickRow(chooser, 2);
-    QCOMPARE(chooser.Level->text(), QString("Number of levels: 255"));
-    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
-    QCOMPARE(chooser.selectedPackFile, QString("c.dat"));
+    QCOMPARE(levelCount(chooser), QString("Number of levels: 255"));
+    QTest::mouseClick(ok(chooser), Qt::LeftButton);
+    QCOMPARE(chooser.selectedPackFile(), QString("c.dat"));
     QVERIFY(!chooser.isVisible());
+    // Another chooser: Enter at once chooses the first pack.
+    TLevelpac second;
+    second.show();
+    QTest::keyClick(list(second), Qt::Key_Return);
+    QVERIFY(!second.isVisible());
+    QCOMPARE(second.selectedPackFile(), QString("a.dat"));
   }
 
   void listsTextCollectionsBesideThePacksByTheirTitles() {
@@ -87,10 +103,10 @@ class LevelPackChooserTest : public QObject {
     QCOMPARE(listed(chooser), QStringList({QString::fromUtf8("Caf\xC3\xA9 ") + QString(25, 'x'), "Bravo", "c.xsb",
                                           "e.txt"}));
     clickRow(chooser, 0);
-    QCOMPARE(chooser.Level->text(), QString("Number of levels: 2"));
+    QCOMPARE(levelCount(chooser), QString("Number of levels: 2"));
     clickRow(chooser, 3);
-    QCOMPARE(chooser.Level->text(), QString("Number of levels: 3"));
-    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    QCOMPARE(levelCount(chooser), QString("Number of levels: 3"));
+    QTest::mouseClick(ok(chooser), Qt::LeftButton);
     QCOMPARE(chooser.selectedPackPath(), std::string("e.txt"));
   }
 
@@ -101,15 +117,15 @@ class LevelPackChooserTest : public QObject {
     TLevelpac chooser;
     chooser.show();
     clickRow(chooser, 1);
-    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    QTest::mouseClick(ok(chooser), Qt::LeftButton);
     writeBytes("c.dat", packHeaderBytes(5, "Charlie"));  // added while running: not listed
     chooser.show();
     QCOMPARE(listed(chooser), QStringList({"Alpha", "Bravo"}));
-    QCOMPARE(chooser.Liste->currentRow(), 1);
-    QVERIFY(chooser.weiter->isEnabled());
-    QCOMPARE(chooser.Level->text(), QString("Number of levels:"));
-    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
-    QCOMPARE(chooser.selectedPackFile, QString("b.dat"));
+    QCOMPARE(list(chooser)->currentRow(), 1);
+    QVERIFY(ok(chooser)->isEnabled());
+    QCOMPARE(levelCount(chooser), QString("Number of levels:"));
+    QTest::mouseClick(ok(chooser), Qt::LeftButton);
+    QCOMPARE(chooser.selectedPackFile(), QString("b.dat"));
   }
 
   void thePreferredPackIsSelectedAndEnterOrADoubleClickChoosesIt() {
@@ -120,35 +136,35 @@ class LevelPackChooserTest : public QObject {
     TLevelpac chooser;
     chooser.preferPack("b.dat");
     chooser.show();
-    QCOMPARE(chooser.Liste->currentRow(), 1);
-    QCOMPARE(chooser.focusWidget(), chooser.Liste);  // the list holds the keyboard from the start
-    QTest::keyClick(chooser.Liste, Qt::Key_Down);
-    QCOMPARE(chooser.Level->text(), QString("Number of levels: 5"));
-    QTest::keyClick(chooser.Liste, Qt::Key_Return);
+    QCOMPARE(list(chooser)->currentRow(), 1);
+    QCOMPARE(chooser.focusWidget(), list(chooser));  // the list holds the keyboard from the start
+    QTest::keyClick(list(chooser), Qt::Key_Down);
+    QCOMPARE(levelCount(chooser), QString("Number of levels: 5"));
+    QTest::keyClick(list(chooser), Qt::Key_Return);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(chooser.selectedPackFile, QString("c.dat"));
+    QCOMPARE(chooser.selectedPackFile(), QString("c.dat"));
     // A pack no longer listed: the earlier choice stays selected.
     chooser.preferPack("gone.dat");
     chooser.show();
-    QCOMPARE(chooser.Liste->currentRow(), 2);
+    QCOMPARE(list(chooser)->currentRow(), 2);
     // The platform's press, release and double click on an entry choose it.
-    const QRect item = chooser.Liste->visualItemRect(chooser.Liste->item(0));
+    const QRect item = list(chooser)->visualItemRect(list(chooser)->item(0));
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
-    QTest::mouseClick(chooser.Liste->viewport(), Qt::LeftButton, {}, item.center());
-    QTest::mouseDClick(chooser.Liste->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseClick(list(chooser)->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseDClick(list(chooser)->viewport(), Qt::LeftButton, {}, item.center());
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(chooser.selectedPackFile, QString("a.dat"));
+    QCOMPARE(chooser.selectedPackFile(), QString("a.dat"));
   }
 
   // Whether entry row of the chooser's list has pixels of the list's text colour
   // between columns left and right.
   static bool inked(const TLevelpac& chooser, int row, int left, int right) {
-    const QImage list = chooser.Liste->viewport()->grab().toImage();
-    const QRect entry = chooser.Liste->visualItemRect(chooser.Liste->item(row));
-    const QColor text = chooser.Liste->palette().color(QPalette::Text);
+    const QImage picture = list(chooser)->viewport()->grab().toImage();
+    const QRect entry = list(chooser)->visualItemRect(list(chooser)->item(row));
+    const QColor text = list(chooser)->palette().color(QPalette::Text);
     for (int y = entry.top(); y <= entry.bottom(); ++y) {
       for (int x = left; x < right; ++x) {
-        if (list.pixelColor(x, y) == text) return true;
+        if (picture.pixelColor(x, y) == text) return true;
       }
     }
     return false;
@@ -162,12 +178,12 @@ class LevelPackChooserTest : public QObject {
     chooser.setProgress({TLevelpac::Progress({12, 155}), std::nullopt});
     chooser.show();
     auto progress = [&](int row) {
-      return chooser.Liste->item(row)->data(PackProgressDelegate::kProgressRole).toString();
+      return list(chooser)->item(row)->data(PackProgressDelegate::kProgressRole).toString();
     };
     QCOMPARE(progress(0), QString("12/155"));
     QCOMPARE(progress(1), QString());
     // Bravo (not selected) is drawn in the list's text colour, its right end empty.
-    const int width = chooser.Liste->viewport()->width();
+    const int width = list(chooser)->viewport()->width();
     QVERIFY(inked(chooser, 1, 2, 40));
     QVERIFY(!inked(chooser, 1, width - 40, width));
     // Known at the next showing: "0/4" at the right end.
@@ -181,13 +197,14 @@ class LevelPackChooserTest : public QObject {
   void emptyFolderClosesOnAClickWithoutAChoice() {
     TempWorkDir dir;
     TLevelpac chooser;
-    chooser.selectedPackFile = "earlier.dat";
     chooser.show();
-    QCOMPARE(chooser.Liste->count(), 0);
-    QVERIFY(!chooser.weiter->isEnabled());
-    QTest::mouseClick(chooser.Liste->viewport(), Qt::LeftButton);
+    QCOMPARE(list(chooser)->count(), 0);
+    QVERIFY(!ok(chooser)->isEnabled());
+    QTest::mouseClick(list(chooser)->viewport(), Qt::LeftButton);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(chooser.selectedPackFile, QString("earlier.dat"));
+    QCOMPARE(chooser.result(), int(QDialog::Rejected));
+    QCOMPARE(chooser.selectedPackFile(), QString());
+    QCOMPARE(chooser.selectedPackPath(), std::string());
   }
 
   void unreadablePackStopsTheListingWithAMessage() {
@@ -232,11 +249,11 @@ class LevelPackChooserTest : public QObject {
     chooser.show();
     QCOMPARE(listed(chooser), QStringList({QString::fromUtf8("Caf\u00E9"), "Plain"}));
     clickRow(chooser, 0);
-    QCOMPARE(chooser.Level->text(), QString("Number of levels: 4"));
-    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
+    QCOMPARE(levelCount(chooser), QString("Number of levels: 4"));
+    QTest::mouseClick(ok(chooser), Qt::LeftButton);
     QCOMPARE(chooser.selectedPackPath(), name);
-    QVERIFY(chooser.selectedPackFile.startsWith("caf"));
-    QVERIFY(chooser.selectedPackFile.contains(QChar::ReplacementCharacter));
+    QVERIFY(chooser.selectedPackFile().startsWith("caf"));
+    QVERIFY(chooser.selectedPackFile().contains(QChar::ReplacementCharacter));
   }
 
   void thePackChosenByItsBytesOpensInTheWindow() {
@@ -279,8 +296,9 @@ class LevelPackChooserTest : public QObject {
     }
     TLevelpac chooser;
     chooser.show();
-    QCOMPARE(chooser.Liste->count(), TLevelpac::kMaxPacks);
-    QCOMPARE(chooser.packListCount, TLevelpac::kMaxPacks);
+    QCOMPARE(list(chooser)->count(), TLevelpac::kMaxPacks);
+    QCOMPARE(chooser.listedPaths().size(), std::size_t(TLevelpac::kMaxPacks));
+    QCOMPARE(chooser.listedPaths().back(), std::string("p199.dat"));
   }
 
   void longFileNamesAreKeptWhole() {
@@ -290,8 +308,8 @@ class LevelPackChooserTest : public QObject {
     TLevelpac chooser;
     chooser.show();
     clickRow(chooser, 0);
-    QTest::mouseClick(chooser.weiter, Qt::LeftButton);
-    QCOMPARE(chooser.selectedPackFile, QString::fromStdString(name));
+    QTest::mouseClick(ok(chooser), Qt::LeftButton);
+    QCOMPARE(chooser.selectedPackFile(), QString::fromStdString(name));
   }
 };
 

@@ -23,11 +23,12 @@ namespace {
 // them, then chooses that pack.
 void chooseFirstPack(WindowFixture& fixture, QString& listed, QString& count) {
   fixture.when<TLevelpac>([&listed, &count](TLevelpac* chooser) {
-    listed = chooser->Liste->item(0)->text();
-    const QRect item = chooser->Liste->visualItemRect(chooser->Liste->item(0));
-    QTest::mouseClick(chooser->Liste->viewport(), Qt::LeftButton, {}, item.center());
-    count = chooser->Level->text();
-    QTest::mouseClick(chooser->weiter, Qt::LeftButton);
+    auto* list = control<QListWidget>(*chooser, "Liste");
+    listed = list->item(0)->text();
+    const QRect item = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    count = control<QLabel>(*chooser, "Level")->text();
+    QTest::mouseClick(control<QPushButton>(*chooser, "weiter"), Qt::LeftButton);
   });
 }
 
@@ -35,6 +36,9 @@ void chooseFirstPack(WindowFixture& fixture, QString& listed, QString& count) {
 
 class PackFilesTest : public QObject {
   Q_OBJECT
+
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
 
  private slots:
   void packsOf10And13And26LevelsPlayToTheirLastLevel() {

@@ -40,6 +40,9 @@ void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 class MainWindowTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
   std::unique_ptr<WindowFixture> fixture;
 
   Tsokoban& openWindowWithPack(const std::vector<TextLevel>& levels = kLevels) {
@@ -287,6 +290,7 @@ class MainWindowTest : public QObject {
     // The chooser is closed without a choice at the first start: no file is
     // chosen, no message comes up and the title screen stays.
     QStringList boxes;
+    const ExpectedDialogs<QMessageBox> collected;  // by the watch, to name them all
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

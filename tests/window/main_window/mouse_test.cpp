@@ -56,7 +56,8 @@ void postClick(QWidget* widget, QPoint at, Qt::MouseButton button) {
 }
 
 // Answers every modal dialog that comes up while it lives and counts them: the
-// save dialog with No, the pack chooser by closing it.
+// save dialog with No, the pack chooser by closing it (for the watchdog, both
+// are expected while it lives).
 class ModalAnswerer {
  public:
   int saveDialogs = 0;
@@ -79,6 +80,8 @@ class ModalAnswerer {
     }
   }
 
+  ExpectedDialogs<Tmoviesafe> saveDialogs_;
+  ExpectedDialogs<TLevelpac> choosers_;
   QTimer timer_;
 };
 
@@ -86,6 +89,9 @@ class ModalAnswerer {
 
 class MouseTest : public QObject {
   Q_OBJECT
+
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
 
   std::unique_ptr<WindowFixture> fixture;
   ImageView* board = nullptr;

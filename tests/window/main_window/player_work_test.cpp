@@ -39,6 +39,9 @@ const std::vector<TextLevel> kLevels = {
 class PlayerWorkTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
   std::unique_ptr<WindowFixture> fixture;
 
   Tsokoban& openWindowWithPack() {
@@ -188,10 +191,11 @@ class PlayerWorkTest : public QObject {
     int row = -1;
     QString progress;
     fixture->when<TLevelpac>([&](TLevelpac* chooser) {
-      row = chooser->Liste->currentRow();
-      progress = chooser->Liste->item(1)->data(PackProgressDelegate::kProgressRole).toString();
-      QCOMPARE(chooser->focusWidget(), chooser->Liste);
-      QTest::keyClick(chooser->Liste, Qt::Key_Return);
+      auto* list = control<QListWidget>(*chooser, "Liste");
+      row = list->currentRow();
+      progress = list->item(1)->data(PackProgressDelegate::kProgressRole).toString();
+      QCOMPARE(chooser->focusWidget(), list);
+      QTest::keyClick(list, Qt::Key_Return);
     });
     QTest::keyClick(w, Qt::Key_Space);
     QCOMPARE(row, 1);
@@ -208,9 +212,10 @@ class PlayerWorkTest : public QObject {
     w = &fixture->open();
     fixture->when<TLevelpac>([](TLevelpac* chooser) {
       // A double click opens a pack too (the platform's press, release, double click).
-      const QRect item = chooser->Liste->visualItemRect(chooser->Liste->item(1));
-      QTest::mouseClick(chooser->Liste->viewport(), Qt::LeftButton, {}, item.center());
-      QTest::mouseDClick(chooser->Liste->viewport(), Qt::LeftButton, {}, item.center());
+      auto* list = control<QListWidget>(*chooser, "Liste");
+      const QRect item = list->visualItemRect(list->item(1));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
     });
     QTest::keyClick(w, Qt::Key_Space);
     QCOMPARE(text("titelname"), QString("Three"));

@@ -56,6 +56,9 @@ const QRgb kWarningRed = qRgb(228, 46, 40);
 class SolverTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
   std::unique_ptr<WindowFixture> fixture;
   ImageView* board = nullptr;
 

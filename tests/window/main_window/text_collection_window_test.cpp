@@ -62,6 +62,9 @@ void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 class TextCollectionWindowTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
   std::unique_ptr<WindowFixture> fixture;
   ImageView* board = nullptr;
 

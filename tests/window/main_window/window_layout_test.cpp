@@ -23,6 +23,9 @@ using namespace kratovan::test;
 class WindowLayoutTest : public QObject {
   Q_OBJECT
 
+  // Fails a test at once when a modal dialog comes up that it does not answer.
+  ModalWatchdog watchdog_;
+
  public:
   // Before the application: an 800 x 600 screen.
   static void initMain() {

@@ -132,7 +132,7 @@ void chooseRow(int row) {
   QTimer::singleShot(0, [row] {
     auto* chooser = qobject_cast<TLevelpac*>(QApplication::activeModalWidget());
     if (!chooser) return chooseRow(row);
-    chooser->Liste->setCurrentRow(row);
+    chooser->findChild<QListWidget*>("Liste")->setCurrentRow(row);
     chooser->ListeClick();
     chooser->weiterClick();
   });
