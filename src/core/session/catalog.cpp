@@ -33,9 +33,9 @@ Result<std::optional<CollectionProgress>> Catalog::progressOf(const std::string&
   if (!records_.on()) return std::optional<CollectionProgress>();
   int levels = 0;
   if (isTextCollectionName(file)) {
-    const ListedText* text = listedText(file);
+    const ListedText* text = listedText(file, Hashes::NotNeeded);
     if (!text) return std::optional<CollectionProgress>();
-    levels = static_cast<int>(text->boardHashes.size());
+    levels = text->levelCount;
   } else {
     const auto header = readPackHeaderFile(file);
     if (!header.isOk()) return std::optional<CollectionProgress>();
@@ -55,33 +55,36 @@ Result<std::optional<CollectionProgress>> Catalog::progressOf(const std::string&
 
 Result<std::optional<std::string>> Catalog::lastCollection() { return records_.lastCollection(); }
 
-const Catalog::ListedText* Catalog::listedText(const std::string& file) {
+const Catalog::ListedText* Catalog::listedText(const std::string& file, Hashes hashes) {
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) return nullptr;
   const std::int64_t modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
   ListedText& listed = texts_[file];
-  if (listed.size != static_cast<std::uint64_t>(info.st_size) || listed.modified != modified || !listed.readable) {
-    listed = ListedText{static_cast<std::uint64_t>(info.st_size), modified, false, {}};
-    const auto read = PlayableCollection::readFile(file);
-    if (read.isOk()) {
-      listed.readable = true;
-      listed.boardHashes.reserve(static_cast<std::size_t>(read.value().levelCount()));
-      for (int n = 1; n <= read.value().levelCount(); ++n) {
-        const PackLevel* level = read.value().level(n);
-        listed.boardHashes.push_back(level ? levelKeyOf(file, n, *level).boardHash : std::string());
-      }
+  const bool changed = listed.size != static_cast<std::uint64_t>(info.st_size) || listed.modified != modified;
+  if (!changed && listed.readable && (hashes == Hashes::NotNeeded || listed.boardHashes)) return &listed;
+  listed = ListedText{static_cast<std::uint64_t>(info.st_size), modified, false, 0, std::nullopt};
+  const auto read = PlayableCollection::readFile(file);
+  if (!read.isOk()) return nullptr;
+  listed.readable = true;
+  listed.levelCount = read.value().levelCount();
+  if (hashes == Hashes::Needed) {
+    std::vector<std::string>& hashed = listed.boardHashes.emplace();
+    hashed.reserve(static_cast<std::size_t>(listed.levelCount));
+    for (int n = 1; n <= listed.levelCount; ++n) {
+      const PackLevel* level = read.value().level(n);
+      hashed.push_back(level ? levelKeyOf(file, n, *level).boardHash : std::string());
     }
   }
-  return listed.readable ? &listed : nullptr;
+  return &listed;
 }
 
 // Levels of a pack are loaded one by one, as a start loads them, and only those
 // the records need: loading level n reads the pack up to it.
 std::optional<LevelKey> Catalog::keyOf(const std::string& file, int number) {
   if (isTextCollectionName(file)) {
-    const ListedText* text = listedText(file);
-    if (!text || number < 1 || number > static_cast<int>(text->boardHashes.size())) return std::nullopt;
-    const std::string& hash = text->boardHashes[static_cast<std::size_t>(number - 1)];
+    const ListedText* text = listedText(file, Hashes::Needed);
+    if (!text || number < 1 || number > text->levelCount) return std::nullopt;
+    const std::string& hash = (*text->boardHashes)[static_cast<std::size_t>(number - 1)];
     return hash.empty() ? std::nullopt : std::optional<LevelKey>(LevelKey{file, number, hash});
   }
   const std::string name = file + '\n' + std::to_string(number);

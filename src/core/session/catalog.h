@@ -56,16 +56,19 @@ class Catalog {
   Result<std::optional<std::string>> lastCollection();
 
  private:
-  // A text collection's level count and each level's board hash (empty for a
-  // level that cannot be played), read at most once while the file keeps its
-  // size and age.
+  // A text collection's level count and, once a solved record asks for them,
+  // each level's board hash (empty for a level that cannot be played); read
+  // again only when the file changes its size or age, or when the hashes are
+  // asked for the first time. The levels themselves are not kept.
   struct ListedText {
     std::uint64_t size = 0;
     std::int64_t modified = 0;
     bool readable = false;
-    std::vector<std::string> boardHashes;
+    int levelCount = 0;
+    std::optional<std::vector<std::string>> boardHashes;
   };
-  const ListedText* listedText(const std::string& file);
+  enum class Hashes { NotNeeded, Needed };
+  const ListedText* listedText(const std::string& file, Hashes hashes);
   // The records key of level number of file; nothing when it cannot be read.
   std::optional<LevelKey> keyOf(const std::string& file, int number);
 

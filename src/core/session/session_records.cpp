@@ -37,11 +37,10 @@ int writeLurdIntoHistory(const std::string& lurd, MoveHistory& history, int capa
 }  // namespace
 
 void GameSession::levelLoaded() {
-  const PackLevel start = levelOfPosition(state_);
-  loadedLevel_.board = start.board;
-  loadedLevel_.keeperX = start.keeperX;
-  loadedLevel_.keeperY = start.keeperY;
-  work_->levelLoaded(levelKeyOf(collection_.recordsName(), levelShown_, start));
+  loadedLevel_.board = state_.board;
+  loadedLevel_.keeperX = state_.playerX;
+  loadedLevel_.keeperY = state_.playerY;
+  work_->levelLoaded(levelKeyOf(collection_.recordsName(), levelShown_, loadedLevel_));
   showBestSolution();
   if (state_.movieMode) return;  // the history holds the movie
   restoreAttempt();
