@@ -11,6 +11,7 @@
 
 #include "io/atomic_file.h"
 #include "io/input_file.h"
+#include "io/terminal_text.h"
 #include "levels/pack_contents.h"
 #include "levels/pack_listing.h"
 #include "levels/playable_collection.h"
@@ -27,7 +28,7 @@ constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
 
 int fail(int code, const std::string& message) {
-  std::cerr << "kratovan-tool: " << message << "\n";
+  std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
   return code;
 }
 
@@ -75,14 +76,21 @@ std::string countsOf(const std::optional<SolutionRecord>& solution) {
   return solution ? std::to_string(solution->moves) + "/" + std::to_string(solution->pushes) : "-";
 }
 
+// The records, one level a line; the names the file holds are shown through
+// terminalText.
 void printRecords(const std::vector<LevelRecord>& records) {
+  std::vector<std::string> names;
   int width = 10;
-  for (const LevelRecord& record : records) width = std::max(width, static_cast<int>(record.key.collection.size()));
-  std::printf("%-*s  %5s  %-11s  %-11s  %s\n", width, "collection", "level", "by moves", "by pushes", "board");
   for (const LevelRecord& record : records) {
-    std::printf("%-*s  %5d  %-11s  %-11s  %s\n", width, record.key.collection.c_str(), record.key.level,
+    names.push_back(terminalText(record.key.collection));
+    width = std::max(width, static_cast<int>(names.back().size()));
+  }
+  std::printf("%-*s  %5s  %-11s  %-11s  %s\n", width, "collection", "level", "by moves", "by pushes", "board");
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const LevelRecord& record = records[i];
+    std::printf("%-*s  %5d  %-11s  %-11s  %s\n", width, names[i].c_str(), record.key.level,
                 countsOf(record.bestByMoves).c_str(), countsOf(record.bestByPushes).c_str(),
-                record.key.boardHash.c_str());
+                terminalText(record.key.boardHash).c_str());
   }
 }
 
@@ -179,7 +187,7 @@ int recordsCommand(int argc, char** argv) {
     if (!opened.isOk()) return fail(kExitUsage, opened.message());
     database.emplace(std::move(opened.value()));
   } else {
-    std::cerr << "kratovan-tool: no records yet: \"" << path << "\" does not exist\n";
+    std::cerr << "kratovan-tool: no records yet: \"" << terminalText(path) << "\" does not exist\n";
   }
   if (args.exportCollection) {
     return exportWithSolutions(database ? &*database : nullptr, directory.value(), collection, *args.output);
