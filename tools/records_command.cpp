@@ -6,7 +6,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "io/atomic_file.h"
@@ -180,15 +179,12 @@ int recordsCommand(int argc, char** argv) {
   if (!directory.isOk()) return fail(kExitUsage, directory.message());
   const std::string path = recordsFileIn(directory.value());
   const std::string collection = args.collection ? collectionFileName(*args.collection) : "";
-  std::optional<RecordsDatabase> database;
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) {
-    auto opened = RecordsDatabase::open(path);
-    if (!opened.isOk()) return fail(kExitUsage, opened.message());
-    database.emplace(std::move(opened.value()));
-  } else {
-    std::cerr << "kratovan-tool: no records yet: \"" << terminalText(path) << "\" does not exist\n";
-  }
+  // Only a file that is not there means no records; a link loop or a file
+  // that cannot be looked at is an error, as it is for the game.
+  auto opened = RecordsDatabase::openExisting(path);
+  if (!opened.isOk()) return fail(kExitUsage, opened.message());
+  std::optional<RecordsDatabase> database = std::move(opened.value());
+  if (!database) std::cerr << "kratovan-tool: no records yet: \"" << terminalText(path) << "\" does not exist\n";
   if (args.exportCollection) {
     return exportWithSolutions(database ? &*database : nullptr, directory.value(), collection, *args.output);
   }

@@ -104,6 +104,50 @@ cmp -s <(head -c 3000 /dev/zero | tr '\0' 'x') "$home/records.db" || fail "the d
 rm "$home/records.db" && mkfifo "$home/records.db"
 expect 2 "" "Records file \"$home/records.db\" is not a regular file" -- records
 rm "$home/records.db"
+# Only a records file that is not there is "no records yet"; one that cannot be
+# looked at is the error the system gives, for the listing and the export alike.
+ln -s loop "$home/records.db" && ln -s records.db "$home/loop"
+printf 'x' > plain-file
+for command in "records" "records --export rooms.dat -o open-error.sok"; do
+  read -ra words <<<"$command"
+  expect 2 "" "Records file \"$home/records.db\" cannot be used \(Too many levels of symbolic links\)" -- "${words[@]}"
+  (failures=0; export KRATOVAN_HOME=$work/plain-file
+   expect 2 "" "Records file \"$work/plain-file/records.db\" cannot be used \(Not a directory\)" -- "${words[@]}"
+   exit $failures) || fail "$command with KRATOVAN_HOME a file"
+done
+rm "$home/records.db" "$home/loop" && mkdir "$home/records.db"
+expect 2 "" "Records file \"$home/records.db\" is not a regular file" -- records --export rooms.dat -o open-error.sok
+rmdir "$home/records.db"
+[ -e open-error.sok ] && fail "an export without its records file left open-error.sok"
+# A home the user may not enter, and a records file the user may not read. As
+# root the tool runs as an unprivileged user (setpriv), else it is skipped.
+runner=()
+if [ "$(id -u)" -eq 0 ]; then
+  if command -v setpriv >/dev/null 2>&1 && setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$tool"; then
+    runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  else
+    runner=(none)
+  fi
+fi
+if [ "${runner[0]:-}" = none ]; then
+  echo "skipped: records files the user may not read (running as root without setpriv for the tool)"
+else
+  chmod 0711 "$work"
+  mkdir -m 0700 locked && cp good.db locked/records.db
+  mkdir -m 0777 unreadable && cp good.db unreadable/records.db && chmod 0000 unreadable/records.db
+  if [ ${#runner[@]} -gt 0 ]; then chown 65534 unreadable/records.db; fi
+  for dir in locked unreadable; do
+    for command in "records" "records --export rooms.dat -o $work/open-error.sok"; do
+      read -ra words <<<"$command"
+      KRATOVAN_HOME=$work/$dir "${runner[@]}" "$tool" "${words[@]}" >out.txt 2>err.txt
+      got=$?
+      { [ "$got" -eq 2 ] && grep -q "Records file \"$work/$dir/records.db\" cannot be used (.*Permission denied)" err.txt &&
+        [ ! -s out.txt ]; } || fail "$command in $dir: exit $got, $(cat err.txt)"
+    done
+  done
+  chmod 0700 "$work" locked unreadable
+  [ -e open-error.sok ] && fail "an export without its records file left open-error.sok"
+fi
 
 # Without KRATOVAN_HOME: $XDG_DATA_HOME/kratovan, else ~/.local/share/kratovan.
 mkdir -p xdg/kratovan fakehome/.local/share/kratovan
