@@ -195,10 +195,7 @@ for row in "${hostile_cases[@]}"; do
   problem=
   [ "$got" -eq "$code" ] || problem="exit $got, not $code"
   [ -z "$text" ] || cat out.txt err.txt | grep -qF -- "$text" || problem+=" no line holds: $text"
-  for stream in out.txt err.txt; do
-    iconv -f UTF-8 -t UTF-8 "$stream" >/dev/null 2>&1 || problem+=" $stream is not UTF-8"
-    LC_ALL=C grep -qaP '[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]' "$stream" && problem+=" $stream holds a control character"
-  done
+  terminal_safe out.txt err.txt || problem+=" the output is no UTF-8 or holds a control character"
   if [ -n "$problem" ]; then
     echo "FAIL: kratovan-tool $command: $problem"
     echo "  stdout: $(od -c out.txt | head -n 8)"; echo "  stderr: $(od -c err.txt | head -n 8)"
