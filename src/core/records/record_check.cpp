@@ -104,8 +104,12 @@ CheckedRecord checkLevelRecord(const LevelRecord& record, const PackLevel* level
       checked.problems.push_back(describedBest(which, *best) + ": " + status.message());
     }
   };
-  check("best by moves", record.bestByMoves);
-  check("best by pushes", record.bestByPushes);
+  if (record.bestByMoves && record.bestByPushes && *record.bestByMoves == *record.bestByPushes) {
+    check("best by moves and by pushes", record.bestByMoves);  // one solution, checked and named once
+  } else {
+    check("best by moves", record.bestByMoves);
+    check("best by pushes", record.bestByPushes);
+  }
   // On a tie each order keeps the best it had: the best by moves comes first
   // in passed, the best by pushes last.
   LevelRecord& kept = checked.record;

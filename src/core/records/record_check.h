@@ -27,7 +27,8 @@ Status checkSolutionRecord(const SolutionRecord& solution);
 Status checkSolutionOnLevel(const SolutionRecord& solution, const PackLevel& level);
 
 // A record after its check: its bests that passed, and one line for each
-// solution that did not ("best by moves (moves -1, pushes -5): ...").
+// solution that did not ("best by moves (moves -1, pushes -5): ...", or "best
+// by moves and by pushes (...)" for one solution that is both).
 struct CheckedRecord {
   LevelRecord record;
   std::vector<std::string> problems;

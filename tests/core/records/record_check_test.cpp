@@ -107,6 +107,9 @@ TEST(RecordCheck, BadBestsAreDroppedAndTheBestsChosenAgainFromWhatPassed) {
         "best by pushes (moves 12, pushes 3): the moves do not solve the level"}},
       {"without the level only the counts", recordWith(tampered, unsolved), nullptr, recordWith(unsolved, unsolved),
        {"best by moves (moves -1, pushes -5): -1 moves are not 1 to 100000"}},
+      {"one solution best in both that fails", recordWith(unsolved, unsolved), &level,
+       recordWith(std::nullopt, std::nullopt),
+       {"best by moves and by pushes (moves 12, pushes 3): the moves do not solve the level"}},
       {"solved without a best", recordWith(std::nullopt, std::nullopt), &level, recordWith(std::nullopt, std::nullopt),
        {}},
   };

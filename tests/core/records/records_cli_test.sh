@@ -109,9 +109,9 @@ skipped_level2='skipped: rooms.dat level 2: best by moves \(moves -1, pushes -5\
 expect 0 "^rooms.dat +2 +16/3 +16/3 +[0-9a-f]{16}$" "$skipped_level2" -- records rooms.dat
 grep -q -- '-1/-5' out.txt && fail "the listing shows the tampered counts: $(cat out.txt)"
 grep -Eq '^rooms.dat +1 +- +- ' out.txt || fail "the listing shows level 1's bad solutions: $(cat out.txt)"
-grep -q 'skipped: rooms.dat level 1: best by moves (moves 2, pushes 1): the level is solved after 1 of the 2 moves' \
-  err.txt || fail "level 1's bad best by moves is not named: $(cat err.txt)"
-[ "$(wc -l <err.txt)" -eq 3 ] || fail "not one line per bad best: $(cat err.txt)"
+grep -q 'skipped: rooms.dat level 1: best by moves and by pushes (moves 2, pushes 1): the level is solved after 1 of the 2 moves' \
+  err.txt || fail "level 1's bad best is not named: $(cat err.txt)"
+[ "$(wc -l <err.txt)" -eq 2 ] || fail "not one line per bad solution: $(cat err.txt)"
 expect 0 "^other.dat +1 +1/1 +1/1 " \
   "skipped: other.dat level 1: best by pushes \(moves 1, pushes 7\): 7 pushes are not 0 to the 1 move" -- records
 grep -qF 'e\x1b]0;x\x07\x0d\xff.dat      1  1/1' out.txt || fail "the listing of a hostile name: $(cat out.txt)"
@@ -119,7 +119,7 @@ terminal_safe out.txt err.txt || fail "records prints control characters: $(od -
 expect 0 "" "$skipped_level2" -- records --export rooms.dat -o tampered.sok
 [ "$(grep -c '^Solution' tampered.sok)" -eq 1 ] && grep -A1 -x 'Solution (moves 16, pushes 3)' tampered.sok |
   tail -n 1 | grep -qx rrrruLdlluurDldR || fail "the export of tampered records: $(grep -A1 '^Solution' tampered.sok)"
-expect 0 "" "skipped: rooms.sok level 2: best by pushes \(moves 14, pushes 5\): on the level, invalid move 1: a wall is in the way" \
+expect 0 "" "skipped: rooms.sok level 2: best by moves and by pushes \(moves 14, pushes 5\): on the level, invalid move 1: a wall is in the way" \
   -- records --export rooms.sok -o tampered-text.sok
 grep -q '^Solution' tampered-text.sok && fail "the text collection's export holds a bad solution"
 cp untampered.db "$home/records.db"
