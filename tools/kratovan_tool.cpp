@@ -7,7 +7,9 @@
 // Exit codes: 0 success, 1 a refused or unsolved input (StatusCode::kRefused), 2
 // bad usage or a file that cannot be read or written (every other code). Errors
 // are one line on standard error. Texts on the command line and in the outputs
-// are UTF-8; a pack holds its titles and authors in Windows-1252.
+// are UTF-8; a pack holds its titles and authors in Windows-1252. What a file
+// puts into a line the tool prints goes through terminalText, so that a title
+// cannot drive the terminal; the collection that export prints is its data.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "game/game_state.h"
 #include "io/atomic_file.h"
 #include "io/input_file.h"
+#include "io/terminal_text.h"
 #include "io/windows1252.h"
 #include "levels/level_pack.h"
 #include "levels/lurd.h"
@@ -61,7 +64,7 @@ struct Failure {
 };
 
 int fail(const Failure& failure) {
-  std::cerr << "kratovan-tool: " << failure.message << "\n";
+  std::cerr << "kratovan-tool: " << terminalText(failure.message) << "\n";
   return failure.code;
 }
 
@@ -136,10 +139,10 @@ int importCommand(const Arguments& args) {
     return fail({exitCodeOf(imported.code()), source + ": " + imported.message() + "; nothing written"});
   }
   for (const std::string& warning : imported.value().warnings) {
-    std::cerr << "kratovan-tool: warning: " << source << ": " << warning << "\n";
+    std::cerr << "kratovan-tool: warning: " << terminalText(source + ": " + warning) << "\n";
   }
   for (const std::string& skipped : imported.value().skipped) {
-    std::cerr << "kratovan-tool: skipped: " << source << ": " << skipped << "\n";
+    std::cerr << "kratovan-tool: skipped: " << terminalText(source + ": " + skipped) << "\n";
   }
   const Status written = writePackFile(*args.output, imported.value().pack);
   if (!written.isOk()) return fail(failureOf(written));
@@ -216,15 +219,17 @@ std::string paddedText(std::string text, std::size_t width) {
   return text;
 }
 
+// The header of info; the title in UTF-8.
 void printInfoHeader(const std::string& title, std::size_t levels) {
-  std::printf("title: %s\nlevels: %zu\n", title.c_str(), levels);
+  std::printf("title: %s\nlevels: %zu\n", terminalText(title).c_str(), levels);
   std::printf("%5s  %-5s  %5s  %5s  %-12s  %s\n", "level", "size", "boxes", "goals", "author", "title");
 }
 
 // One level's line; author and title in UTF-8.
 void printInfoLine(std::size_t number, const PackLevel& level, const std::string& author, const std::string& title) {
   std::printf("%5zu  %-5s  %5d  %5d  %s  %s\n", number, sizeOf(level).c_str(), boxCount(level.board),
-              goalCount(level.board), paddedText(author, kAuthorTextSize).c_str(), title.c_str());
+              goalCount(level.board), paddedText(terminalText(author), kAuthorTextSize).c_str(),
+              terminalText(title).c_str());
 }
 
 int packInfo(const std::string& path) {
@@ -239,19 +244,21 @@ int packInfo(const std::string& path) {
 }
 
 // A text collection's levels at their own size; a level the game cannot play
-// is listed with the reason instead of its size.
+// is listed with the reason instead of its size. A text that is not UTF-8 is
+// shown as the Windows-1252 that import takes it for.
 int textInfo(const std::string& path) {
   TextCollection collection;
   if (auto failure = readTextCollection(path, collection)) return fail(*failure);
-  printInfoHeader(collection.title.value_or(collectionNameOf(path)), collection.levels.size());
+  printInfoHeader(utf8OfText(collection.title.value_or(collectionNameOf(path))), collection.levels.size());
   for (const TextLevel& text : collection.levels) {
     const auto placed = placeCollectionLevel(text);
     const std::size_t number = static_cast<std::size_t>(text.number);
     if (!placed.isOk()) {
-      std::printf("%5zu  cannot be played: %s\n", number, placed.message().c_str());
+      std::printf("%5zu  cannot be played: %s\n", number, terminalText(placed.message()).c_str());
       continue;
     }
-    printInfoLine(number, placed.value(), text.author.value_or(collection.author.value_or("")), text.title.value_or(""));
+    printInfoLine(number, placed.value(), utf8OfText(text.author.value_or(collection.author.value_or(""))),
+                  utf8OfText(text.title.value_or("")));
   }
   return kExitOk;
 }
@@ -361,7 +368,7 @@ int verifyCommand(const Arguments& args) {
   Result<ReplayResult> replay = ReplayResult{};
   if (auto failure = replaySolution(args, state, replay)) return fail(*failure);
   if (!replay.isOk()) {
-    std::cout << replay.message() << "\n";
+    std::cout << terminalText(replay.message()) << "\n";
     return exitCodeOf(replay.code());
   }
   std::cout << (replay.value().solved ? "solved " : "not solved ") << countsOf(replay.value()) << "\n";
@@ -413,10 +420,10 @@ int levelMovieLurd(const Arguments& args) {
   const auto replay = replayMoves(state, moves, true);
   if (!replay.isOk()) return fail({exitCodeOf(replay.code()), path + ": " + replay.message()});
   if (!replay.value().solved) {
-    std::cerr << "kratovan-tool: note: " << path << " does not solve level " << level << " ("
+    std::cerr << "kratovan-tool: note: " << terminalText(path) << " does not solve level " << level << " ("
               << countsOf(replay.value()) << ")\n";
   } else if (replay.value().unusedMoves > 0) {
-    std::cerr << "kratovan-tool: note: " << path << " solves level " << level << " with "
+    std::cerr << "kratovan-tool: note: " << terminalText(path) << " solves level " << level << " with "
               << replay.value().unusedMoves << " moves left over\n";
   }
   return printMovieLurd(path, bytes);

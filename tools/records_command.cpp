@@ -6,16 +6,18 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "io/atomic_file.h"
 #include "io/input_file.h"
+#include "io/terminal_text.h"
 #include "levels/pack_contents.h"
 #include "levels/pack_listing.h"
 #include "levels/playable_collection.h"
 #include "levels/text_collection.h"
+#include "record_levels.h"
 #include "records/level_record.h"
+#include "records/record_check.h"
 #include "records/records_database.h"
 #include "records/records_location.h"
 
@@ -27,7 +29,7 @@ constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
 
 int fail(int code, const std::string& message) {
-  std::cerr << "kratovan-tool: " << message << "\n";
+  std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
   return code;
 }
 
@@ -75,49 +77,74 @@ std::string countsOf(const std::optional<SolutionRecord>& solution) {
   return solution ? std::to_string(solution->moves) + "/" + std::to_string(solution->pushes) : "-";
 }
 
-void printRecords(const std::vector<LevelRecord>& records) {
-  int width = 10;
-  for (const LevelRecord& record : records) width = std::max(width, static_cast<int>(record.key.collection.size()));
-  std::printf("%-*s  %5s  %-11s  %-11s  %s\n", width, "collection", "level", "by moves", "by pushes", "board");
+// Reports each best that checkLevelRecord dropped from the record of key.
+void reportDropped(const LevelKey& key, const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) {
+    std::cerr << "kratovan-tool: skipped: "
+              << terminalText(key.collection + " level " + std::to_string(key.level) + ": " + problem) << "\n";
+  }
+}
+
+// The records checked: against their levels in directory where these are
+// still there as they were, else by their counts alone.
+std::vector<LevelRecord> checkedRecords(const std::vector<LevelRecord>& records, const std::string& directory) {
+  RecordLevels levels(directory);
+  std::vector<LevelRecord> checked;
   for (const LevelRecord& record : records) {
-    std::printf("%-*s  %5d  %-11s  %-11s  %s\n", width, record.key.collection.c_str(), record.key.level,
+    CheckedRecord result = checkLevelRecord(record, levels.levelOf(record.key));
+    reportDropped(record.key, result.problems);
+    checked.push_back(std::move(result.record));
+  }
+  return checked;
+}
+
+// The records, one level a line; the names the file holds are shown through
+// terminalText.
+void printRecords(const std::vector<LevelRecord>& records) {
+  std::vector<std::string> names;
+  int width = 10;
+  for (const LevelRecord& record : records) {
+    names.push_back(terminalText(record.key.collection));
+    width = std::max(width, static_cast<int>(names.back().size()));
+  }
+  std::printf("%-*s  %5s  %-11s  %-11s  %s\n", width, "collection", "level", "by moves", "by pushes", "board");
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const LevelRecord& record = records[i];
+    std::printf("%-*s  %5d  %-11s  %-11s  %s\n", width, names[i].c_str(), record.key.level,
                 countsOf(record.bestByMoves).c_str(), countsOf(record.bestByPushes).c_str(),
-                record.key.boardHash.c_str());
+                terminalText(record.key.boardHash).c_str());
   }
 }
 
 // The solution sections of a level: the best by moves, and the best by pushes
 // when it is another solution.
-std::vector<TextSolution> solutionSectionsOf(const std::optional<LevelRecord>& record) {
+std::vector<TextSolution> solutionSectionsOf(const LevelRecord& record) {
   std::vector<TextSolution> sections;
-  if (!record) return sections;
   auto add = [&sections](const SolutionRecord& solution) {
     sections.push_back({"Solution (moves " + std::to_string(solution.moves) + ", pushes " +
                             std::to_string(solution.pushes) + ")",
                         solution.lurd});
   };
-  if (record->bestByMoves) add(*record->bestByMoves);
-  if (record->bestByPushes && (!record->bestByMoves || record->bestByPushes->lurd != record->bestByMoves->lurd)) {
-    add(*record->bestByPushes);
+  if (record.bestByMoves) add(*record.bestByMoves);
+  if (record.bestByPushes && (!record.bestByMoves || record.bestByPushes->lurd != record.bestByMoves->lurd)) {
+    add(*record.bestByPushes);
   }
   return sections;
 }
 
-// The solution sections of the levels with these keys (a level without a key,
-// one the game cannot play, has none).
-Result<std::vector<std::vector<TextSolution>>> solutionsOf(RecordsDatabase* database,
-                                                           const std::vector<std::optional<LevelKey>>& keys) {
-  std::vector<std::vector<TextSolution>> solutions;
-  for (const std::optional<LevelKey>& key : keys) {
-    std::optional<LevelRecord> record;
-    if (database && key) {
-      auto found = database->record(*key);
-      if (!found.isOk()) return found.status();
-      record = std::move(found.value());
-    }
-    solutions.push_back(solutionSectionsOf(record));
-  }
-  return solutions;
+// The solution sections of level number (1..) of collection from its record,
+// each best checked on the level first; a best that fails is reported and
+// left out. None without a records file or a record.
+Result<std::vector<TextSolution>> sectionsOfLevel(RecordsDatabase* database, const std::string& collection,
+                                                  int number, const PackLevel& level) {
+  if (!database) return std::vector<TextSolution>();
+  const LevelKey key = levelKeyOf(collection, number, level);
+  auto found = database->record(key);
+  if (!found.isOk()) return found.status();
+  if (!found.value()) return std::vector<TextSolution>();
+  const CheckedRecord checked = checkLevelRecord(*found.value(), &level);
+  reportDropped(key, checked.problems);
+  return solutionSectionsOf(checked.record);
 }
 
 // The pack at source with the records' best solutions, as a text collection.
@@ -125,10 +152,13 @@ Result<std::string> packWithSolutions(RecordsDatabase* database, const std::stri
                                       const std::string& collection) {
   const auto pack = readPackContents(source);
   if (!pack.isOk()) return Status::invalidArgument(pack.message());
-  const std::vector<LevelKey> keys = levelKeysOf(collection, pack.value());
-  const auto solutions = solutionsOf(database, std::vector<std::optional<LevelKey>>(keys.begin(), keys.end()));
-  if (!solutions.isOk()) return Status::invalidArgument(solutions.message());
-  const auto text = exportTextCollection(pack.value(), solutions.value());
+  std::vector<std::vector<TextSolution>> solutions;
+  for (std::size_t i = 0; i < pack.value().levels.size(); ++i) {
+    auto sections = sectionsOfLevel(database, collection, static_cast<int>(i + 1), pack.value().levels[i]);
+    if (!sections.isOk()) return Status::invalidArgument(sections.message());
+    solutions.push_back(std::move(sections.value()));
+  }
+  const auto text = exportTextCollection(pack.value(), solutions);
   if (!text.isOk()) return Status::refused(source + ": " + text.message() + "; nothing written");
   return text;
 }
@@ -140,14 +170,15 @@ Result<std::string> textWithSolutions(RecordsDatabase* database, const std::stri
   const auto bytes = readInputFile(source, kMaxInputSize, InputKind::kRegularFile);
   if (!bytes.isOk()) return Status::invalidArgument(bytes.message());
   const TextCollection text = parseTextCollection(bytes.value());
-  std::vector<std::optional<LevelKey>> keys;
-  for (const TextLevel& level : text.levels) {
-    const auto placed = placeCollectionLevel(level);
-    keys.push_back(placed.isOk() ? std::optional(levelKeyOf(collection, level.number, placed.value())) : std::nullopt);
+  std::vector<std::vector<TextSolution>> solutions(text.levels.size());
+  for (std::size_t i = 0; i < text.levels.size(); ++i) {
+    const auto placed = placeCollectionLevel(text.levels[i]);
+    if (!placed.isOk()) continue;  // a level the game cannot play has no records
+    auto sections = sectionsOfLevel(database, collection, text.levels[i].number, placed.value());
+    if (!sections.isOk()) return Status::invalidArgument(sections.message());
+    solutions[i] = std::move(sections.value());
   }
-  const auto solutions = solutionsOf(database, keys);
-  if (!solutions.isOk()) return Status::invalidArgument(solutions.message());
-  const auto written = textCollectionWithSolutions(text, solutions.value());
+  const auto written = textCollectionWithSolutions(text, solutions);
   if (!written.isOk()) return Status::refused(source + ": " + written.message() + "; nothing written");
   return written;
 }
@@ -172,22 +203,19 @@ int recordsCommand(int argc, char** argv) {
   if (!directory.isOk()) return fail(kExitUsage, directory.message());
   const std::string path = recordsFileIn(directory.value());
   const std::string collection = args.collection ? collectionFileName(*args.collection) : "";
-  std::optional<RecordsDatabase> database;
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) {
-    auto opened = RecordsDatabase::open(path);
-    if (!opened.isOk()) return fail(kExitUsage, opened.message());
-    database.emplace(std::move(opened.value()));
-  } else {
-    std::cerr << "kratovan-tool: no records yet: \"" << path << "\" does not exist\n";
-  }
+  // Only a file that is not there means no records; a link loop or a file
+  // that cannot be looked at is an error, as it is for the game.
+  auto opened = RecordsDatabase::openExisting(path);
+  if (!opened.isOk()) return fail(kExitUsage, opened.message());
+  std::optional<RecordsDatabase> database = std::move(opened.value());
+  if (!database) std::cerr << "kratovan-tool: no records yet: \"" << terminalText(path) << "\" does not exist\n";
   if (args.exportCollection) {
     return exportWithSolutions(database ? &*database : nullptr, directory.value(), collection, *args.output);
   }
   if (!database) return kExitOk;
   const auto records = database->records(collection);
   if (!records.isOk()) return fail(kExitUsage, records.message());
-  printRecords(records.value());
+  printRecords(checkedRecords(records.value(), directory.value()));
   return kExitOk;
 }
 

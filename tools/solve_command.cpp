@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "io/atomic_file.h"
+#include "io/terminal_text.h"
 #include "solve_collection.h"
 #include "solve_movie.h"
 #include "solver/solve_report.h"
@@ -70,7 +71,7 @@ void catchInterrupt() {
 }
 
 int fail(int code, const std::string& message) {
-  std::cerr << "kratovan-tool: " << message << "\n";
+  std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
   return code;
 }
 
@@ -192,7 +193,8 @@ void writeMovie(const SolveCollection& collection, int number, const SolveOutcom
   if (written.isOk()) return;
   const bool kept = written.code() == StatusCode::kRefused;
   if (!kept) totals.outputFailed = true;
-  std::cerr << "kratovan-tool: level " << number << ": no movie written: " << written.message() << std::endl;
+  std::cerr << "kratovan-tool: level " << number << ": no movie written: " << terminalText(written.message())
+            << std::endl;
 }
 
 void countSolved(int number, const SolveOutcome& outcome, RunTotals& totals) {
@@ -209,12 +211,12 @@ void countSolved(int number, const SolveOutcome& outcome, RunTotals& totals) {
 void solveLevel(const SolveCollection& collection, int number, const SolveArguments& args, RunTotals& totals) {
   const auto puzzle = puzzleOfLevel(collection, number);
   if (!puzzle.isOk()) {
-    std::cout << "level " << number << ": not solved: " << puzzle.message() << std::endl;
+    std::cout << "level " << number << ": not solved: " << terminalText(puzzle.message()) << std::endl;
     return;
   }
   const auto result = solve(puzzle.value(), args.limits, {}, &interrupted);
   if (!result.isOk()) {
-    std::cout << "level " << number << ": not solved: " << result.message() << std::endl;
+    std::cout << "level " << number << ": not solved: " << terminalText(result.message()) << std::endl;
     return;
   }
   const SolveOutcome& outcome = result.value();
@@ -249,7 +251,7 @@ void writeCollection(const SolveCollection& collection, const std::string& outpu
   Status written = text.isOk() ? writeFileAtomically(output, text.value()) : text.status();
   if (written.isOk()) return;
   totals.outputFailed = true;
-  std::cerr << "kratovan-tool: " << (text.isOk() ? "" : collection.path + ": ") << written.message()
+  std::cerr << "kratovan-tool: " << terminalText((text.isOk() ? "" : collection.path + ": ") + written.message())
             << "; nothing written" << std::endl;
 }
 

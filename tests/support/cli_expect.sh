@@ -22,3 +22,14 @@ expect() {
     failures=$((failures + 1))
   fi
 }
+
+# terminal_safe FILE...: succeeds when every file is valid UTF-8 holding no
+# control character but the line feed (no C0 control, DEL or C1 control).
+terminal_safe() {
+  local file
+  for file in "$@"; do
+    iconv -f UTF-8 -t UTF-8 "$file" >/dev/null 2>&1 || return 1
+    LC_ALL=C grep -qaP '[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]' "$file" && return 1
+  done
+  return 0
+}

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "io/utf8.h"
+
 namespace kratovan {
 namespace {
 
@@ -16,41 +18,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 constexpr char kReplacement = '?';
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Decodes the character at text[i]: its code point and byte length, or a length
-// of 0 for a byte that starts no well-formed character.
-struct Decoded {
-  char32_t codePoint = 0;
-  std::size_t length = 0;
-};
-
-Decoded decodeAt(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-  char32_t least = 0;  // the smallest code point of this length (no overlong forms)
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, codePoint = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, codePoint = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, codePoint = lead & 0x07, least = 0x10000;
-  } else {
-    return {};
-  }
-  if (i + length > text.size()) return {};
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto byte = static_cast<unsigned char>(text[i + k]);
-    if (!isContinuation(byte)) return {};
-    codePoint = (codePoint << 6) | (byte & 0x3F);
-  }
-  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  if (codePoint < least || codePoint > 0x10FFFF || surrogate) return {};
-  return {codePoint, length};
-}
-
 // The Windows-1252 byte of a code point, or -1 when it has none.
 int byteOfCodePoint(char32_t codePoint) {
   if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<int>(codePoint);
@@ -60,24 +27,11 @@ int byteOfCodePoint(char32_t codePoint) {
   return -1;
 }
 
-void appendUtf8(std::string& text, char32_t codePoint) {
-  if (codePoint < 0x80) {
-    text += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    text += static_cast<char>(0xC0 | (codePoint >> 6));
-    text += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {  // every character of Windows-1252 lies below U+10000
-    text += static_cast<char>(0xE0 | (codePoint >> 12));
-    text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
-
 }  // namespace
 
 bool isValidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    const Decoded decoded = decodeAt(text, i);
+    const Utf8Character decoded = decodeUtf8At(text, i);
     if (decoded.length == 0) return false;
     i += decoded.length;
   }
@@ -92,7 +46,7 @@ Windows1252Text windows1252FromUtf8(std::string_view text) {
     return result;
   }
   for (std::size_t i = 0; i < text.size();) {
-    const Decoded decoded = decodeAt(text, i);
+    const Utf8Character decoded = decodeUtf8At(text, i);
     const int byte = byteOfCodePoint(decoded.codePoint);
     if (byte < 0) result.replaced.push_back(result.bytes.size());
     result.bytes += byte < 0 ? kReplacement : static_cast<char>(byte);

@@ -229,6 +229,16 @@ Result<RecordsDatabase> RecordsDatabase::open(const std::string& path, const Rec
   return Result<RecordsDatabase>(std::move(database));
 }
 
+Result<std::optional<RecordsDatabase>> RecordsDatabase::openExisting(const std::string& path,
+                                                                     const RecordsOptions& options) {
+  bool exists = false;
+  if (Status kind = checkFileKind(path, exists); !kind.isOk()) return kind;
+  if (!exists) return std::optional<RecordsDatabase>();
+  auto opened = open(path, options);
+  if (!opened.isOk()) return opened.status();
+  return std::optional<RecordsDatabase>(std::move(opened.value()));
+}
+
 Status RecordsDatabase::prepareSchema() {
   const Result<int> version = userVersion(connection_);
   if (!version.isOk()) return version.status();

@@ -33,6 +33,13 @@ class RecordsDatabase {
   // locked beyond the busy timeout, and one of a newer schema (left untouched).
   static Result<RecordsDatabase> open(const std::string& path, const RecordsOptions& options = {});
 
+  // As open for a file at path; nothing, and no file made, when there is none
+  // (the system says ENOENT). Any other failure to look at path (a loop of
+  // links, a file where a folder should be, no permission) is an error naming
+  // the file with the system's reason, as open gives it.
+  static Result<std::optional<RecordsDatabase>> openExisting(const std::string& path,
+                                                             const RecordsOptions& options = {});
+
   RecordsDatabase(RecordsDatabase&&) noexcept = default;
   RecordsDatabase& operator=(RecordsDatabase&&) noexcept = default;
 

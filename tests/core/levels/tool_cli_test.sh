@@ -150,6 +150,60 @@ expect 1 "" "large.sok: level 1 \"Corridor\" \(line 4\): 40 x 3 is larger than 1
 expect 0 "" "skipped: large.sok: level 2 \"Shaft\" \(line 9\): 3 x 22 is larger than 15 x 15" -- import large.sok -o large.dat --skip-bad
 expect 0 "^levels: 1$" "" -- info large.dat
 
+# Texts from files that would drive a terminal (an escape sequence that retitles
+# or recolours it, a bell, NUL, C1 controls, malformed UTF-8): whatever the tool
+# prints of them, on standard output or in a message, is valid UTF-8 with the
+# controls escaped. Level 3 has no keeper, level 4 a NUL among its cells.
+{
+  printf 'Title: \033]0;owned\a Pack\nAuthor: \033[31mRed\033[0m\n\n'
+  printf '#####\n#@$.#\n#####\nTitle: Bell\a NUL\0 end\nAuthor: C1\302\2336m\n\n'
+  printf '#####\n#@$.#\n#####\nTitle: Bad \377\376 utf8\nAuthor: Over\300\257long\n\n'
+  printf '#####\n# $.#\n#####\nTitle: Gone\033[2J\n\n'
+  printf '#####\n#@$.\0#\n#####\nTitle: Zero\033[5m\n'
+} > hostile.sok
+printf '#####\n#@$.#\n#####\nTitle: Undefined \302\235\nAuthor: tab\there\n' > undefined.sok
+hostile_name=$(printf 'no\033]0;x\a\r.dat')
+# Each row: the expected exit code, a text that stdout or stderr must hold as
+# it stands (the escapes written out), then the command.
+hostile_cases=(
+  '0|title: \x1b]0;owned\x07 Pack|info hostile.sok'
+  '0|C1\u009b6m    Bell\x07 NUL\x00 end|info hostile.sok'
+  '0|OverÀ¯long    Bad ÿþ utf8|info hostile.sok'
+  '0|cannot be played: level 3 "Gone\x1b[2J" (line 16): no keeper|info hostile.sok'
+  '0|cannot be played: level 4 "Zero\x1b[5m" (line 21)|info hostile.sok'
+  '1|hostile.sok: level 3 "Gone\x1b[2J" (line 16): no keeper|import hostile.sok -o hostile.dat'
+  '0|skipped: hostile.sok: level 4 "Zero\x1b[5m"|import hostile.sok -o hostile.dat --skip-bad'
+  '0|author "C1\u009b6m" is stored as "C1?6m"|import hostile.sok -o hostile.dat --skip-bad'
+  '0|title: \x1b]0;owned\x07 Pack|info hostile.dat'
+  '0|Bell\x07 NUL\x00 end|info hostile.dat'
+  '0|OverÀ¯long    Bad ÿþ utf8|info hostile.dat'
+  '0||import undefined.sok -o undefined.dat'
+  '0|tab\x09here   Undefined \u009d|info undefined.dat'
+  '1|level 3 "Gone\x1b[2J" (line 16): no keeper|verify hostile.sok 3 r'
+  '1|level 4 "Zero\x1b[5m" (line 21)|lurd hostile.sok 4'
+  '1|level 3 "Gone\x1b[2J" (line 16): no keeper|movie hostile.sok 3 r -o hostile.mov'
+  "1|level 4: not solved: unknown character '\\x00' in row 2|solve hostile.sok 4"
+  '2|open file "no\x1b]0;x\x07\x0d.dat"|export HOSTILE_NAME'
+  '2|open file "no\x1b]0;x\x07\x0d.dat"|info HOSTILE_NAME'
+)
+for row in "${hostile_cases[@]}"; do
+  IFS='|' read -r code text command <<<"$row"
+  read -ra words <<<"$command"
+  for i in "${!words[@]}"; do [ "${words[i]}" = HOSTILE_NAME ] && words[i]=$hostile_name; done
+  "$tool" "${words[@]}" >out.txt 2>err.txt
+  got=$?
+  problem=
+  [ "$got" -eq "$code" ] || problem="exit $got, not $code"
+  [ -z "$text" ] || cat out.txt err.txt | grep -qF -- "$text" || problem+=" no line holds: $text"
+  terminal_safe out.txt err.txt || problem+=" the output is no UTF-8 or holds a control character"
+  if [ -n "$problem" ]; then
+    echo "FAIL: kratovan-tool $command: $problem"
+    echo "  stdout: $(od -c out.txt | head -n 8)"; echo "  stderr: $(od -c err.txt | head -n 8)"
+    failures=$((failures + 1))
+  fi
+done
+rm -f hostile.mov
+
 # Endless or huge inputs are refused after 64 MiB, whatever their kind.
 expect 2 "" "cannot read file \"/dev/zero\": it is larger than 64 MiB" -- import /dev/zero -o z.dat
 expect 2 "" "cannot read file \"/dev/zero\": it is larger than 64 MiB" -- lurd /dev/zero

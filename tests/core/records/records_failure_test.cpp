@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -194,6 +195,39 @@ TEST_F(RecordsFailureTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
   }
   const std::string missing = openError("no/such/folder/records.db");
   EXPECT_NE(missing.find("Records file \"no/such/folder/records.db\" cannot be used"), std::string::npos) << missing;
+  EXPECT_FALSE(fs::exists("no"));
+}
+
+// openExisting, for a reader that must not create the file: only a path the
+// system says is not there is "no records"; everything else it cannot look at
+// is the error open gives, with the system's reason.
+TEST_F(RecordsFailureTest, OpenExistingTellsAnAbsentFileFromOneThatCannotBeUsed) {
+  writeRecords("good.db", 1);
+  fs::create_symlink("loop-b.db", "loop-a.db");
+  fs::create_symlink("loop-a.db", "loop-b.db");
+  fs::create_directory("folder.db");
+  { std::ofstream("plain") << "x"; }
+  const struct {
+    const char* path;
+    std::string result;
+  } cases[] = {
+      {"good.db", "opened"},
+      {"absent.db", "absent"},
+      {"no/such/folder/records.db", "absent"},
+      {"loop-a.db", "Records file \"loop-a.db\" cannot be used (Too many levels of symbolic links)"},
+      {"plain/records.db", "Records file \"plain/records.db\" cannot be used (Not a directory)"},
+      {"folder.db", "Records file \"folder.db\" is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto opened = RecordsDatabase::openExisting(c.path);
+    const std::string result = !opened.isOk() ? opened.message() : opened.value() ? "opened" : "absent";
+    EXPECT_EQ(result, c.result);
+    if (c.result == "opened") {
+      EXPECT_EQ(opened.value()->record(keyOf(1)).value()->bestByMoves->moves, 2001);
+    }
+  }
+  EXPECT_FALSE(fs::exists("absent.db"));
   EXPECT_FALSE(fs::exists("no"));
 }
 

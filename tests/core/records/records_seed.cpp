@@ -1,7 +1,10 @@
 // Test helper of records_cli_test.sh: records a solution of a level of a pack
 // or a text collection in a records file, keyed as the game keys it, so that
 // the shell test has records for kratovan-tool to list and export.
+// With --sql it runs one SQL statement on the file instead, as another program
+// (or a hand with an editor) could, to damage rows the game wrote.
 // Usage: records_seed RECORDS_FILE COLLECTION LEVEL LURD
+//        records_seed --sql RECORDS_FILE STATEMENT
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -12,9 +15,24 @@
 #include "levels/pack_listing.h"
 #include "levels/playable_collection.h"
 #include "records/records_database.h"
+#include "records/sqlite_connection.h"
+
+namespace {
+
+int runStatement(const char* path, const char* statement) {
+  using namespace kratovan;
+  auto connection = SqliteConnection::open(path, SqliteConnection::Access::ReadWrite, 2000);
+  const Status status = connection.isOk() ? connection.value().execute(statement) : connection.status();
+  if (status.isOk()) return 0;
+  std::cerr << "records_seed: " << status.message() << "\n";
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace kratovan;
+  if (argc == 4 && std::string(argv[1]) == "--sql") return runStatement(argv[2], argv[3]);
   if (argc != 5) {
     std::cerr << "usage: records_seed RECORDS_FILE COLLECTION LEVEL LURD\n";
     return 2;
