@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "game/compact_board.h"
 #include "game/game_state.h"
 #include "io/status.h"
 
 namespace kratovan {
 
+// A level as a collection keeps it: its board holds only the level's own cells
+// (game/compact_board.h); it goes onto a GameState's Board to be played.
 struct PackLevel {
-  Board board{};
+  CompactBoard board{};
   int keeperX = 0;
   int keeperY = 0;
   std::string author;  // 8-bit text as shown by the game (trailing blanks dropped)
