@@ -6,6 +6,7 @@
 // game session (a collection chosen or pasted) and its records; no Qt.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,7 @@ class PlayableCollection {
 
   std::string title_;
   std::size_t warningPrefixSize_ = 0;  // "name: " before each warning's problem
-  std::vector<Entry> levels_;
+  std::deque<Entry> levels_;
   std::vector<std::string> warnings_;
 };
 
