@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 
 #include "game/game_state.h"
 
@@ -93,6 +94,9 @@ class CompactBoard {
 
   // How many cells are stored: the bytes the cells take.
   std::size_t storedCellCount() const { return static_cast<std::size_t>(spanWidth_) * spanHeight_; }
+  // The stored cells, column by column of their rectangle; every other cell is
+  // floor. For counts over the board that floor does not change.
+  std::span<const std::uint8_t> storedCells() const { return {cells_.get(), storedCellCount()}; }
 
   friend bool operator==(const CompactBoard& a, const CompactBoard& b);
   friend bool operator==(const CompactBoard& a, const Board& b);

@@ -36,5 +36,7 @@ Result<PackContents> readPackContents(const std::string& path);
 // Counts over a board: boxes (on floor or goal) and goals (empty or covered).
 int boxCount(const Board& board);
 int goalCount(const Board& board);
+int boxCount(const CompactBoard& board);
+int goalCount(const CompactBoard& board);
 
 }  // namespace kratovan

@@ -164,8 +164,9 @@ TextLevelReader::TextLevelReader(std::string_view text) : text_(skipByteOrderMar
 // The next line as splitTextLines splits them.
 bool TextLevelReader::nextLine(std::string_view& line) {
   if (position_ >= text_.size()) return false;
-  const std::size_t end = text_.find_first_of("\r\n", position_);
-  if (end == std::string_view::npos) {
+  std::size_t end = position_;
+  while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+  if (end == text_.size()) {
     line = text_.substr(position_);
     position_ = text_.size();
   } else {

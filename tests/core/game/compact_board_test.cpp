@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -97,6 +98,10 @@ TEST(CompactBoard, WritesAnywhereGrowTheRectangleAndChangeOnlyTheirCell) {
       }
       ASSERT_NO_FATAL_FAILURE(expectSameCells(compact, board, "round " + std::to_string(round)));
       ASSERT_LE(compact.storedCellCount(), static_cast<std::size_t>(width * height));
+      // The stored cells are all the cells that are not floor.
+      const auto notFloor = [](std::uint8_t cell) { return cell != CellFloor; };
+      ASSERT_EQ(std::count_if(compact.storedCells().begin(), compact.storedCells().end(), notFloor),
+                std::count_if(board.begin(), board.end(), notFloor));
     }
     // Read back from the board, only the rectangle of its cells that are not floor is kept.
     EXPECT_LE(CompactBoard(board).storedCellCount(), compact.storedCellCount());
