@@ -162,12 +162,15 @@ bool isTextCollectionPath(const std::string& path) {
   return extension == ".sok" || extension == ".xsb" || extension == ".txt";
 }
 
+// A text collection holding no level is refused.
+Failure noLevelsIn(const std::string& path) { return Failure{kExitRefused, path + ": no levels found"}; }
+
 // The levels of the text collection at path; a file holding none is refused.
 std::optional<Failure> readTextCollection(const std::string& path, TextCollection& collection) {
   std::string text;
   if (auto failure = readWholeFile(path, text)) return failure;
   collection = parseTextCollection(text);
-  if (collection.levels.empty()) return Failure{kExitRefused, path + ": no levels found"};
+  if (collection.levels.empty()) return noLevelsIn(path);
   return std::nullopt;
 }
 
@@ -244,21 +247,28 @@ int packInfo(const std::string& path) {
 }
 
 // A text collection's levels at their own size; a level the game cannot play
-// is listed with the reason instead of its size. A text that is not UTF-8 is
-// shown as the Windows-1252 that import takes it for.
+// is listed with the reason instead of its size. The text is read level by
+// level twice (to count the levels for the header, then to list them), so that
+// one level at a time is held beside the text however many it holds. A text
+// that is not UTF-8 is shown as the Windows-1252 that import takes it for.
 int textInfo(const std::string& path) {
-  TextCollection collection;
-  if (auto failure = readTextCollection(path, collection)) return fail(*failure);
-  printInfoHeader(utf8OfText(collection.title.value_or(collectionNameOf(path))), collection.levels.size());
-  for (const TextLevel& text : collection.levels) {
-    const auto placed = placeCollectionLevel(text);
-    const std::size_t number = static_cast<std::size_t>(text.number);
+  std::string bytes;
+  if (auto failure = readWholeFile(path, bytes)) return fail(*failure);
+  TextLevelReader counter(bytes);
+  std::size_t count = 0;
+  while (counter.next()) ++count;
+  if (count == 0) return fail(noLevelsIn(path));
+  printInfoHeader(utf8OfText(counter.title().value_or(collectionNameOf(path))), count);
+  TextLevelReader reader(bytes);
+  while (const std::optional<TextLevel> text = reader.next()) {
+    const auto placed = placeCollectionLevel(*text);
+    const std::size_t number = static_cast<std::size_t>(text->number);
     if (!placed.isOk()) {
       std::printf("%5zu  cannot be played: %s\n", number, terminalText(placed.message()).c_str());
       continue;
     }
-    printInfoLine(number, placed.value(), utf8OfText(text.author.value_or(collection.author.value_or(""))),
-                  utf8OfText(text.title.value_or("")));
+    printInfoLine(number, placed.value(), utf8OfText(text->author.value_or(reader.author().value_or(""))),
+                  utf8OfText(text->title.value_or("")));
   }
   return kExitOk;
 }

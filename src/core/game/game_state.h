@@ -144,13 +144,14 @@ class MoveHistory {
   std::vector<std::uint16_t> entries_;
 };
 
-// The moves a history holds on a level with this board: kCapacity when it fits
-// 15 x 15 (so a pack level and a text level of that size hold the same),
-// kMaxCapacity on a larger one.
-inline int historyCapacity(const Board& board) {
-  const bool packSized = board.width() <= kBoardSide && board.height() <= kBoardSide;
+// The moves a history holds on a level with this board (or a board of width x
+// height cells): kCapacity when it fits 15 x 15 (so a pack level and a text
+// level of that size hold the same), kMaxCapacity on a larger one.
+inline int historyCapacity(int width, int height) {
+  const bool packSized = width <= kBoardSide && height <= kBoardSide;
   return packSized ? MoveHistory::kCapacity : MoveHistory::kMaxCapacity;
 }
+inline int historyCapacity(const Board& board) { return historyCapacity(board.width(), board.height()); }
 
 // The move codes of history entries 1..count, in order.
 inline std::vector<std::uint16_t> historyMoves(const MoveHistory& history, int count) {

@@ -63,16 +63,28 @@ PackLevel levelOfPosition(const GameState& state) {
   return level;
 }
 
-int boxCount(const Board& board) {
+namespace {
+
+template <typename AnyBoard>
+int boxesOn(const AnyBoard& board) {
   int count = 0;
   for (std::uint8_t cell : board) count += isBoxCell(cell) ? 1 : 0;
   return count;
 }
 
-int goalCount(const Board& board) {
+template <typename AnyBoard>
+int goalsOn(const AnyBoard& board) {
   int count = 0;
   for (std::uint8_t cell : board) count += (cell == CellGoal || cell == CellBoxOnGoal) ? 1 : 0;
   return count;
 }
+
+}  // namespace
+
+int boxCount(const Board& board) { return boxesOn(board); }
+int goalCount(const Board& board) { return goalsOn(board); }
+// Floor, all a compact board does not store, is neither box nor goal.
+int boxCount(const CompactBoard& board) { return boxesOn(board.storedCells()); }
+int goalCount(const CompactBoard& board) { return goalsOn(board.storedCells()); }
 
 }  // namespace kratovan

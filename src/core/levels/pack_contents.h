@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "game/compact_board.h"
 #include "game/game_state.h"
 #include "io/status.h"
 
 namespace kratovan {
 
+// A level as a collection keeps it: its board holds only the level's own cells
+// (game/compact_board.h); it goes onto a GameState's Board to be played.
 struct PackLevel {
-  Board board{};
+  CompactBoard board{};
   int keeperX = 0;
   int keeperY = 0;
   std::string author;  // 8-bit text as shown by the game (trailing blanks dropped)
@@ -40,5 +43,7 @@ Result<PackContents> readPackContents(const std::string& path);
 // Counts over a board: boxes (on floor or goal) and goals (empty or covered).
 int boxCount(const Board& board);
 int goalCount(const Board& board);
+int boxCount(const CompactBoard& board);
+int goalCount(const CompactBoard& board);
 
 }  // namespace kratovan

@@ -17,7 +17,7 @@ Result<PackLevel> placeCollectionLevel(const TextLevel& level) {
   auto placed = placeTextBoard(level);
   if (!placed.isOk()) return placed.status();
   PackLevel playable;
-  playable.board = placed.value().board;
+  playable.board = CompactBoard(placed.value().board);
   playable.keeperX = placed.value().keeperX;
   playable.keeperY = placed.value().keeperY;
   return playable;
@@ -34,42 +34,39 @@ Result<PlayableCollection> PlayableCollection::readFile(const std::string& path)
 }
 
 PlayableCollection PlayableCollection::fromText(std::string_view text, const std::string& name) {
-  const TextCollection parsed = parseTextCollection(text);
   PlayableCollection collection;
-  collection.title_ = parsed.title && !parsed.title->empty() ? *parsed.title : name;
-  const std::string defaultAuthor = parsed.author.value_or("");
-  for (const TextLevel& found : parsed.levels) {
+  collection.warningPrefixSize_ = name.size() + 2;
+  TextLevelReader reader(text);
+  while (std::optional<TextLevel> found = reader.next()) {
     Entry entry;
-    auto placed = placeCollectionLevel(found);
+    auto placed = placeCollectionLevel(*found);
     if (placed.isOk()) {
-      entry.level = placed.value();
-      entry.level->author = found.author.value_or(defaultAuthor);
-      entry.level->title = found.title.value_or("Level " + std::to_string(found.number));
+      entry.level = std::move(placed.value());
+      entry.level.author = found->author ? std::move(*found->author) : reader.author().value_or("");
+      entry.level.title = found->title ? std::move(*found->title) : "Level " + std::to_string(found->number);
     } else {
-      entry.problem = placed.message();
-      collection.warnings_.push_back(name + ": " + entry.problem);
+      entry.warning = static_cast<int>(collection.warnings_.size());
+      collection.warnings_.push_back(name + ": " + placed.message());
     }
     collection.levels_.push_back(std::move(entry));
   }
+  const std::optional<std::string>& title = reader.title();
+  collection.title_ = title && !title->empty() ? *title : name;
   return collection;
 }
 
 const PackLevel* PlayableCollection::level(int number) const {
   if (number < 1 || number > levelCount()) return nullptr;
   const Entry& entry = levels_[static_cast<std::size_t>(number - 1)];
-  return entry.level ? &*entry.level : nullptr;
+  return entry.warning < 0 ? &entry.level : nullptr;
 }
 
 std::string PlayableCollection::problem(int number) const {
   if (number < 1 || number > levelCount()) return "there is no level " + std::to_string(number);
-  return levels_[static_cast<std::size_t>(number - 1)].problem;
+  const int warning = levels_[static_cast<std::size_t>(number - 1)].warning;
+  return warning < 0 ? std::string() : warnings_[static_cast<std::size_t>(warning)].substr(warningPrefixSize_);
 }
 
-bool PlayableCollection::hasPlayableLevel() const {
-  for (const Entry& entry : levels_) {
-    if (entry.level) return true;
-  }
-  return false;
-}
+bool PlayableCollection::hasPlayableLevel() const { return warnings_.size() < levels_.size(); }
 
 }  // namespace kratovan

@@ -1,11 +1,12 @@
 // PlayableCollection: a text collection read once into memory for play. Each
 // level is placed on its board by the one placement function the game uses for
-// text levels; a level that cannot be played keeps its number, with the reason,
-// and the others play under the collection's own numbers. Used by the game
-// session (a collection chosen or pasted) and its records; no Qt.
+// text levels as it is read, and only the placed level is kept (its own cells,
+// its captions); a level that cannot be played keeps its number, with the
+// reason, and the others play under the collection's own numbers. Used by the
+// game session (a collection chosen or pasted) and its records; no Qt.
 #pragma once
 
-#include <optional>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,13 +45,16 @@ class PlayableCollection {
   const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
+  // A level that cannot be played keeps an empty level and the index of its
+  // warning, whose text after the name's prefix is the level's problem.
   struct Entry {
-    std::optional<PackLevel> level;
-    std::string problem;
+    PackLevel level;
+    int warning = -1;
   };
 
   std::string title_;
-  std::vector<Entry> levels_;
+  std::size_t warningPrefixSize_ = 0;  // "name: " before each warning's problem
+  std::deque<Entry> levels_;
   std::vector<std::string> warnings_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "io/byte_order_mark.h"
 #include "io/windows1252.h"
@@ -150,48 +151,72 @@ std::string joined(const std::vector<std::string>& parts) {
 }  // namespace
 
 TextCollection parseTextCollection(std::string_view text) {
-  text = skipByteOrderMark(text);
   TextCollection collection;
-  bool inBoard = false;
-  bool titleFromKey = false;  // the last level's title came from a "Title:" line
-  std::optional<std::string> textAbove;
-  const std::vector<std::string_view> lines = splitTextLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
+  TextLevelReader reader(text);
+  while (std::optional<TextLevel> level = reader.next()) collection.levels.push_back(std::move(*level));
+  collection.title = reader.title();
+  collection.author = reader.author();
+  return collection;
+}
+
+TextLevelReader::TextLevelReader(std::string_view text) : text_(skipByteOrderMark(text)) {}
+
+// The next line as splitTextLines splits them.
+bool TextLevelReader::nextLine(std::string_view& line) {
+  if (position_ >= text_.size()) return false;
+  std::size_t end = position_;
+  while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+  if (end == text_.size()) {
+    line = text_.substr(position_);
+    position_ = text_.size();
+  } else {
+    line = text_.substr(position_, end - position_);
+    position_ = end + (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
+  }
+  ++lineNumber_;
+  return true;
+}
+
+void TextLevelReader::readKeyLine(std::string_view line) {
+  const std::string key = keyOf(line);
+  const bool header = levelsBegun_ == 0;
+  if (key == "title" && header && !title_) {
+    title_ = valueOfKeyLine(line);
+  } else if (key == "author" && header && !author_) {
+    author_ = valueOfKeyLine(line);
+  } else if (key == "title" && !header && !titleFromKey_) {
+    current_->title = valueOfKeyLine(line);
+    titleFromKey_ = true;
+  } else if (key == "author" && !header && !current_->author) {
+    current_->author = valueOfKeyLine(line);
+  }
+}
+
+std::optional<TextLevel> TextLevelReader::next() {
+  std::string_view line;
+  while (nextLine(line)) {
     const LineKind kind = kindOf(line);
+    std::optional<TextLevel> finished;
     if (kind == LineKind::Board) {
-      if (!inBoard) {
-        TextLevel level;
-        level.number = static_cast<int>(collection.levels.size()) + 1;
-        level.firstLine = static_cast<int>(i) + 1;
-        level.title = textAbove;
-        titleFromKey = false;
-        collection.levels.push_back(std::move(level));
+      if (!inBoard_) {
+        finished = std::exchange(current_, TextLevel{});
+        current_->number = ++levelsBegun_;
+        current_->firstLine = lineNumber_;
+        current_->title = textAbove_;
+        titleFromKey_ = false;
       }
       // Blanks and tabs after the last cell are no part of the board.
-      collection.levels.back().rows.emplace_back(trimTrailingBlanks(line));
-      inBoard = true;
+      current_->rows.emplace_back(trimTrailingBlanks(line));
+      inBoard_ = true;
     } else {
-      inBoard = false;
+      inBoard_ = false;
     }
-    if (kind == LineKind::Key) {
-      const std::string key = keyOf(line);
-      const bool header = collection.levels.empty();
-      if (key == "title" && header && !collection.title) {
-        collection.title = valueOfKeyLine(line);
-      } else if (key == "author" && header && !collection.author) {
-        collection.author = valueOfKeyLine(line);
-      } else if (key == "title" && !header && !titleFromKey) {
-        collection.levels.back().title = valueOfKeyLine(line);
-        titleFromKey = true;
-      } else if (key == "author" && !header && !collection.levels.back().author) {
-        collection.levels.back().author = valueOfKeyLine(line);
-      }
-    }
-    textAbove.reset();
-    if (kind == LineKind::Text) textAbove = std::string(trimBlanks(line));
+    if (kind == LineKind::Key) readKeyLine(line);
+    textAbove_.reset();
+    if (kind == LineKind::Text) textAbove_ = std::string(trimBlanks(line));
+    if (finished) return finished;
   }
-  return collection;
+  return std::exchange(current_, std::nullopt);
 }
 
 std::string describeTextLevel(const TextLevel& level) {

@@ -53,6 +53,37 @@ struct TextCollection {
 // Splits a text into levels. Never fails: text that is no board is skipped.
 TextCollection parseTextCollection(std::string_view text);
 
+// Reads the levels of a text one at a time, in order: the levels, titles and
+// authors parseTextCollection finds, without holding them all, so that a
+// reader of a large collection can place each level and drop its text. The
+// text must outlive the reader.
+class TextLevelReader {
+ public:
+  explicit TextLevelReader(std::string_view text);
+
+  // The next level, with the Title: and Author: lines after it; nullopt at the end.
+  std::optional<TextLevel> next();
+  // The collection's Title: and Author: lines before its first board; known
+  // once next() has returned the first level (or nullopt).
+  const std::optional<std::string>& title() const { return title_; }
+  const std::optional<std::string>& author() const { return author_; }
+
+ private:
+  bool nextLine(std::string_view& line);
+  void readKeyLine(std::string_view line);
+
+  std::string_view text_;
+  std::size_t position_ = 0;
+  int lineNumber_ = 0;
+  int levelsBegun_ = 0;
+  bool inBoard_ = false;
+  bool titleFromKey_ = false;  // the current level's title came from a "Title:" line
+  std::optional<std::string> textAbove_;
+  std::optional<TextLevel> current_;  // the level whose lines are being read
+  std::optional<std::string> title_;
+  std::optional<std::string> author_;
+};
+
 // "level 3 "Zigzag" (line 17)": how messages name a level.
 std::string describeTextLevel(const TextLevel& level);
 

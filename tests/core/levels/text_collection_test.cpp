@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "io/byte_order_mark.h"
 #include "levels/level_pack.h"
 #include "levels/pack_writer.h"
 #include "support/board_text.h"
@@ -229,6 +230,52 @@ TEST(PlaceTextBoard, FloorCharactersWarningsAndRowsThatHoldMoreThanABoard) {
     EXPECT_EQ(placed.value().keeperX, placeTextBoard(clean).value().keeperX);
     EXPECT_EQ(placed.value().warnings, c.messages);
   }
+}
+
+TEST(TextLevelReader, LevelsOneAtATimeOnTheLinesSplitTextLinesNumbers) {
+  // Line ends of every kind, a byte-order mark, a last line without its end.
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string texts[] = {
+      std::string(kTwoLevels),
+      bom + "Title: T\r\n\r\n###\r\n#@#\r###\n\rText\r\n####\n#@.#\r\n####\r\r\nAuthor: A\r",
+      "\n\r\n\r###\n#@#\n###\n\n\n; note\n###\n#@#\n###",
+      "Title: Empty\r\r\n\n",
+  };
+  for (const std::string& text : texts) {
+    const std::vector<std::string_view> lines = splitTextLines(skipByteOrderMark(text));
+    const TextCollection whole = parseTextCollection(text);
+    TextLevelReader reader(text);
+    std::size_t count = 0;
+    while (const std::optional<TextLevel> level = reader.next()) {
+      // The header is known with the first level.
+      EXPECT_EQ(reader.title(), whole.title);
+      EXPECT_EQ(reader.author(), whole.author);
+      EXPECT_EQ(level->number, static_cast<int>(++count));
+      ASSERT_GE(level->firstLine, 1);
+      for (std::size_t r = 0; r < level->rows.size(); ++r) {
+        const std::size_t line = static_cast<std::size_t>(level->firstLine - 1) + r;
+        ASSERT_LT(line, lines.size()) << text;
+        EXPECT_EQ(level->rows[r], lines[line]) << text;
+      }
+      ASSERT_LE(count, whole.levels.size());
+      EXPECT_EQ(level->title, whole.levels[count - 1].title);
+      EXPECT_EQ(level->author, whole.levels[count - 1].author);
+    }
+    EXPECT_EQ(count, whole.levels.size()) << text;
+    EXPECT_EQ(reader.title(), whole.title);
+    EXPECT_FALSE(reader.next());
+  }
+  TextLevelReader second(texts[1]);
+  const auto first = second.next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->firstLine, 3);
+  EXPECT_EQ(first->rows, (std::vector<std::string>{"###", "#@#", "###"}));
+  const auto other = second.next();
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->firstLine, 8);
+  EXPECT_EQ(other->title, "Text");
+  EXPECT_EQ(other->author, "A");
+  EXPECT_EQ(second.title(), "T");
 }
 
 TEST(PlaceTextLevel, CentredOnTheBoardWithTheKeeperFollowing) {
