@@ -4,6 +4,7 @@
 #include <set>
 
 #include "levels/lurd.h"
+#include "records/record_check.h"
 #include "session/open_collection.h"
 
 namespace kratovan {
@@ -28,14 +29,21 @@ PlayerWork::PlayerWork(const std::string& path, RecordsOptions options) : record
 
 void PlayerWork::levelLoaded(std::optional<LevelKey> key) { key_ = std::move(key); }
 
-Result<std::optional<BestCounts>> PlayerWork::best() {
-  if (!key_) return std::optional<BestCounts>();
+std::optional<BestCounts> PlayerWork::best(const PackLevel& level, Status& failure) {
+  failure = Status::ok();
+  if (!key_) return std::nullopt;
   const auto found = records_.record(*key_);
-  if (!found.isOk()) return found.status();
-  if (!found.value()) return std::optional<BestCounts>();
-  const LevelRecord& record = *found.value();
-  if (!record.solved || !record.bestByMoves || !record.bestByPushes) return std::optional<BestCounts>();
-  return std::optional<BestCounts>(BestCounts{record.bestByMoves->moves, record.bestByPushes->pushes});
+  failure = found.status();
+  if (!found.isOk() || !found.value()) return std::nullopt;
+  const CheckedRecord checked = checkLevelRecord(*found.value(), &level);
+  if (!checked.problems.empty() && badRecordsTold_.insert(keyText(*key_)).second) {
+    std::string message = "The records of this level hold a solution that does not solve it, which is not shown:";
+    for (const std::string& problem : checked.problems) message += "\n" + problem;
+    failure = Status::corrupt(message);
+  }
+  const LevelRecord& record = checked.record;
+  if (!record.solved || !record.bestByMoves || !record.bestByPushes) return std::nullopt;
+  return BestCounts{record.bestByMoves->moves, record.bestByPushes->pushes};
 }
 
 Status PlayerWork::recordSolution(const std::vector<std::uint16_t>& moves, int pushes, const std::string& date) {

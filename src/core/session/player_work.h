@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,11 @@ class PlayerWork {
   // failed, so that nothing is recorded for a board that is not the level's).
   void levelLoaded(std::optional<LevelKey> key);
   const std::optional<LevelKey>& key() const { return key_; }
-  // The best solutions of the running level; nothing without a solved record.
-  Result<std::optional<BestCounts>> best();
+  // The best solutions of the running level (level: as loaded at its start)
+  // among those that replay on it; nothing without a solved record. A stored
+  // best that does not pass its check is not shown, and told in failure once
+  // a run; a records failure comes back there too.
+  std::optional<BestCounts> best(const PackLevel& level, Status& failure);
   // Records a solution (move codes 1..8) of the running level.
   Status recordSolution(const std::vector<std::uint16_t>& moves, int pushes, const std::string& date);
 
@@ -75,6 +79,7 @@ class PlayerWork {
   int secondsSinceKept_ = 0;
   std::map<std::string, std::string> keptAttempts_;  // LURD by records key, also without records
   std::string lastPlayedNoted_;                       // the collection and level last written as played
+  std::set<std::string> badRecordsTold_;              // records keys whose bad bests were told
 };
 
 }  // namespace kratovan

@@ -65,9 +65,10 @@ void GameSession::restoreAttempt() {
 }
 
 void GameSession::showBestSolution() {
-  const auto best = work_->best();
-  report(best.status());
-  view_.showBestSolution(best.isOk() ? best.value() : std::nullopt);
+  Status failure = Status::ok();
+  const std::optional<BestCounts> best = work_->best(loadedLevel_, failure);
+  report(failure);
+  view_.showBestSolution(best);
 }
 
 }  // namespace kratovan

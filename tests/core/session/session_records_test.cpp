@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "game/key_codes.h"
+#include "records/sqlite_connection.h"
 #include "session_fixture.h"
 
 namespace kratovan {
@@ -52,6 +53,41 @@ TEST(SessionRecords, EverySolveIsRecordedWhateverTheAnswerAndShownAsTheBest) {
   EXPECT_EQ(f.view.shown["best"], "1/1");
   f.key(KeyHome);
   EXPECT_EQ(f.view.shown["best"], "");
+  EXPECT_EQ(f.view.errors(), Strings{});
+}
+
+// A row edited by another program: its best that does not replay on the level
+// is not shown (the other best stands for both), and it is told once a run.
+TEST(SessionRecords, AStoredBestThatDoesNotSolveTheLevelIsNotShown) {
+  SessionFixture f;
+  f.openPack(kLevels);
+  f.startLevel(4);
+  for (int key : {KeyLeft, KeyRight, KeyRight}) f.key(key);  // 3 moves, 1 push: both bests
+  f.key(KeyEnter);
+  f.key(KeyRight);  // 1 move, 1 push: the new best by moves and by pushes
+  ASSERT_EQ(f.view.shown["best"], "1/1");
+  {
+    auto db = SqliteConnection::open(kRecordsFileName, SqliteConnection::Access::ReadWrite, 1000);
+    ASSERT_TRUE(db.isOk()) << db.message();
+    ASSERT_TRUE(db.value()
+                    .execute("UPDATE level_records SET by_moves_moves = -1, by_moves_pushes = -5,"
+                             " by_moves_lurd = 'not LURD' WHERE level = 4")
+                    .isOk());
+    ASSERT_TRUE(db.value()
+                    .execute("UPDATE level_records SET by_pushes_lurd = 'lrR', by_pushes_moves = 3,"
+                             " by_pushes_pushes = 1 WHERE level = 4")
+                    .isOk());
+  }
+  f.view.calls.clear();
+  f.key(KeyEnter);
+  EXPECT_EQ(f.view.shown["best"], "3/1");
+  const Strings errors = f.view.errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("does not solve it"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("moves -1, pushes -5"), std::string::npos) << errors[0];
+  f.view.calls.clear();
+  f.key(KeyEnter);
+  EXPECT_EQ(f.view.shown["best"], "3/1");
   EXPECT_EQ(f.view.errors(), Strings{});
 }
 
