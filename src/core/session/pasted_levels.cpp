@@ -67,20 +67,23 @@ std::optional<PastedSolution> solutionIn(const std::vector<std::string_view>& li
 
 }  // namespace
 
+// The levels are read one at a time, each with the one after it (where its
+// solution ends), so that a large paste is never held as parsed text whole.
 PastedText readPastedText(std::string_view text, const std::string& name) {
   PastedText pasted;
   pasted.levels = PlayableCollection::fromText(text, name);
-  const TextCollection parsed = parseTextCollection(text);
   const std::vector<std::string_view> lines = splitTextLines(skipByteOrderMark(text));
-  for (std::size_t i = 0; i < parsed.levels.size(); ++i) {
-    const TextLevel& level = parsed.levels[i];
-    const std::size_t first = static_cast<std::size_t>(level.firstLine - 1) + level.rows.size();
-    const bool last = i + 1 == parsed.levels.size();
-    const std::size_t end = last ? lines.size() : static_cast<std::size_t>(parsed.levels[i + 1].firstLine - 1);
-    if (auto solution = solutionIn(lines, first, end, !last)) {
-      solution->level = level.number;
+  TextLevelReader reader(text);
+  std::optional<TextLevel> level = reader.next();
+  while (level) {
+    std::optional<TextLevel> following = reader.next();
+    const std::size_t first = static_cast<std::size_t>(level->firstLine - 1) + level->rows.size();
+    const std::size_t end = following ? static_cast<std::size_t>(following->firstLine - 1) : lines.size();
+    if (auto solution = solutionIn(lines, first, end, following.has_value())) {
+      solution->level = level->number;
       pasted.solutions.push_back(std::move(*solution));
     }
+    level = std::move(following);
   }
   return pasted;
 }
