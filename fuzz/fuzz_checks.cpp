@@ -262,10 +262,9 @@ std::string checkLevelsForPlay(std::string_view bytes) {
       if (solution.level != n) continue;
       const auto moves = parseLurd(solution.lurd, historyCapacity(board));
       if (!moves.isOk()) break;
-      GameState state;
-      state.board = board, state.playerX = level->keeperX, state.playerY = level->keeperY;
-      if (!replayMoves(state, moves.value(), false).isOk()) break;
-      for (int k = 1; k <= state.stepCount; ++k) codes.push_back(state.moveHistory.at(k));
+      const auto state = gameStateOf(*level);
+      if (!replayMoves(*state, moves.value(), false).isOk()) break;
+      codes = historyMoves(state->moveHistory, state->stepCount);
     }
     const auto copied = levelWithMovesText(*level, codes);
     if (!copied.isOk()) return "level " + std::to_string(n) + " cannot be copied: " + copied.message();
@@ -346,8 +345,7 @@ std::string checkLurd(std::string_view bytes) {
       if (replay.value().moves != state.stepCount || replay.value().moves > static_cast<int>(moves.value().size())) {
         return "replay counts differ from the moves made";
       }
-      std::vector<std::uint16_t> codes;
-      for (int k = 1; k <= state.stepCount; ++k) codes.push_back(state.moveHistory.at(k));
+      const std::vector<std::uint16_t> codes = historyMoves(state.moveHistory, state.stepCount);
       const auto text = lurdOfMoveCodes(codes);
       if (!text.isOk()) return "the history of a replay has no LURD text: " + text.message();
       const auto reparsed = parseLurd(text.value());

@@ -25,18 +25,15 @@ std::string placementReason(const SolveCollection& collection, int number, const
 
 // The movie's bytes: the moves replayed on the board by the game's own rules.
 Result<std::string> movieBytes(const PackLevel& level, const std::vector<std::uint16_t>& moves) {
-  GameState state;
-  state.board = level.board;
-  state.playerX = level.keeperX;
-  state.playerY = level.keeperY;
-  state.gameActive = true;
-  state.titleShown = false;
-  const auto replay = replayMoves(state, movesOfMoveCodes(moves), true);
+  const auto state = gameStateOf(level);
+  state->gameActive = true;
+  state->titleShown = false;
+  const auto replay = replayMoves(*state, movesOfMoveCodes(moves), true);
   if (!replay.isOk()) return Status::corrupt("the solution fails on the game's board: " + replay.message());
   if (!replay.value().solved || replay.value().unusedMoves > 0) {
     return Status::corrupt("the solution does not end as the level is solved on the game's board");
   }
-  return encodeMovie(state.moveHistory, state.stepCount);
+  return encodeMovie(state->moveHistory, state->stepCount);
 }
 
 bool exists(const std::string& path) {

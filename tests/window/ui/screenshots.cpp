@@ -73,15 +73,10 @@ std::string bundledSolution(const QString& collection, int number) {
 std::vector<std::uint16_t> solvingCodes(const PackLevel& level, const std::string& lurd) {
   const auto moves = parseLurd(lurd);
   if (!moves.isOk()) return {};
-  GameState state;
-  state.board = level.board;
-  state.playerX = level.keeperX;
-  state.playerY = level.keeperY;
-  const auto replay = replayMoves(state, moves.value(), false);
+  const auto state = gameStateOf(level);
+  const auto replay = replayMoves(*state, moves.value(), false);
   if (!replay.isOk() || !replay.value().solved) return {};
-  std::vector<std::uint16_t> codes;
-  for (int k = 1; k <= state.stepCount; ++k) codes.push_back(state.moveHistory.at(k));
-  return codes;
+  return historyMoves(state->moveHistory, state->stepCount);
 }
 
 // Level number of a bundled collection file of the working directory.
