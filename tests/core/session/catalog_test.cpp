@@ -22,11 +22,6 @@
 
 namespace kratovan {
 
-// Progress as "solved/levels" in the failures' messages.
-void PrintTo(const CollectionProgress& progress, std::ostream* out) {
-  *out << progress.solved << "/" << progress.levels;
-}
-
 namespace {
 
 using test::TextLevel;
@@ -83,10 +78,14 @@ void solve(const std::string& file, int level) {
   ASSERT_TRUE(database.value().recordSolution(key, SolutionRecord{"R", 1, 1, "2024-01-01T00:00:00Z"}).isOk());
 }
 
-Progress progressOf(Catalog& catalog, const std::string& file) {
+// Progress as "solved/levels", "none" when not known.
+std::string textOf(const Progress& progress) {
+  return progress ? std::to_string(progress->solved) + "/" + std::to_string(progress->levels) : "none";
+}
+std::string progressOf(Catalog& catalog, const std::string& file) {
   const auto known = catalog.progressOf(file);
   EXPECT_TRUE(known.isOk()) << known.message();
-  return known.isOk() ? known.value() : std::nullopt;
+  return known.isOk() ? textOf(known.value()) : "failed";
 }
 
 TEST(Catalog, ProgressCountsEverySolvedLevelUpToTheLast) {
@@ -106,7 +105,7 @@ TEST(Catalog, ProgressCountsEverySolvedLevelUpToTheLast) {
       for (int level : c.solved) solve(file, level);
       PlayRecords records(kRecords);
       Catalog catalog(records);
-      EXPECT_EQ(progressOf(catalog, file), (CollectionProgress{c.count, 4}));
+      EXPECT_EQ(progressOf(catalog, file), std::to_string(c.count) + "/4");
     }
   }
 }
@@ -130,9 +129,9 @@ TEST(Catalog, ProgressCountsOnlySolvesOfTheCollectionsOwnPlayableLevels) {
   solve("gap.sok", 3);
   PlayRecords records(kRecords);
   Catalog catalog(records);
-  EXPECT_EQ(progressOf(catalog, "t.sok"), (CollectionProgress{0, 3}));
-  EXPECT_EQ(progressOf(catalog, "same.sok"), (CollectionProgress{1, 3}));
-  EXPECT_EQ(progressOf(catalog, "gap.sok"), (CollectionProgress{1, 3}));
+  EXPECT_EQ(progressOf(catalog, "t.sok"), "0/3");
+  EXPECT_EQ(progressOf(catalog, "same.sok"), "1/3");
+  EXPECT_EQ(progressOf(catalog, "gap.sok"), "1/3");
 }
 
 // An edited level is another level: its old solve stops counting, in the next
@@ -147,13 +146,13 @@ TEST(Catalog, AnEditedLevelStopsCountingInTheNextRun) {
     {
       PlayRecords records(kRecords);
       Catalog catalog(records);
-      EXPECT_EQ(progressOf(catalog, file), (CollectionProgress{2, 3}));
+      EXPECT_EQ(progressOf(catalog, file), "2/3");
     }
     // Level 2 edited, level 3 taken out.
     writeCollection(file, {kOne, kFour});
     PlayRecords records(kRecords);
     Catalog catalog(records);
-    EXPECT_EQ(progressOf(catalog, file), (CollectionProgress{0, 2}));
+    EXPECT_EQ(progressOf(catalog, file), "0/2");
   }
 }
 
@@ -169,9 +168,9 @@ TEST(Catalog, DISABLED_AnEditedPackLevelStopsCountingInTheSameRun) {
   solve("p.dat", 2);
   PlayRecords records(kRecords);
   Catalog catalog(records);
-  EXPECT_EQ(progressOf(catalog, "p.dat"), (CollectionProgress{1, 3}));
+  EXPECT_EQ(progressOf(catalog, "p.dat"), "1/3");
   writeCollection("p.dat", {kOne, kFour, kThree});
-  EXPECT_EQ(progressOf(catalog, "p.dat"), (CollectionProgress{0, 3}));
+  EXPECT_EQ(progressOf(catalog, "p.dat"), "0/3");
 }
 
 TEST(Catalog, ATextCollectionChangedOnDiskIsReadAgain) {
@@ -180,17 +179,17 @@ TEST(Catalog, ATextCollectionChangedOnDiskIsReadAgain) {
     std::vector<std::vector<std::string>> now;  // the file's levels afterwards
     long modified;                              // its age afterwards (seconds)
     long modifiedNs;
-    CollectionProgress progress;
+    const char* progress;
   } cases[] = {
       // kTwo and kThree are one byte apart in each row: swapping two levels
       // keeps the size.
-      {"a new age, the same size", {kOne, kThree, kTwo}, 1'700'000'100, 0, {0, 3}},
-      {"a new age by a nanosecond", {kOne, kThree, kTwo}, 1'700'000'000, 1, {0, 3}},
-      {"a new size, the same age", {kOne, kFive, kThree}, 1'700'000'000, 0, {0, 3}},
-      {"a level added, the same age", {kOne, kTwo, kThree, kFour}, 1'700'000'000, 0, {1, 4}},
+      {"a new age, the same size", {kOne, kThree, kTwo}, 1'700'000'100, 0, "0/3"},
+      {"a new age by a nanosecond", {kOne, kThree, kTwo}, 1'700'000'000, 1, "0/3"},
+      {"a new size, the same age", {kOne, kFive, kThree}, 1'700'000'000, 0, "0/3"},
+      {"a level added, the same age", {kOne, kTwo, kThree, kFour}, 1'700'000'000, 0, "1/4"},
       // Neither changed: the listing keeps what it read (the file is read at
       // most once while it stays as it was).
-      {"neither", {kOne, kThree, kTwo}, 1'700'000'000, 0, {1, 3}},
+      {"neither", {kOne, kThree, kTwo}, 1'700'000'000, 0, "1/3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,7 +199,7 @@ TEST(Catalog, ATextCollectionChangedOnDiskIsReadAgain) {
     solve("t.sok", 2);
     PlayRecords records(kRecords);
     Catalog catalog(records);
-    ASSERT_EQ(progressOf(catalog, "t.sok"), (CollectionProgress{1, 3}));
+    ASSERT_EQ(progressOf(catalog, "t.sok"), "1/3");
     writeCollection("t.sok", c.now);
     setModified("t.sok", c.modified, c.modifiedNs);
     if (std::string(c.name) == "neither") {
@@ -217,13 +216,13 @@ TEST(Catalog, ATextCollectionThatGoesAndComesBackIsReadAgain) {
   solve("t.sok", 1);
   PlayRecords records(kRecords);
   Catalog catalog(records);
-  EXPECT_EQ(progressOf(catalog, "t.sok"), (CollectionProgress{1, 2}));
+  EXPECT_EQ(progressOf(catalog, "t.sok"), "1/2");
   std::filesystem::remove("t.sok");
-  EXPECT_EQ(progressOf(catalog, "t.sok"), std::nullopt);
+  EXPECT_EQ(progressOf(catalog, "t.sok"), "none");
   test::writeBytes("t.sok", "no level\n");
-  EXPECT_EQ(progressOf(catalog, "t.sok"), std::nullopt);
+  EXPECT_EQ(progressOf(catalog, "t.sok"), "none");
   writeCollection("t.sok", {kOne, kTwo, kThree});
-  EXPECT_EQ(progressOf(catalog, "t.sok"), (CollectionProgress{1, 3}));
+  EXPECT_EQ(progressOf(catalog, "t.sok"), "1/3");
 }
 
 TEST(Catalog, AFileThatCannotBeReadHasNoProgress) {
@@ -235,9 +234,18 @@ TEST(Catalog, AFileThatCannotBeReadHasNoProgress) {
   PlayRecords records(kRecords);
   Catalog catalog(records);
   for (const char* file : {"missing.dat", "missing.sok", "folder.sok", "folder.dat", "nothing.sok", "huge.dat"}) {
-    EXPECT_EQ(progressOf(catalog, file), std::nullopt) << file;
+    EXPECT_EQ(progressOf(catalog, file), "none") << file;
   }
   EXPECT_TRUE(records.on());
+}
+
+using Strings = std::vector<std::string>;
+
+// The progress of each file of the chooser's listing.
+Strings listed(const ChooserProgress& shown) {
+  Strings texts;
+  for (const Progress& progress : shown.progress) texts.push_back(textOf(progress));
+  return texts;
 }
 
 TEST(Catalog, TheChooserGetsEveryFilesProgressInOrderAndTheLastCollection) {
@@ -251,7 +259,7 @@ TEST(Catalog, TheChooserGetsEveryFilesProgressInOrderAndTheLastCollection) {
   Catalog catalog(records);
   ChooserProgress shown = catalog.chooserProgress({"t.sok", "missing.dat", "p.dat"});
   EXPECT_TRUE(shown.failure.isOk()) << shown.failure.message();
-  EXPECT_EQ(shown.progress, (std::vector<Progress>{CollectionProgress{2, 3}, std::nullopt, CollectionProgress{1, 4}}));
+  EXPECT_EQ(listed(shown), (Strings{"2/3", "none", "1/4"}));
   EXPECT_EQ(shown.lastCollection, std::nullopt);
   {
     auto database = RecordsDatabase::open(kRecords);
@@ -277,13 +285,13 @@ TEST(Catalog, TheChooserKeepsTheFirstRecordsFailure) {
   ASSERT_FALSE(shown.failure.isOk());
   EXPECT_NE(shown.failure.message().find(kRecords), std::string::npos) << shown.failure.message();
   EXPECT_NE(shown.failure.message().find("is damaged"), std::string::npos) << shown.failure.message();
-  EXPECT_EQ(shown.progress, (std::vector<Progress>{std::nullopt, std::nullopt, std::nullopt}));
+  EXPECT_EQ(listed(shown), (Strings{"none", "none", "none"}));
   EXPECT_EQ(shown.lastCollection, std::nullopt);
   EXPECT_FALSE(records.on());
   // Told once: the next listing has no failure and nothing known.
   const ChooserProgress again = catalog.chooserProgress({"p.dat"});
   EXPECT_TRUE(again.failure.isOk());
-  EXPECT_EQ(again.progress, (std::vector<Progress>{std::nullopt}));
+  EXPECT_EQ(listed(again), Strings{"none"});
   EXPECT_EQ(catalog.lastCollection().value(), std::nullopt);
 }
 
@@ -312,9 +320,9 @@ TEST(Catalog, PrepareListingCarriesTheOldBundledPacksWorkOverOnceARun) {
   {
     PlayRecords records(kRecords);
     Catalog catalog(records);
-    EXPECT_EQ(progressOf(catalog, "1-microban-1.sok"), (CollectionProgress{0, 3}));
+    EXPECT_EQ(progressOf(catalog, "1-microban-1.sok"), "0/3");
     ASSERT_TRUE(catalog.prepareListing().isOk());
-    EXPECT_EQ(progressOf(catalog, "1-microban-1.sok"), (CollectionProgress{1, 3}));
+    EXPECT_EQ(progressOf(catalog, "1-microban-1.sok"), "1/3");
     auto database = RecordsDatabase::open(kRecords);
     const auto carried = database.value().records("1-microban-1.sok");
     ASSERT_EQ(carried.value().size(), 1u);
@@ -322,13 +330,13 @@ TEST(Catalog, PrepareListingCarriesTheOldBundledPacksWorkOverOnceARun) {
     // Solved on the old pack since: not carried over again in this run.
     solve("1microban.dat", 2);
     ASSERT_TRUE(catalog.prepareListing().isOk());
-    EXPECT_EQ(progressOf(catalog, "1-microban-1.sok"), (CollectionProgress{1, 3}));
+    EXPECT_EQ(progressOf(catalog, "1-microban-1.sok"), "1/3");
     EXPECT_TRUE(std::filesystem::exists("1microban.dat"));
   }
   PlayRecords records(kRecords);
   Catalog nextRun(records);
   ASSERT_TRUE(nextRun.prepareListing().isOk());
-  EXPECT_EQ(progressOf(nextRun, "1-microban-1.sok"), (CollectionProgress{2, 3}));
+  EXPECT_EQ(progressOf(nextRun, "1-microban-1.sok"), "2/3");
 }
 
 }  // namespace

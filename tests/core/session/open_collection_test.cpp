@@ -265,7 +265,8 @@ TEST(OpenCollection, TheLevelsThatCannotBePlayedAreToldOnce) {
     EXPECT_EQ(text.takeWarnings(), "");
   }
   // A paste's warnings name the clipboard; lines added follow, one a line.
-  OpenCollection paste = OpenCollection::fromPaste(PlayableCollection::fromText(kTwoKeepers + "\n" + kOnePush, "clipboard"));
+  OpenCollection paste =
+      OpenCollection::fromPaste(PlayableCollection::fromText(kTwoKeepers + "\n" + kOnePush, "clipboard"));
   paste.addWarning("The solution of level 2 is refused");
   EXPECT_EQ(paste.takeWarnings(),
             "A level of this collection cannot be played:\nclipboard: level 1 (line 1): 2 keepers\n"

@@ -293,7 +293,9 @@ TEST(PlayerWork, APackResumesAtItsLastLevelOnceTheOthersAreSolved) {
     SCOPED_TRACE(c.lastPlayed);
     test::TempWorkDir dir;
     test::writeTextPack("three.dat", "Three",
-                        {{{"#####", "#@$.#", "#####"}}, {{"######", "#@$ .#", "######"}}, {{"#####", "#@ .#", "#####"}}});
+                        {{{"#####", "#@$.#", "#####"}},
+                         {{"######", "#@$ .#", "######"}},
+                         {{"#####", "#@ .#", "#####"}}});
     const OpenCollection pack = std::move(OpenCollection::openFile("three.dat").value());
     for (int level : c.solved) seedSolved(*pack.keyOf(level));
     seedLastPlayed("three.dat", c.lastPlayed);

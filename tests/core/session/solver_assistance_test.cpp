@@ -21,9 +21,6 @@
 
 namespace kratovan {
 
-// A cell as "(x, y)" in the failures' messages.
-void PrintTo(const BoardCell& cell, std::ostream* out) { *out << "(" << cell.x << ", " << cell.y << ")"; }
-
 namespace {
 
 using Codes = std::vector<std::uint16_t>;
@@ -91,6 +88,15 @@ struct Assistance {
   }
 };
 
+// Cells as "(x,y) (x,y)".
+std::string cellsText(const std::vector<BoardCell>& cells) {
+  std::string text;
+  for (const BoardCell& c : cells) {
+    text += (text.empty() ? "(" : " (") + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+  }
+  return text;
+}
+
 bool solves(const Play& play, const Codes& moves) {
   GameState copy = play.state;
   SilentView silent;
@@ -121,7 +127,7 @@ TEST(SolverAssistance, MarksShowTheBoxesThatMakeThePositionLost) {
     for (int key : c.keys) play.move(key);
     play.state.titleShown = c.titleShown;
     const BoardMarks marks = a.solver.marks(play.level, play.state);
-    EXPECT_EQ(marks.deadBoxes, c.dead);
+    EXPECT_EQ(cellsText(marks.deadBoxes), cellsText(c.dead));
     EXPECT_EQ(a.solver.lost(play.level, play.state), !c.dead.empty());
     EXPECT_FALSE(marks.hintBox.has_value());
   }
