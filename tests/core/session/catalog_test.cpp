@@ -173,6 +173,25 @@ TEST(Catalog, DISABLED_AnEditedPackLevelStopsCountingInTheSameRun) {
   EXPECT_EQ(progressOf(catalog, "p.dat"), "0/3");
 }
 
+// A pack file named with a further dot ("my.pack.dat") plays the levels of
+// "my.dat" and records them under "my.dat", as the game reads its levels from
+// the pack name followed by ".dat".
+// DISABLED: Catalog::progressOf looks for the records under the file name
+// listed ("my.pack.dat") and reads its levels from that file, so the chooser
+// shows none of the solves made after choosing it.
+TEST(Catalog, DISABLED_APackNamedWithAFurtherDotShowsTheSolvesMadeOnIt) {
+  test::TempWorkDir dir;
+  writeCollection("my.dat", {kOne, kTwo});
+  writeCollection("my.pack.dat", {kOne, kTwo});
+  const auto opened = OpenCollection::openFile("my.pack.dat");
+  ASSERT_TRUE(opened.isOk()) << opened.message();
+  ASSERT_EQ(opened.value().recordsName(), "my.dat");
+  solve("my.pack.dat", 1);
+  PlayRecords records(kRecords);
+  Catalog catalog(records);
+  EXPECT_EQ(progressOf(catalog, "my.pack.dat"), "1/2");
+}
+
 TEST(Catalog, ATextCollectionChangedOnDiskIsReadAgain) {
   const struct Case {
     const char* name;

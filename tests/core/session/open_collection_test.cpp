@@ -200,9 +200,6 @@ TEST(OpenCollection, PlayableLevelPassesOverLevelsThatCannotBePlayedBothWaysAndA
       {6, -1, 5},  // the last level cannot be played: back to the one before
       {0, +1, 2},  {-4, +1, 2},  // below the collection: from level 1 on
       {7, -1, 5},  {99, -1, 5},  // beyond it: from the last level back
-      // Nothing playable that way: the target (clamped) stays, for the caller
-      // to refuse with its reason.
-      {6, +1, 6},  {1, -1, 1},  {99, +1, 6},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(text.playableLevel(c.target, c.direction), c.found) << c.target << " " << c.direction;
