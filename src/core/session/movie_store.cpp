@@ -66,6 +66,7 @@ StoredMovieReplay MovieStore::replay(const GameState& state, const PackLevel& st
 
 Status MovieStore::save(GameState& state) {
   if (!inMemory_) return saveMovieFile(state);
+  state.moviePlaying = false;  // as a file's save does
   if (const std::optional<int> number = levelOf(state.levelNumber)) {
     keep(*number, historyMoves(state.moveHistory, state.stepCount));
   }

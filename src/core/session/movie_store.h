@@ -42,7 +42,7 @@ class MovieStore {
   // loaded at its start).
   StoredMovieReplay replay(const GameState& state, const PackLevel& start) const;
   // Keeps the history 1..stepCount of state as the movie of state.levelNumber
-  // (a file's save stops playback, as SaveMovie does); an error naming the movie and the reason when it could
+  // and stops playback, as SaveMovie does; an error naming the movie and the reason when it could
   // not be written (the old movie stays).
   Status save(GameState& state);
   // Keeps moves as the movie of level in memory (a paste's solutions).

@@ -29,13 +29,13 @@ PlayerWork::PlayerWork(const std::string& path, RecordsOptions options) : record
 
 void PlayerWork::levelLoaded(std::optional<LevelKey> key) { key_ = std::move(key); }
 
-std::optional<BestCounts> PlayerWork::best(const PackLevel& level, Status& failure) {
+std::optional<BestCounts> PlayerWork::best(const PackLevel* level, Status& failure) {
   failure = Status::ok();
   if (!key_) return std::nullopt;
   const auto found = records_.record(*key_);
   failure = found.status();
   if (!found.isOk() || !found.value()) return std::nullopt;
-  const CheckedRecord checked = checkLevelRecord(*found.value(), &level);
+  const CheckedRecord checked = checkLevelRecord(*found.value(), level);
   if (!checked.problems.empty() && badRecordsTold_.insert(keyText(*key_)).second) {
     std::string message = "The records of this level hold a solution that does not solve it, which is not shown:";
     for (const std::string& problem : checked.problems) message += "\n" + problem;

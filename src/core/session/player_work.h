@@ -40,11 +40,12 @@ class PlayerWork {
   // failed, so that nothing is recorded for a board that is not the level's).
   void levelLoaded(std::optional<LevelKey> key);
   const std::optional<LevelKey>& key() const { return key_; }
-  // The best solutions of the running level (level: as loaded at its start)
-  // among those that replay on it; nothing without a solved record. A stored
-  // best that does not pass its check is not shown, and told in failure once
-  // a run; a records failure comes back there too.
-  std::optional<BestCounts> best(const PackLevel& level, Status& failure);
+  // The best solutions of the running level among those that replay on level
+  // (as loaded at its start; nullptr checks their counts and letters only);
+  // nothing without a solved record. A stored best that does not pass its
+  // check is not shown, and told in failure once a run; a records failure
+  // comes back there too.
+  std::optional<BestCounts> best(const PackLevel* level, Status& failure);
   // Records a solution (move codes 1..8) of the running level.
   Status recordSolution(const std::vector<std::uint16_t>& moves, int pushes, const std::string& date);
 

@@ -49,7 +49,6 @@ void GameSession::completeLevel() {
     if (Status saved = movies_.save(state_); !saved.isOk()) {
       view_.showError("The solution was kept in the records, but its movie could not be saved: " + saved.message());
     }
-    setMode(Mode::MoviePlaying, false);
   }
   setMode(Mode::AutopilotBusy, false);
   view_.stopClock();

@@ -66,7 +66,7 @@ void GameSession::restoreAttempt() {
 
 void GameSession::showBestSolution() {
   Status failure = Status::ok();
-  const std::optional<BestCounts> best = work_->best(loadedLevel_, failure);
+  const std::optional<BestCounts> best = work_->best(&loadedLevel_, failure);
   report(failure);
   view_.showBestSolution(best);
 }

@@ -48,9 +48,10 @@ std::vector<LevelRecord> recordsOf(const std::string& collection) {
 }
 
 std::optional<BestCounts> bestOf(PlayerWork& work) {
-  const auto best = work.best();
-  EXPECT_TRUE(best.isOk()) << best.message();
-  return best.isOk() ? best.value() : std::nullopt;
+  Status failure = Status::ok();
+  const std::optional<BestCounts> best = work.best(nullptr, failure);
+  EXPECT_TRUE(failure.isOk()) << failure.message();
+  return best;
 }
 std::optional<std::string> keptOf(PlayerWork& work) {
   const auto kept = work.keptAttempt();
@@ -318,7 +319,12 @@ TEST(PlayerWork, ARecordsFailureIsToldOnceAndThenTheRecordsAreOff) {
     Call call;
   } calls[] = {
       {"recordSolution", [](PlayerWork& w) { return w.recordSolution({7}, 1, "2024-01-01T00:00:00Z"); }},
-      {"best", [](PlayerWork& w) { return w.best().status(); }},
+      {"best",
+       [](PlayerWork& w) {
+         Status failure = Status::ok();
+         (void)w.best(nullptr, failure);
+         return failure;
+       }},
       {"keepAttempt",
        [](PlayerWork& w) {
          w.attemptChanged();

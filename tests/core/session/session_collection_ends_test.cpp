@@ -6,7 +6,7 @@
 // be played, as they stop at a pack's first and last.
 #include <gtest/gtest.h>
 
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 #include "session_fixture.h"
 
 namespace kratovan {

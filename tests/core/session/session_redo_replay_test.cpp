@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "session/session_key_codes.h"
+#include "game/key_codes.h"
 #include "session_fixture.h"
 
 namespace kratovan {

@@ -163,7 +163,7 @@ TEST(SolverAssistance, StartOnALostPositionTellsWhyWithoutASearch) {
     SCOPED_TRACE(hint ? "hint" : "solve");
     Assistance a;
     Play play(kCorner);
-    ASSERT_TRUE(a.solver.start(hint, play.level, play.state).isOk());
+    ASSERT_TRUE(a.solver.start(hint ? SearchKind::Hint : SearchKind::Solve, play.level, play.state).isOk());
     EXPECT_FALSE(a.solver.searching());
     EXPECT_EQ(a.view.solverMessages(),
               std::vector<std::string>{std::string(hint ? "No hint: this position cannot be solved: "
@@ -190,7 +190,7 @@ TEST(SolverAssistance, StartDoesNothingWhileNoMoveCanBeMade) {
       Assistance a;
       Play play(kTwoPushes);
       c.set(play.state);
-      EXPECT_TRUE(a.solver.start(hint, play.level, play.state).isOk());
+      EXPECT_TRUE(a.solver.start(hint ? SearchKind::Hint : SearchKind::Solve, play.level, play.state).isOk());
       EXPECT_FALSE(a.solver.searching());
       EXPECT_TRUE(a.view.calls.empty());
       EXPECT_EQ(a.solver.takeHint(play.state), std::nullopt);
@@ -202,7 +202,7 @@ TEST(SolverAssistance, ABoardTheSolverRefusesIsAnError) {
   Assistance a;
   Play play(kTwoPushes);
   play.state.playerX = 0;  // the keeper off the board
-  const Status refused = a.solver.start(false, play.level, play.state);
+  const Status refused = a.solver.start(SearchKind::Solve, play.level, play.state);
   EXPECT_FALSE(refused.isOk());
   EXPECT_FALSE(a.solver.searching());
   EXPECT_EQ(a.view.count("solver-timer"), 0);
@@ -228,7 +228,7 @@ TEST(SolverAssistance, ASolutionIsGivenOnlyForThePositionSearched) {
     Assistance a;
     Play play(kWide);
     play.move(KeyRight);  // a walk first: the search starts from the position on the board
-    ASSERT_TRUE(a.solver.start(false, play.level, play.state).isOk());
+    ASSERT_TRUE(a.solver.start(SearchKind::Solve, play.level, play.state).isOk());
     ASSERT_TRUE(a.solver.searching());
     EXPECT_EQ(a.view.count("solver-timer"), 1);
     ASSERT_TRUE(a.view.progress.has_value());
@@ -251,7 +251,7 @@ TEST(SolverAssistance, ASolutionIsGivenOnlyForThePositionSearched) {
 TEST(SolverAssistance, APositionLeftAndComeBackToIsTheSamePosition) {
   Assistance a;
   Play play(kWide);
-  ASSERT_TRUE(a.solver.start(false, play.level, play.state).isOk());
+  ASSERT_TRUE(a.solver.start(SearchKind::Solve, play.level, play.state).isOk());
   play.move(KeyRight);
   play.move(KeyLeft);
   const std::optional<Codes> found = a.finish(play.state);
@@ -262,7 +262,7 @@ TEST(SolverAssistance, APositionLeftAndComeBackToIsTheSamePosition) {
 TEST(SolverAssistance, AHintMarksItsBoxAndTargetAndIsTakenOnce) {
   Assistance a;
   Play play(kTwoBoxes);
-  ASSERT_TRUE(a.solver.start(true, play.level, play.state).isOk());
+  ASSERT_TRUE(a.solver.start(SearchKind::Hint, play.level, play.state).isOk());
   EXPECT_TRUE(a.solver.searching());
   EXPECT_FALSE(a.view.progress.has_value());  // a quick hint shows no progress
   EXPECT_EQ(a.finish(play.state), std::nullopt);
@@ -314,7 +314,7 @@ TEST(SolverAssistance, ASearchThatFindsNothingToPlaySaysWhy) {
     limits.seconds = c.seconds;
     a.solver.setLimits(limits, limits);
     Play play(c.rows);
-    ASSERT_TRUE(a.solver.start(c.hint, play.level, play.state).isOk());
+    ASSERT_TRUE(a.solver.start(c.hint ? SearchKind::Hint : SearchKind::Solve, play.level, play.state).isOk());
     EXPECT_EQ(a.finish(play.state), std::nullopt);
     const std::vector<std::string> messages = a.view.solverMessages();
     ASSERT_EQ(messages.size(), 1u);
@@ -327,7 +327,7 @@ TEST(SolverAssistance, ASearchThatFindsNothingToPlaySaysWhy) {
 TEST(SolverAssistance, AHintOnASolvedPositionShowsNothing) {
   Assistance a;
   Play play(kSolved);
-  ASSERT_TRUE(a.solver.start(true, play.level, play.state).isOk());
+  ASSERT_TRUE(a.solver.start(SearchKind::Hint, play.level, play.state).isOk());
   a.finish(play.state);
   EXPECT_TRUE(a.view.solverMessages().empty());
   EXPECT_FALSE(a.solver.marks(play.level, play.state).hintBox.has_value());
@@ -339,14 +339,14 @@ TEST(SolverAssistance, CancelStopsTheSearchAndTheTimerAndShowsNothing) {
   limits.seconds = kGameSolveSeconds;
   a.solver.setLimits(limits, limits);
   Play play(slowLevel());
-  ASSERT_TRUE(a.solver.start(false, play.level, play.state).isOk());
+  ASSERT_TRUE(a.solver.start(SearchKind::Solve, play.level, play.state).isOk());
   ASSERT_TRUE(a.solver.searching());
   // A beat while it runs shows its progress and gives nothing.
   EXPECT_EQ(a.solver.tick(play.state, true).value(), std::nullopt);
   EXPECT_TRUE(a.view.solverTimerRunning);
   ASSERT_TRUE(a.view.progress.has_value());
   // S again while it runs starts nothing new.
-  ASSERT_TRUE(a.solver.start(false, play.level, play.state).isOk());
+  ASSERT_TRUE(a.solver.start(SearchKind::Solve, play.level, play.state).isOk());
   EXPECT_EQ(a.view.count("solver-timer"), 1);
 
   a.solver.cancel();
