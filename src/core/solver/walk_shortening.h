@@ -15,9 +15,10 @@
 namespace kratovan {
 
 // The work the solver lets one shortening do: cells searched by its walks plus
-// pushes it copies and replays. A few seconds at most on a 64 x 64 level with a
-// thousand pushes; the levels of levels/ never come near it.
-constexpr std::uint64_t kWalkShorteningWork = std::uint64_t{2} << 30;
+// pushes it copies and replays, some 200 million a second here, so about a
+// second at most. A 64 x 64 level with 2,500 pushes needs 8 million; the
+// levels of levels/ need 250,000 at most.
+constexpr std::uint64_t kWalkShorteningWork = std::uint64_t{1} << 28;
 
 struct ShortenedWalks {
   std::vector<Push> pushes;
