@@ -55,6 +55,11 @@ TEST(Solver, SolutionsAreShortOnSimpleLevels) {
   EXPECT_EQ(lurdOfSolution(outcome), "lL");
   const SolveOutcome two = solved(puzzleOf({"########", "#. $  @#", "########"}));
   EXPECT_EQ(lurdOfSolution(two), "llLL");
+  // The search pushes the lower box first and walks back for the upper one
+  // (drddRllluRR, 11 moves); reordering the pushes walks 7.
+  const SolveOutcome reordered =
+      solved(puzzleOf({"########", "#  @   #", "#      #", "## $ .##", "#    $.#", "# # #  #", "########"}));
+  EXPECT_EQ(lurdOfSolution(reordered), "dldRRdR");
 }
 
 TEST(Solver, ExtraBoxesAndGoalsUnderTheKeeper) {
