@@ -1,6 +1,6 @@
-// Solver benchmarks: whole solves of a handful of levels, a hint from every start
-// position of Microban I (the share answered within 250 ms), and how soon a
-// cancel from another thread is answered.
+// Solver benchmarks: whole solves of a handful of levels and of a generated
+// 64 x 64 one, a hint from every start position of Microban I (the share
+// answered within 250 ms), and how soon a cancel from another thread is answered.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/solver/generated_level.h"
 #include "levels/text_collection.h"
 #include "solver/solver.h"
 
@@ -42,8 +43,7 @@ Puzzle levelFile(const std::string& collection, const std::string& number) {
   return puzzleOfText(fileText(kLevels + "/" + collection + "/" + number + ".sok"));
 }
 
-void solveLevel(benchmark::State& state, const std::string& collection, const std::string& number) {
-  const Puzzle puzzle = levelFile(collection, number);
+void solvePuzzle(benchmark::State& state, const Puzzle& puzzle) {
   SolveOutcome last;
   for (auto _ : state) {
     const auto outcome = solve(puzzle, SolverLimits{});
@@ -57,12 +57,25 @@ void solveLevel(benchmark::State& state, const std::string& collection, const st
   state.counters["peak_MB"] = static_cast<double>(last.statistics.peakBytes) / (1 << 20);
 }
 
+void solveLevel(benchmark::State& state, const std::string& collection, const std::string& number) {
+  solvePuzzle(state, levelFile(collection, number));
+}
+
+// The tests' generated 64 x 64 level of 50 boxes: some 4,500 moves, most of the
+// time the search's, the rest the shortening of its walks.
+void solveGenerated64(benchmark::State& state) {
+  const auto puzzle = puzzleFromXsb(test::farGoalsLevel(50));
+  if (!puzzle.isOk()) std::abort();
+  solvePuzzle(state, puzzle.value());
+}
+
 BENCHMARK_CAPTURE(solveLevel, microban01_0059, "microban01", "0059")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(solveLevel, microban01_0111, "microban01", "0111")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(solveLevel, microban01_0144, "microban01", "0144")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(solveLevel, microban01_0153, "microban01", "0153")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(solveLevel, microban02_0104, "microban02", "0104")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(solveLevel, gri_0130, "gri", "0130")->Unit(benchmark::kMillisecond);
+BENCHMARK(solveGenerated64)->Unit(benchmark::kMillisecond);
 
 // One hint for each level of the collection from its start position.
 void BM_hintMicrobanI(benchmark::State& state) {

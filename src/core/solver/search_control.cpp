@@ -34,6 +34,17 @@ StopReason SearchControl::check(std::size_t bytes) {
   return reason_;
 }
 
+bool SearchControl::cancelled(std::size_t bytes) {
+  if (reason_ == StopReason::None && cancel_ && cancel_->load(std::memory_order_relaxed)) stop(StopReason::Cancelled);
+  if (reason_ == StopReason::Cancelled) return true;
+  const double now = seconds();
+  if (progress_ && now >= nextReport_) {
+    nextReport_ = now + kReportEvery;
+    progress_(SolverProgress{expansions_, now, bytes});
+  }
+  return false;
+}
+
 StopReason SearchControl::poll(std::size_t bytes) {
   ++expansions_;
   if (reason_ != StopReason::None) return reason_;

@@ -1,6 +1,7 @@
 // When a solve must stop: its time limit, a cancel flag set by another thread, and
 // the progress reports it sends on the way. The search polls it once per
-// expansion; the flag is read every time, the clock every fourth poll.
+// expansion; the flag is read every time, the clock every fourth poll. The time
+// limit binds the search only, so that one thread always gives one answer.
 #pragma once
 
 #include <atomic>
@@ -28,6 +29,9 @@ class SearchControl {
   StopReason poll(std::size_t bytes);
   // Asks the clock and the flag now.
   StopReason check(std::size_t bytes);
+  // Asks the flag now and sends the progress when it is due, but does not stop
+  // at the time limit: for the work after a search, bounded by its own count.
+  bool cancelled(std::size_t bytes);
   void stop(StopReason reason) {
     if (reason_ == StopReason::None) reason_ = reason;
   }

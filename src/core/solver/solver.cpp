@@ -186,9 +186,12 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
     return finish(outcome);
   }
   if (found.end != SearchEnd::Solved) return finish(limitOutcome(search.reason));
-  const std::vector<Push> pushes =
-      shortenWalks(level, found.pushes, [&] { return control.check(budget.used()) != StopReason::None; });
-  const auto moves = movesOfPushes(level, pushes);
+  // The walks are shortened by a fixed amount of work, not until the clock runs
+  // out: the same search result always gives the same moves.
+  const ShortenedWalks shortened =
+      shortenWalks(level, found.pushes, kWalkShorteningWork, [&] { return control.cancelled(budget.used()); });
+  if (shortened.cancelled) return finish(limitOutcome(StopReason::Cancelled));
+  const auto moves = movesOfPushes(level, shortened.pushes);
   if (!moves) return Status::refused("the solver's pushes cannot be walked: an internal fault");
   const SolutionReplay replay = replaySolution(puzzle, *moves);
   if (!replay.solved) return Status::refused("the solver's solution fails its replay: an internal fault");

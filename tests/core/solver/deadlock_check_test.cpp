@@ -68,6 +68,30 @@ TEST(DeadlockCheck, LeavesLivePositionsAlone) {
   }
 }
 
+TEST(DeadlockCheck, DeadBoxesToSpare) {
+  // Three boxes and two goals: one box may be lost for good, two may not.
+  using Cells = std::vector<std::pair<int, int>>;
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    Cells dead;  // empty: the position is not lost
+  } cases[] = {
+      {"the spare box in a corner", {"#######", "#$    #", "#  $ .#", "# @$ .#", "#######"}, {}},
+      {"two boxes in corners, one more than can be spared",
+       {"#######", "#$   $#", "#  $ .#", "# @  .#", "#######"}, {{1, 1}, {5, 1}}},
+      {"the spare box frozen beside a box on its goal",
+       {"#######", "# $*  #", "#  $  #", "# @ . #", "#######"}, {}},
+      {"two boxes frozen off goals against a wall",
+       {"########", "# $$ . #", "#   $  #", "# @  . #", "########"}, {{2, 1}, {3, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Puzzle position = puzzleOf(c.rows);
+    ASSERT_EQ(boxCountOf(position), 3);
+    EXPECT_EQ(cellsOf(findDeadBoxes(position)), c.dead);
+  }
+}
+
 TEST(DeadlockCheck, NoPositionOfAReferenceSolutionIsDead) {
   namespace fs = std::filesystem;
   int levels = 0, pushes = 0;

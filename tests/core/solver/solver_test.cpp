@@ -9,6 +9,7 @@
 
 #include "solver/solve_report.h"
 #include "solver/solver.h"
+#include "generated_level.h"
 #include "solver_fixtures.h"
 
 namespace kratovan {
@@ -17,8 +18,8 @@ namespace {
 using test::levelFile;
 using test::puzzleOf;
 
-SolveOutcome solved(const Puzzle& puzzle, SolverLimits limits = {}) {
-  const auto outcome = solve(puzzle, limits);
+SolveOutcome solved(const Puzzle& puzzle, SolverLimits limits = {}, const ProgressCallback& progress = {}) {
+  const auto outcome = solve(puzzle, limits, progress);
   EXPECT_TRUE(outcome.isOk()) << outcome.message();
   return outcome.isOk() ? outcome.value() : SolveOutcome{};
 }
@@ -54,6 +55,11 @@ TEST(Solver, SolutionsAreShortOnSimpleLevels) {
   EXPECT_EQ(lurdOfSolution(outcome), "lL");
   const SolveOutcome two = solved(puzzleOf({"########", "#. $  @#", "########"}));
   EXPECT_EQ(lurdOfSolution(two), "llLL");
+  // The search pushes the lower box first and walks back for the upper one
+  // (drddRllluRR, 11 moves); reordering the pushes walks 7.
+  const SolveOutcome reordered =
+      solved(puzzleOf({"########", "#  @   #", "#      #", "## $ .##", "#    $.#", "# # #  #", "########"}));
+  EXPECT_EQ(lurdOfSolution(reordered), "dldRRdR");
 }
 
 TEST(Solver, ExtraBoxesAndGoalsUnderTheKeeper) {
@@ -179,6 +185,66 @@ TEST(Solver, OneThreadGivesTheSameSolutionEveryRun) {
   ASSERT_EQ(first.status, SolveStatus::Solved);
   EXPECT_EQ(first.moves, second.moves);
   EXPECT_EQ(first.statistics.expansions, second.statistics.expansions);
+}
+
+// A 64 x 64 level of 50 boxes whose solution runs to some 4,500 moves, so that
+// shortening its walks after the search is real work. Solved once with a
+// generous limit; the progress reports tell when the search had ended.
+class LargeLevelSolve : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    level_ = puzzleOf(test::farGoalsLevel(50));
+    SolverLimits limits;
+    limits.seconds = kGenerousSeconds;
+    std::vector<SolverProgress> reports;
+    generous_ = solved(level_, limits, [&](const SolverProgress& report) { reports.push_back(report); });
+    // The last report before the last expansion; the next was due 0.1 s later.
+    searchSeconds_ = 0.1;
+    for (const SolverProgress& report : reports) {
+      if (report.expansions < generous_.statistics.expansions) searchSeconds_ = report.seconds + 0.1;
+    }
+  }
+
+  // A limit that leaves the search three times the time it took.
+  static SolverLimits leanLimits() {
+    SolverLimits limits;
+    limits.seconds = 3 * searchSeconds_ + 1;
+    return limits;
+  }
+
+  static constexpr double kGenerousSeconds = 120;
+  static inline Puzzle level_;
+  static inline SolveOutcome generous_;
+  static inline double searchSeconds_ = 0;
+};
+
+TEST_F(LargeLevelSolve, OneThreadGivesOneAnswerWhateverTheTimeLimit) {
+  // The walks are shortened by a fixed amount of work once the search has found
+  // its pushes, not until the clock runs out: any limit that lets the search end
+  // gives the same moves, run after run.
+  ASSERT_EQ(generous_.status, SolveStatus::Solved);
+  ASSERT_EQ(boxCountOf(level_), 50);
+  EXPECT_GT(generous_.moves.size(), 4000u);
+  EXPECT_TRUE(replaySolution(level_, generous_.moves).solved);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    const SolveOutcome lean = solved(level_, leanLimits());
+    ASSERT_EQ(lean.status, SolveStatus::Solved);
+    EXPECT_EQ(lean.moves, generous_.moves);
+    EXPECT_EQ(lean.statistics.expansions, generous_.statistics.expansions);
+  }
+}
+
+TEST_F(LargeLevelSolve, TheTimeReportedIsTheTimeUsed) {
+  // A search that ends early ends the solve early: the shortening does not go
+  // on to the limit, and the time reported is the time used.
+  ASSERT_EQ(generous_.status, SolveStatus::Solved);
+  EXPECT_LT(generous_.statistics.seconds, kGenerousSeconds / 4);
+  const SolverLimits limits = leanLimits();
+  const SolveOutcome lean = solved(level_, limits);
+  ASSERT_EQ(lean.status, SolveStatus::Solved);
+  EXPECT_LT(lean.statistics.seconds, limits.seconds);
+  EXPECT_GT(lean.statistics.seconds, 0);
 }
 
 TEST(Solver, SeveralThreadsRaceAndStopTogether) {
