@@ -9,6 +9,22 @@
 #include "session/open_collection.h"
 
 namespace kratovan {
+namespace {
+
+// A file's size and modification time (ns), which tell that it changed.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(info.st_size),
+                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+}  // namespace
 
 Status Catalog::prepareListing() {
   if (prepared_) return Status::ok();
@@ -29,15 +45,20 @@ ChooserProgress Catalog::chooserProgress(const std::vector<std::string>& files) 
   return shown;
 }
 
-Result<std::optional<CollectionProgress>> Catalog::progressOf(const std::string& file) {
+// A pack's levels are played from its pack name (the file name up to its first
+// dot) followed by ".dat", and recorded under that name, as OpenCollection
+// opens it; its header is the chosen file's.
+Result<std::optional<CollectionProgress>> Catalog::progressOf(const std::string& chosen) {
   if (!records_.on()) return std::optional<CollectionProgress>();
+  const bool text = isTextCollectionName(chosen);
+  const std::string file = text ? chosen : packNameOf(chosen) + ".dat";
   int levels = 0;
-  if (isTextCollectionName(file)) {
+  if (text) {
     const ListedText* text = listedText(file, Hashes::NotNeeded);
     if (!text) return std::optional<CollectionProgress>();
     levels = text->levelCount;
   } else {
-    const auto header = readPackHeaderFile(file);
+    const auto header = readPackHeaderFile(chosen);
     if (!header.isOk()) return std::optional<CollectionProgress>();
     levels = header.value().levelCount;
   }
@@ -56,13 +77,12 @@ Result<std::optional<CollectionProgress>> Catalog::progressOf(const std::string&
 Result<std::optional<std::string>> Catalog::lastCollection() { return records_.lastCollection(); }
 
 const Catalog::ListedText* Catalog::listedText(const std::string& file, Hashes hashes) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) return nullptr;
-  const std::int64_t modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  const std::optional<FileStamp> stamp = stampOf(file);
+  if (!stamp) return nullptr;
   ListedText& listed = texts_[file];
-  const bool changed = listed.size != static_cast<std::uint64_t>(info.st_size) || listed.modified != modified;
+  const bool changed = listed.size != stamp->size || listed.modified != stamp->modified;
   if (!changed && listed.readable && (hashes == Hashes::NotNeeded || listed.boardHashes)) return &listed;
-  listed = ListedText{static_cast<std::uint64_t>(info.st_size), modified, false, 0, std::nullopt};
+  listed = ListedText{stamp->size, stamp->modified, false, 0, std::nullopt};
   const auto read = PlayableCollection::readFile(file);
   if (!read.isOk()) return nullptr;
   listed.readable = true;
@@ -87,9 +107,12 @@ std::optional<LevelKey> Catalog::keyOf(const std::string& file, int number) {
     const std::string& hash = (*text->boardHashes)[static_cast<std::size_t>(number - 1)];
     return hash.empty() ? std::nullopt : std::optional<LevelKey>(LevelKey{file, number, hash});
   }
-  const std::string name = file + '\n' + std::to_string(number);
-  auto known = packLevelKeys_.find(name);
-  if (known == packLevelKeys_.end()) known = packLevelKeys_.emplace(name, packLevelKey(file, number)).first;
+  const std::optional<FileStamp> stamp = stampOf(file);
+  if (!stamp) return std::nullopt;
+  ListedPack& pack = packs_[file];
+  if (pack.size != stamp->size || pack.modified != stamp->modified) pack = ListedPack{stamp->size, stamp->modified, {}};
+  auto known = pack.keys.find(number);
+  if (known == pack.keys.end()) known = pack.keys.emplace(number, packLevelKey(file, number)).first;
   return known->second;
 }
 

@@ -69,13 +69,20 @@ class Catalog {
   };
   enum class Hashes { NotNeeded, Needed };
   const ListedText* listedText(const std::string& file, Hashes hashes);
-  // The records key of level number of file; nothing when it cannot be read.
+  // A pack's level keys, each read once while the pack keeps its size and age.
+  struct ListedPack {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::map<int, std::optional<LevelKey>> keys;
+  };
+  // The records key of level number of file (a pack's records name, or a text
+  // collection); nothing when it cannot be read.
   std::optional<LevelKey> keyOf(const std::string& file, int number);
 
   PlayRecords& records_;
   bool prepared_ = false;
   std::map<std::string, ListedText> texts_;                          // by file name
-  std::map<std::string, std::optional<LevelKey>> packLevelKeys_;  // by "file\nnumber"
+  std::map<std::string, ListedPack> packs_;    // by records name
 };
 
 }  // namespace kratovan

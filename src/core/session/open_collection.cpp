@@ -81,13 +81,18 @@ Result<LevelCaptions> OpenCollection::load(GameState& state, int number) const {
   return LevelCaptions{level->author, level->title};
 }
 
+// With none that way, the nearest the other way: the first or the last level
+// that can be played.
 int OpenCollection::playableLevel(int target, int direction) const {
   if (!text_) return target;
   const int count = text_->levelCount();
-  for (int n = std::clamp(target, 1, std::max(count, 1)); n >= 1 && n <= count; n += direction) {
-    if (text_->level(n)) return n;
+  const int start = std::clamp(target, 1, std::max(count, 1));
+  for (const int step : {direction, -direction}) {
+    for (int n = start; n >= 1 && n <= count; n += step) {
+      if (text_->level(n)) return n;
+    }
   }
-  return std::clamp(target, 1, std::max(count, 1));
+  return start;
 }
 
 bool OpenCollection::playable(int number) const { return !text_ || text_->level(number); }

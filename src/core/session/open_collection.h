@@ -61,7 +61,8 @@ class OpenCollection {
   // text level that cannot be played is refused and the board stays.
   Result<LevelCaptions> load(GameState& state, int number) const;
   // The playable level nearest target (clamped to the levels) in direction
-  // (+1 or -1); target itself for a pack, whose levels all count as playable.
+  // (+1 or -1), else the nearest the other way; target itself for a pack,
+  // whose levels all count as playable.
   int playableLevel(int target, int direction) const;
   bool playable(int number) const;
   // The level's records key; nothing when it cannot be read or played. A

@@ -157,12 +157,9 @@ TEST(Catalog, AnEditedLevelStopsCountingInTheNextRun) {
 }
 
 // The same within one run, as the chooser is opened again after the player
-// changed the file: a text collection is read again, and a pack should be too.
-// DISABLED: Catalog::keyOf keeps a pack level's key for the whole run (by file
-// name and number, whatever the file's size or age), so an edited pack level
-// goes on counting its old solve until the program starts again, while its
-// level count is read afresh; a text collection's keys are read again.
-TEST(Catalog, DISABLED_AnEditedPackLevelStopsCountingInTheSameRun) {
+// changed the file: a pack's level keys are read again, as a text
+// collection's are.
+TEST(Catalog, AnEditedPackLevelStopsCountingInTheSameRun) {
   test::TempWorkDir dir;
   writeCollection("p.dat", {kOne, kTwo, kThree});
   solve("p.dat", 2);
@@ -175,11 +172,8 @@ TEST(Catalog, DISABLED_AnEditedPackLevelStopsCountingInTheSameRun) {
 
 // A pack file named with a further dot ("my.pack.dat") plays the levels of
 // "my.dat" and records them under "my.dat", as the game reads its levels from
-// the pack name followed by ".dat".
-// DISABLED: Catalog::progressOf looks for the records under the file name
-// listed ("my.pack.dat") and reads its levels from that file, so the chooser
-// shows none of the solves made after choosing it.
-TEST(Catalog, DISABLED_APackNamedWithAFurtherDotShowsTheSolvesMadeOnIt) {
+// the pack name followed by ".dat": the chooser shows those solves.
+TEST(Catalog, APackNamedWithAFurtherDotShowsTheSolvesMadeOnIt) {
   test::TempWorkDir dir;
   writeCollection("my.dat", {kOne, kTwo});
   writeCollection("my.pack.dat", {kOne, kTwo});

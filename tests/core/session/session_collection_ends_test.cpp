@@ -98,13 +98,9 @@ TEST(SessionCollectionEnds, AllButTheLastSolvedResumesAtTheLast) {
   }
 }
 
-// Levels 1, 2, 5 and 6 cannot be played: 3 and 4 are the first and the last.
-// DISABLED: OpenCollection::playableLevel gives the target itself when no level
-// that way can be played, and GameSession::goToLevel starts it: P on level 3
-// (target 2, looking down) and N on level 4 (target 5, looking up, as 5 is not
-// the last) go to a level that cannot be played, which is refused in a second
-// error box, and the level shown becomes that number over the old board.
-TEST(SessionCollectionEnds, DISABLED_TheKeysStopAtTheFirstAndLastPlayableLevel) {
+// Levels 1, 2, 5 and 6 cannot be played: 3 and 4 are the first and the last,
+// where the keys stop without a word.
+TEST(SessionCollectionEnds, TheKeysStopAtTheFirstAndLastPlayableLevel) {
   SessionFixture f;
   const std::string bad = "#####\n#@@.#\n#####\n", good = "#####\n#@$.#\n#####\n";
   test::writeBytes("gaps.sok", bad + "\n" + bad + "\n" + good + "\n" + good + "\n" + bad + "\n" + bad);
