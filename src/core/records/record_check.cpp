@@ -75,13 +75,10 @@ Status checkSolutionOnLevel(const SolutionRecord& solution, const PackLevel& lev
     return Status::refused(countText(solution.moves, "move") + " are more than the " + std::to_string(capacity) +
                            " the level's history holds");
   }
-  GameState state;
-  state.board = level.board;
-  state.playerX = level.keeperX;
-  state.playerY = level.keeperY;
-  state.gameActive = true;
-  state.titleShown = false;
-  const auto replay = replayMoves(state, movesOfPlainLurd(solution.lurd), true);
+  const auto state = gameStateOf(level);
+  state->gameActive = true;
+  state->titleShown = false;
+  const auto replay = replayMoves(*state, movesOfPlainLurd(solution.lurd), true);
   if (!replay.isOk()) return Status::refused("on the level, " + replay.message());
   if (!replay.value().solved) return Status::refused("the moves do not solve the level");
   if (replay.value().unusedMoves > 0) {
