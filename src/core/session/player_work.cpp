@@ -49,7 +49,7 @@ std::optional<BestCounts> PlayerWork::best(const PackLevel& level, Status& failu
 Status PlayerWork::recordSolution(const std::vector<std::uint16_t>& moves, int pushes, const std::string& date) {
   const auto lurd = lurdOfMoveCodes(moves);
   if (!key_ || !lurd.isOk() || lurd.value().empty()) return Status::ok();
-  return records_.recordSolution(*key_, SolutionRecord{lurd.value(), static_cast<int>(moves.size()), pushes, date});
+  return records_.recordSolution(*key_, SolutionRecord{lurd.value(), static_cast<int>(moves.size()), pushes, date, false});
 }
 
 void PlayerWork::attemptChanged() { changed_ = true; }
