@@ -19,10 +19,11 @@ MoveResult GameSession::replayTo(int step, bool& newMove) {
   SilentView silent;
   MoveResult result;
   newMove = false;
+  const int before = state_.stepCount;
   while (state_.stepCount > step) {
-    const int before = state_.stepCount;
+    const int was = state_.stepCount;
     kratovan::undoMove(state_, pushPlanner_->boxSelected, silent);
-    if (state_.stepCount == before) break;  // undo is locked
+    if (state_.stepCount == was) break;  // undo is locked
   }
   while (state_.stepCount < step) {
     const int next = state_.stepCount + 1;
@@ -31,8 +32,14 @@ MoveResult GameSession::replayTo(int step, bool& newMove) {
     newMove = !isAccepted(result.outcome) || state_.moveHistory.at(next) != code;
     if (newMove || result.solved) break;
   }
-  view_.redrawBoard(true);
-  writeCounterCaptions(state_, view_);
+  // In the order of a single undo (the counters, then the board) or move.
+  if (state_.stepCount < before) {
+    writeCounterCaptions(state_, view_);
+    view_.redrawBoard(true);
+  } else {
+    view_.redrawBoard(true);
+    writeCounterCaptions(state_, view_);
+  }
   return result;
 }
 
