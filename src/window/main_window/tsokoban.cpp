@@ -175,6 +175,15 @@ bool Tsokoban::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  // So is the wheel over any of the window's controls; a turn with Ctrl goes
+  // on to the control under it.
+  if (event->type() == QEvent::Wheel) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      wheelEvent(static_cast<QWheelEvent*>(event));
+      return event->isAccepted();
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 
