@@ -73,8 +73,11 @@ std::string collectionFileName(const std::string& name) {
   return name.find('.') == std::string::npos ? name + ".dat" : name;
 }
 
+// "moves/pushes", with " helped" for a solution the player finished from the
+// solver's; "-" for none.
 std::string countsOf(const std::optional<SolutionRecord>& solution) {
-  return solution ? std::to_string(solution->moves) + "/" + std::to_string(solution->pushes) : "-";
+  if (!solution) return "-";
+  return std::to_string(solution->moves) + "/" + std::to_string(solution->pushes) + (solution->helped ? " helped" : "");
 }
 
 // Reports each best that checkLevelRecord dropped from the record of key.

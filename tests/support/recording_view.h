@@ -5,7 +5,8 @@
 // questions (the pack chosen, the save answer) as the test sets them up. The
 // save question is recorded by its level and step counts (its pushes and its
 // default answer are kept in lastQuestion); the best solutions shown are kept
-// in shown["best"] ("moves/pushes", empty for none) and not recorded as calls.
+// in shown["best"] ("moves/pushes", empty for none) and not recorded as calls;
+// the notice shown is kept in shown["notice"].
 // The solver's timer, messages and the deadlock sound are recorded; its progress
 // is kept as shown.
 #pragma once
@@ -148,6 +149,13 @@ class RecordingSessionView : public SessionView {
     shown["best"] = best ? std::to_string(best->moves) + "/" + std::to_string(best->pushes) : "";
   }
   void showError(const std::string& message) override { calls.push_back("error=" + message); }
+  // The notice shown now is kept in shown["notice"] (empty once cleared), and
+  // recorded as "notice=text" or "notice-moment=text".
+  void showNotice(const std::string& text, NoticeLength length) override {
+    calls.push_back((length == NoticeLength::Moment ? "notice-moment=" : "notice=") + text);
+    shown["notice"] = text;
+  }
+  void clearNotice() override { shown["notice"] = ""; }
   void autopilotPause() override {
     calls.push_back("pause");
     ++pauses;

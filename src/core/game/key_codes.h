@@ -39,6 +39,13 @@ enum KeyCode : int {
   KeyExit = 0x1002,   // Ctrl+Q, as EXIT
   KeyPaste = 0x1010,  // Ctrl+V, Shift+Insert: play the levels on the clipboard
   KeyCopy = 0x1011,   // Ctrl+C, Ctrl+Insert: copy the level being played
+  // --- undo and redo by more than one move: back to the end of the push before
+  // the last box moved, on to the end of the next box's pushes, to the start,
+  // to the end of what can be redone
+  KeyUndoPush = 0x1020,  // Ctrl+Backspace
+  KeyRedoPush = 0x1021,  // Ctrl+Shift+Backspace
+  KeyUndoAll = 0x1022,   // Ctrl+Home
+  KeyRedoAll = 0x1023,   // Ctrl+End
   // --- keys the game does nothing with, but which still reach it (on the title
   // screen any key opens a pack); KeyOther for any key without a code here
   KeyShift = 16,

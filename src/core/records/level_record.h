@@ -1,5 +1,6 @@
 // The values the records database keeps per level: its key (collection file,
-// level number, board hash), its best solutions and its last attempt. Plain
+// level number, board hash), its best solutions and its last attempt with its
+// marks. Plain
 // data shared by the database, the game and kratovan-tool; no I/O here.
 #pragma once
 
@@ -22,14 +23,27 @@ struct LevelKey {
 };
 
 // A solution as LURD (plain letters: lower case walks, upper case pushes) with
-// its counts and the date it was found (ISO 8601).
+// its counts and the date it was found (ISO 8601). Helped: the player finished
+// a solution the solver had found (its moves replayed by redo), rather than
+// finding it alone.
 struct SolutionRecord {
   std::string lurd;
   int moves = 0;
   int pushes = 0;
   std::string date;
+  bool helped = false;
 
   friend bool operator==(const SolutionRecord&, const SolutionRecord&) = default;
+};
+
+// Where in its last attempt the player was: the moves made (0..its moves; the
+// rest can be redone), and the first move that came from a solver's solution
+// (1..; 0 when none did).
+struct AttemptMarks {
+  int position = 0;
+  int solverFrom = 0;
+
+  friend bool operator==(const AttemptMarks&, const AttemptMarks&) = default;
 };
 
 // Everything kept for one level.
@@ -39,6 +53,7 @@ struct LevelRecord {
   std::optional<SolutionRecord> bestByMoves;   // fewest moves, then fewest pushes
   std::optional<SolutionRecord> bestByPushes;  // fewest pushes, then fewest moves
   std::optional<std::string> attempt;          // LURD of the last attempt
+  AttemptMarks attemptMarks;                   // of the last attempt (none without one)
 };
 
 // Which bests a recorded solution replaced.

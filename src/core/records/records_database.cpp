@@ -4,13 +4,16 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 #include <sys/stat.h>
 
 namespace kratovan {
 namespace {
 
-// Version 1: one row per level key, one row per collection for resuming.
+// Version 1: one row per level key, one row per collection for resuming. A new
+// file is made at version 1 and then taken through every upgrade step, as an
+// old file is, so that both end with the same tables.
 const char* const kCreateSchema =
     "CREATE TABLE level_records ("
     " collection TEXT NOT NULL,"
@@ -24,39 +27,58 @@ const char* const kCreateSchema =
     "CREATE TABLE collections ("
     " collection TEXT NOT NULL PRIMARY KEY,"
     " last_level INTEGER NOT NULL,"
-    " played_order INTEGER NOT NULL);"
-    "PRAGMA user_version = 1;";
+    " played_order INTEGER NOT NULL);";
+
+// The steps from each version to the next: kUpgradeSteps[v - 1] takes a file of
+// version v to version v + 1. Each keeps every row; the columns it adds read as
+// their defaults in rows written before.
+// 1 -> 2: whether each best was finished from a solver's solution (helped), and
+// where in its last attempt the player was and from which move on the attempt
+// holds a solver's solution.
+const char* const kUpgradeTo2 =
+    "ALTER TABLE level_records ADD COLUMN by_moves_helped INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE level_records ADD COLUMN by_pushes_helped INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE level_records ADD COLUMN attempt_position INTEGER;"
+    "ALTER TABLE level_records ADD COLUMN attempt_solver_from INTEGER;";
+const char* const kUpgradeSteps[] = {kUpgradeTo2};
+static_assert(std::size(kUpgradeSteps) == RecordsDatabase::kSchemaVersion - 1,
+              "one upgrade step for each version after the first");
 
 // The columns rowRecord reads, in this order.
 const char* const kSelectRecord =
     "SELECT collection, level, board_hash, solved,"
     " by_moves_lurd, by_moves_moves, by_moves_pushes, by_moves_date,"
-    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date, attempt_lurd"
+    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date, attempt_lurd,"
+    " by_moves_helped, by_pushes_helped, attempt_position, attempt_solver_from"
     " FROM level_records WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
 const char* const kSelectRecords =
     "SELECT collection, level, board_hash, solved,"
     " by_moves_lurd, by_moves_moves, by_moves_pushes, by_moves_date,"
-    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date, attempt_lurd"
+    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date, attempt_lurd,"
+    " by_moves_helped, by_pushes_helped, attempt_position, attempt_solver_from"
     " FROM level_records WHERE ?1 = '' OR collection = ?1 ORDER BY collection, level, board_hash";
 
 const char* const kWriteBests =
     "INSERT INTO level_records (collection, level, board_hash, solved,"
     " by_moves_lurd, by_moves_moves, by_moves_pushes, by_moves_date,"
-    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date)"
-    " VALUES (?1, ?2, ?3, 1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"
+    " by_pushes_lurd, by_pushes_moves, by_pushes_pushes, by_pushes_date, by_moves_helped, by_pushes_helped)"
+    " VALUES (?1, ?2, ?3, 1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)"
     " ON CONFLICT (collection, level, board_hash) DO UPDATE SET solved = 1,"
     " by_moves_lurd = excluded.by_moves_lurd, by_moves_moves = excluded.by_moves_moves,"
     " by_moves_pushes = excluded.by_moves_pushes, by_moves_date = excluded.by_moves_date,"
     " by_pushes_lurd = excluded.by_pushes_lurd, by_pushes_moves = excluded.by_pushes_moves,"
-    " by_pushes_pushes = excluded.by_pushes_pushes, by_pushes_date = excluded.by_pushes_date";
+    " by_pushes_pushes = excluded.by_pushes_pushes, by_pushes_date = excluded.by_pushes_date,"
+    " by_moves_helped = excluded.by_moves_helped, by_pushes_helped = excluded.by_pushes_helped";
 
 const char* const kSelectSolved =
     "SELECT solved FROM level_records WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
 const char* const kSaveAttempt =
-    "INSERT INTO level_records (collection, level, board_hash, attempt_lurd) VALUES (?1, ?2, ?3, ?4)"
-    " ON CONFLICT (collection, level, board_hash) DO UPDATE SET attempt_lurd = excluded.attempt_lurd";
+    "INSERT INTO level_records (collection, level, board_hash, attempt_lurd, attempt_position, attempt_solver_from)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+    " ON CONFLICT (collection, level, board_hash) DO UPDATE SET attempt_lurd = excluded.attempt_lurd,"
+    " attempt_position = excluded.attempt_position, attempt_solver_from = excluded.attempt_solver_from";
 const char* const kForgetAttempt =
-    "UPDATE level_records SET attempt_lurd = NULL WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
+    "UPDATE level_records SET attempt_lurd = NULL, attempt_position = NULL, attempt_solver_from = NULL WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
 const char* const kSelectAttempt =
     "SELECT attempt_lurd FROM level_records WHERE collection = ?1 AND level = ?2 AND board_hash = ?3";
 
@@ -104,10 +126,17 @@ void bindSolution(SqliteStatement& statement, int first, const std::optional<Sol
       .bind(first + 3, solution->date);
 }
 
-std::optional<SolutionRecord> solutionAt(const SqliteStatement& row, int first) {
+// The solution in columns first..first + 3 of row, helped as column helped says.
+std::optional<SolutionRecord> solutionAt(const SqliteStatement& row, int first, int helped) {
   if (row.isNull(first)) return std::nullopt;
   return SolutionRecord{row.text(first), clampToInt(row.integer(first + 1)), clampToInt(row.integer(first + 2)),
-                        row.text(first + 3)};
+                        row.text(first + 3), row.integer(helped) != 0};
+}
+
+// A mark of the attempt read back: within 0..the attempt's moves, 0 when none.
+int attemptMark(const SqliteStatement& row, int column, const std::string& attempt) {
+  if (row.isNull(column)) return 0;
+  return static_cast<int>(std::clamp<long long>(row.integer(column), 0, static_cast<long long>(attempt.size())));
 }
 
 // The record in the current row of kSelectRecord or kSelectRecords.
@@ -115,9 +144,12 @@ LevelRecord rowRecord(const SqliteStatement& row) {
   LevelRecord record;
   record.key = LevelKey{row.text(0), clampToInt(row.integer(1)), row.text(2)};
   record.solved = row.integer(3) != 0;
-  record.bestByMoves = solutionAt(row, 4);
-  record.bestByPushes = solutionAt(row, 8);
-  if (!row.isNull(12)) record.attempt = row.text(12);
+  record.bestByMoves = solutionAt(row, 4, 13);
+  record.bestByPushes = solutionAt(row, 8, 14);
+  if (!row.isNull(12)) {
+    record.attempt = row.text(12);
+    record.attemptMarks = AttemptMarks{attemptMark(row, 15, *record.attempt), attemptMark(row, 16, *record.attempt)};
+  }
   return record;
 }
 
@@ -245,17 +277,32 @@ Status RecordsDatabase::prepareSchema() {
   if (Status newer = checkNotNewer(path(), version.value()); !newer.isOk()) return newer;
   if (Status integrity = checkIntegrity(connection_); !integrity.isOk()) return integrity;
   if (version.value() == kSchemaVersion) return Status::ok();
+  // The whole upgrade is one transaction: a kill leaves the file as it was.
   return inTransaction(connection_, kBeginWrite, [this]() -> Status {
-    // Read again under the write lock: another program may have created it.
+    // Read again under the write lock: another program may have created or
+    // upgraded it meanwhile.
     const Result<int> now = userVersion(connection_);
     if (!now.isOk()) return now.status();
-    if (now.value() != 0) return checkNotNewer(path(), now.value());
-    auto tables = singleValue<long long>(connection_.prepare("SELECT COUNT(*) FROM sqlite_schema"),
-                                         [](const SqliteStatement& row) { return std::optional(row.integer(0)); });
-    if (!tables.isOk()) return tables.status();
-    if (tables.value().value_or(0) != 0) return recordsFileError(path(), "holds other data than records", StatusCode::kCorrupt);
-    return connection_.execute(kCreateSchema);
+    if (now.value() == kSchemaVersion) return Status::ok();
+    if (Status newer = checkNotNewer(path(), now.value()); !newer.isOk()) return newer;
+    int at = now.value();
+    if (at == 0) {
+      if (Status created = createFirstVersion(); !created.isOk()) return created;
+      at = 1;
+    }
+    for (; at < kSchemaVersion; ++at) {
+      if (Status step = connection_.execute(kUpgradeSteps[at - 1]); !step.isOk()) return step;
+    }
+    return connection_.execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
   });
+}
+
+Status RecordsDatabase::createFirstVersion() {
+  auto tables = singleValue<long long>(connection_.prepare("SELECT COUNT(*) FROM sqlite_schema"),
+                                       [](const SqliteStatement& row) { return std::optional(row.integer(0)); });
+  if (!tables.isOk()) return tables.status();
+  if (tables.value().value_or(0) != 0) return recordsFileError(path(), "holds other data than records", StatusCode::kCorrupt);
+  return connection_.execute(kCreateSchema);
 }
 
 Result<std::optional<LevelRecord>> RecordsDatabase::readRecord(const LevelKey& key) {
@@ -271,6 +318,8 @@ Status RecordsDatabase::writeBests(const LevelKey& key, const LevelRecord& recor
   bindKey(statement.value(), key);
   bindSolution(statement.value(), 4, record.bestByMoves);
   bindSolution(statement.value(), 8, record.bestByPushes);
+  statement.value().bind(12, static_cast<long long>(record.bestByMoves && record.bestByMoves->helped ? 1 : 0));
+  statement.value().bind(13, static_cast<long long>(record.bestByPushes && record.bestByPushes->helped ? 1 : 0));
   return statement.value().run();
 }
 
@@ -317,13 +366,21 @@ Result<int> RecordsDatabase::solvedCount(const std::vector<LevelKey>& levels) {
   return count;
 }
 
-Status RecordsDatabase::saveAttempt(const LevelKey& key, const std::string& lurd) {
+Status RecordsDatabase::saveAttempt(const LevelKey& key, const std::string& lurd, const AttemptMarks& marks) {
   if (Status valid = checkKey(key); !valid.isOk()) return valid;
   if (!isPlainLurd(lurd)) return Status::invalidArgument("An attempt is kept as plain LURD letters");
+  const auto moves = static_cast<long long>(lurd.size());
+  if (marks.position < 0 || marks.position > moves || marks.solverFrom < 0 || marks.solverFrom > moves) {
+    return Status::invalidArgument("An attempt's position and the solver's first move lie within its moves");
+  }
   auto statement = connection_.prepare(lurd.empty() ? kForgetAttempt : kSaveAttempt);
   if (!statement.isOk()) return statement.status();
   bindKey(statement.value(), key);
-  if (!lurd.empty()) statement.value().bind(4, lurd);
+  if (!lurd.empty()) {
+    statement.value().bind(4, lurd).bind(5, static_cast<long long>(marks.position));
+    if (marks.solverFrom > 0) statement.value().bind(6, static_cast<long long>(marks.solverFrom));
+    else statement.value().bindNull(6);
+  }
   return statement.value().run();
 }
 

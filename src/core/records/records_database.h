@@ -1,8 +1,10 @@
 // The records database: one SQLite file per working directory holding, per
-// level, whether it is solved, its best solutions by moves and by pushes and its
-// last attempt, and what resuming needs (the last collection played, and per
+// level, whether it is solved, its best solutions by moves and by pushes (each
+// marked when it was finished from a solver's solution) and its last attempt
+// with the move the player was at, and what resuming needs (the last collection played, and per
 // collection its last level). Every write is one transaction, committed durably,
-// so a kill at any moment leaves the old record or the new one. A damaged or
+// so a kill at any moment leaves the old record or the new one. A file of an
+// older version is upgraded in one transaction, keeping every row. A damaged or
 // locked file, or one from a newer version, comes back as an error Status naming
 // the file; a newer file is never written. Used by the game and kratovan-tool.
 #pragma once
@@ -25,7 +27,8 @@ struct RecordsOptions {
 class RecordsDatabase {
  public:
   // The schema version this program reads and writes (PRAGMA user_version).
-  static constexpr int kSchemaVersion = 1;
+  // Version 2 added the helped marks of the bests and the attempt's marks.
+  static constexpr int kSchemaVersion = 2;
 
   // Opens the records file at path, creating it (and its tables) when it does
   // not exist. An error, naming the file, for a path that is not a regular file,
@@ -55,9 +58,9 @@ class RecordsDatabase {
   // How many of the given levels (a collection's current levels) are solved.
   Result<int> solvedCount(const std::vector<LevelKey>& levels);
 
-  // Keeps lurd as the level's last attempt (plain LURD as for solutions); an
-  // empty lurd forgets it.
-  Status saveAttempt(const LevelKey& key, const std::string& lurd);
+  // Keeps lurd as the level's last attempt (plain LURD as for solutions) with
+  // its marks, each within 0..its moves; an empty lurd forgets it.
+  Status saveAttempt(const LevelKey& key, const std::string& lurd, const AttemptMarks& marks = {});
 
   // The level's last attempt, or nothing.
   Result<std::optional<std::string>> attempt(const LevelKey& key);
@@ -79,7 +82,10 @@ class RecordsDatabase {
 
  private:
   explicit RecordsDatabase(SqliteConnection connection) : connection_(std::move(connection)) {}
+  // Creates the tables of a new file, or upgrades an older one step by step.
   Status prepareSchema();
+  // The tables of version 1 in a file that holds none.
+  Status createFirstVersion();
   Result<std::optional<LevelRecord>> readRecord(const LevelKey& key);
   Status writeBests(const LevelKey& key, const LevelRecord& record);
 

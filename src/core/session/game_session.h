@@ -3,7 +3,9 @@
 // timer's beat, and runs the game's handlers: which key acts when, moves, undo
 // and redo, starting and stepping levels, opening a collection, completion
 // with the save question, presses on board cells with the autopilot's walks
-// and push sequences, and the movie panel. What it does not own it asks a
+// and push sequences, the movie panel, and undo and redo by push and all the
+// way (with the solver's solution handed to the game as redo, and a resumed
+// level replayed to where the player was). What it does not own it asks a
 // collaborator for: the collection being played (OpenCollection), where its
 // movies are kept (MovieStore), the player's records and attempts
 // (PlayerWork), what the chooser shows (Catalog), and Solve, Hint and the
@@ -78,8 +80,9 @@ class GameSession : private AutopilotDriver {
   // --- keys and levels
   // A key (a code of game/key_codes.h)
   // reaching the game: the title screen opens a pack first; arrows, Backspace,
-  // redo, Enter and the keys to other levels act unless a sequence or the movie
-  // panel holds the lock; keypad plus and minus always step the level number.
+  // redo, undo and redo by push and all the way, Enter and the keys to other
+  // levels act unless a sequence or the movie panel holds the lock; keypad plus
+  // and minus always step the level number.
   void keyDown(int key, KeySource source);
   // Starts (or restarts) the level shown.
   void startLevel();
@@ -166,6 +169,21 @@ class GameSession : private AutopilotDriver {
   // --- redo and the keys to other levels (session_redo.cpp)
   void redoMove();
   Status goToLevel(int target);
+
+  // --- more than one move at once (session_history.cpp)
+  // Takes the game back, or on by redo, to history entry step, drawing the
+  // board and writing the counters once at the end and playing no sound; the
+  // result of the last move made on, and whether it was a new move.
+  MoveResult replayTo(int step, bool& newMove);
+  // Undo and redo by keys, to history entry step.
+  void undoTo(int step);
+  void redoTo(int step);
+  // Back on the game panel from a solver's solution: the position where S was
+  // pressed, with the solution's moves ready for redo.
+  void takeOverSolution(const ShownSolution& solution);
+  // The level resumed is the one last played: its attempt goes on from where
+  // the player was.
+  void resumeAttempt();
 
   // --- levels (session_levels.cpp)
   Status startShownLevel();

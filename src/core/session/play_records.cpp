@@ -49,8 +49,8 @@ Status PlayRecords::recordSolution(const LevelKey& key, const SolutionRecord& so
   });
 }
 
-Status PlayRecords::saveAttempt(const LevelKey& key, const std::string& lurd) {
-  return write([&](RecordsDatabase& db) { return db.saveAttempt(key, lurd); });
+Status PlayRecords::saveAttempt(const LevelKey& key, const std::string& lurd, const AttemptMarks& marks) {
+  return write([&](RecordsDatabase& db) { return db.saveAttempt(key, lurd, marks); });
 }
 
 Status PlayRecords::setLastPlayed(const std::string& collection, int level) {

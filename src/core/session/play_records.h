@@ -24,7 +24,7 @@ class PlayRecords {
   // Each call below returns its failure only the first time; once the records
   // are off it does nothing and gives no value.
   Status recordSolution(const LevelKey& key, const SolutionRecord& solution);
-  Status saveAttempt(const LevelKey& key, const std::string& lurd);
+  Status saveAttempt(const LevelKey& key, const std::string& lurd, const AttemptMarks& marks = {});
   Status setLastPlayed(const std::string& collection, int level);
   Result<std::optional<LevelRecord>> record(const LevelKey& key);
   Result<std::optional<std::string>> attempt(const LevelKey& key);

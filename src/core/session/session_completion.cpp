@@ -36,7 +36,8 @@ void GameSession::completeLevel() {
   // The older solution first: of two equal ones it keeps its date.
   if (!movie.solution.empty()) report(work_->recordSolution(movie.solution, movie.pushes, movie.date));
   report(work_->recordSolution(historyMoves(state_.moveHistory, state_.stepCount), state_.pushCount,
-                               currentIsoUtcDate()));
+                               currentIsoUtcDate(), work_->helped(state_.stepCount)));
+  view_.clearNotice();
   showBestSolution();
   const SaveQuestion question{state_.levelNumber,          std::to_string(state_.stepCount),
                               std::to_string(state_.pushCount), stored,

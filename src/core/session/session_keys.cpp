@@ -1,11 +1,13 @@
 // The key handler's rules: on the title screen the first key opens a pack and is
 // then acted on (a key that moves to another level only opens it); arrows,
-// Backspace, redo, Enter and the keys to other levels act while no sequence runs
+// Backspace, redo, undo and redo by push and all the way, Enter and the keys to
+// other levels act while no sequence runs
 // and the game panel is shown, or always for a synthesized key; on the movie
 // panel Enter reloads the movie and the keys to other levels load theirs; keypad
 // plus and minus step the level number in every mode. S and H start the
 // solver's searches on the game panel; a key that changes the position (and
 // Escape) stops a running search first.
+#include "game/push_steps.h"
 #include "game/rules.h"
 #include "game/undo.h"
 #include "navigation/push_planner.h"
@@ -36,8 +38,13 @@ std::optional<int> levelTargetOf(int key, int shown, int count) {
 
 // The keys that stop a running search: those that change the position on the
 // board, and Escape.
+bool isBatchKey(int key) {
+  return key == KeyUndoPush || key == KeyRedoPush || key == KeyUndoAll || key == KeyRedoAll;
+}
+
 bool stopsSearch(int key, bool toLevel) {
-  return isArrowKey(key) || key == KeyBackspace || key == KeyRedo || key == KeyEnter || key == KeyEscape || toLevel;
+  return isArrowKey(key) || key == KeyBackspace || key == KeyRedo || isBatchKey(key) || key == KeyEnter ||
+         key == KeyEscape || toLevel;
 }
 
 }  // namespace
@@ -53,6 +60,7 @@ Status GameSession::handleKey(int key, KeySource source) {
   }
   const std::optional<int> target = opening ? std::nullopt : levelTargetOf(key, levelShown_, state_.levelCount);
   const bool toLevel = target.has_value();
+  const int targetLevel = target.value_or(1);
   if (source == KeySource::Player && stopsSearch(key, toLevel)) cancelSearch();
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
     pushPlanner_->boxSelected = false;
@@ -62,10 +70,14 @@ Status GameSession::handleKey(int key, KeySource source) {
       if (state_.gameActive) undo();
     } else if (key == KeyRedo) {
       redoMove();
+    } else if (key == KeyUndoPush || key == KeyUndoAll) {
+      undoTo(key == KeyUndoAll ? 0 : undoPushTarget(state_));
+    } else if (key == KeyRedoPush || key == KeyRedoAll) {
+      redoTo(key == KeyRedoAll ? historyEnd_ : redoPushTarget(state_, historyEnd_));
     } else if (key == KeyEnter) {
       if (Status status = startShownLevel(); !status.isOk()) return status;
     } else if (toLevel) {
-      if (Status status = goToLevel(target.value_or(1)); !status.isOk()) return status;
+      if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
       Status status = key == KeyLetterS ? solver_->start(SearchKind::Solve, loadedLevel_, state_) : hintKey();
       if (!status.isOk()) return status;
@@ -73,7 +85,7 @@ Status GameSession::handleKey(int key, KeySource source) {
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = loadShownMovie(); !status.isOk()) return status;
   } else if (!state_.autopilotBusy && toLevel) {
-    if (Status status = goToLevel(target.value_or(1)); !status.isOk()) return status;
+    if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
   }
   if (key == KeyPadPlus) stepLevelNumber(1);
   if (key == KeyPadMinus) stepLevelNumber(-1);
@@ -97,6 +109,10 @@ void GameSession::undo() {
   if (!state_.autopilotBusy) undoMove();
 }
 
-void GameSession::undoMove() { kratovan::undoMove(state_, pushPlanner_->boxSelected, view_); }
+void GameSession::undoMove() {
+  const int before = state_.stepCount;
+  kratovan::undoMove(state_, pushPlanner_->boxSelected, view_);
+  if (state_.stepCount != before && !state_.movieMode) work_->attemptChanged();  // the position has changed
+}
 
 }  // namespace kratovan

@@ -1,6 +1,7 @@
 // Levels and packs: starting the level shown, stepping the level number,
 // opening a pack or a text collection from the title screen or the pack buttons
-// (at the first unsolved level from the last one played), and the clock. The
+// (at the first unsolved level from the last one played, whose attempt goes on
+// at the move the player was at when it is that level), and the clock. The
 // attempt a start or another pack abandons is kept first. A pack is read level
 // by level at each start, as always; a text collection is read once, when it is
 // chosen, and its levels start from memory.
@@ -42,6 +43,7 @@ Status GameSession::startShownLevel() {
     work_->levelLoaded(std::nullopt);  // the board is no longer the level's: nothing is recorded for it
     return captions.status();
   }
+  if (!state_.movieMode) view_.clearNotice();
   loadedLevel_.author = captions.value().author;
   loadedLevel_.title = captions.value().title;
   view_.showLevelCaptions(captions.value().author, captions.value().title, collection_.encoding());
@@ -83,6 +85,7 @@ void GameSession::choosePack() {
   if (status.isOk()) {
     view_.showLevelNumber(levelShown_);
     status = startShownLevel();
+    if (status.isOk()) resumeAttempt();
   }
   if (status.isOk() && state_.movieMode) status = loadShownMovie();
   report(status);
@@ -130,6 +133,7 @@ Status GameSession::showOpenedCollection(GamePanel panel, StartAt at) {
     view_.showLevelNumber(start);
   }
   const Status status = startShownLevel();
+  if (status.isOk() && at == StartAt::Resumed) resumeAttempt();
   if (const std::string warnings = collection_.takeWarnings(); !warnings.empty()) view_.showError(warnings);
   return status;
 }

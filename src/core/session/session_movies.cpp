@@ -12,7 +12,9 @@ namespace kratovan {
 
 // The movie takes the history: the attempt is kept before. Back at the level's
 // start the kept attempt is ready for redo again; back in the middle of the
-// movie, redo goes on with the movie.
+// movie, redo goes on with the movie. A solution of the solver is the player's
+// game: back from it, anywhere in it, the game stands where S was pressed with
+// the solution ready for redo.
 void GameSession::switchPanel(Panel to) {
   if (state_.autopilotBusy) return;
   cancelSearch();
@@ -21,6 +23,12 @@ void GameSession::switchPanel(Panel to) {
     setMode(Mode::GameActive, false);
   } else {
     setMode(Mode::MoviePlaying, false);
+    if (state_.movieMode) {
+      if (const std::optional<ShownSolution> solution = work_->takeShownSolution()) {
+        takeOverSolution(*solution);
+        return;
+      }
+    }
     // Back in the middle of a movie the player goes on from there; after its end
     // the game stays stopped.
     setMode(Mode::GameActive, !(state_.moviePos >= 1 && state_.moviePos >= state_.movieLength));
@@ -44,6 +52,8 @@ void GameSession::reloadMovie() { report(loadShownMovie()); }
 // movie, so its buttons stay off.
 Status GameSession::loadShownMovie() {
   setMode(Mode::MoviePlaying, false);
+  work_->shownSolutionGone();
+  view_.clearNotice();
   const auto loaded = movies_.load(state_, std::to_string(levelShown_));
   const bool found = loaded.isOk() ? loaded.value() == MovieLoad::Loaded
                                    : loaded.code() != StatusCode::kNotRegularFile;

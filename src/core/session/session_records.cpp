@@ -1,7 +1,7 @@
 // The session's side of the player's work (PlayerWork): the running level's
 // records key, made here only from the board as loaded at the level's start,
 // its best solutions for the side panel, solutions recorded, the last attempt
-// kept and put back for redo, the last level played and where a collection
+// kept (with the move the player was at) and put back for redo, the last level played and where a collection
 // resumes. Every records failure is shown once and play goes on.
 #include <algorithm>
 
@@ -51,17 +51,20 @@ void GameSession::levelLoaded() {
 void GameSession::noteNewMove() {
   if (state_.movieMode) return;
   historyEnd_ = state_.stepCount;
+  work_->movesReplacedFrom(state_.stepCount);
   work_->attemptChanged();
 }
 
-void GameSession::keepAttempt() { report(work_->keepAttempt(attemptMoves(state_.moveHistory, historyEnd_))); }
+void GameSession::keepAttempt() {
+  report(work_->keepAttempt(attemptMoves(state_.moveHistory, historyEnd_), state_.stepCount));
+}
 
 void GameSession::restoreAttempt() {
   historyEnd_ = 0;
   const auto kept = work_->keptAttempt();
   report(kept.status());
   if (!kept.isOk() || !kept.value()) return;
-  historyEnd_ = writeLurdIntoHistory(*kept.value(), state_.moveHistory, historyCapacity(state_.board));
+  historyEnd_ = writeLurdIntoHistory(kept.value()->lurd, state_.moveHistory, historyCapacity(state_.board));
 }
 
 void GameSession::showBestSolution() {

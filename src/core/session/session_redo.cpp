@@ -18,6 +18,7 @@ void GameSession::redoMove() {
   const std::uint16_t code = state_.moveHistory.at(next);
   const bool lostBefore = solver_->lost(loadedLevel_, state_);
   const MoveResult result = moveKeeper(state_, keyOfMoveCode(code), view_);
+  work_->attemptChanged();  // the position has changed
   // A move the rules refuse, or one that came out as another move, ends what
   // can be replayed: it is a new move.
   afterMove(result, lostBefore, !isAccepted(result.outcome) || state_.moveHistory.at(next) != code);

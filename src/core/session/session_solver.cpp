@@ -4,6 +4,7 @@
 // from the position on the board.
 #include <charconv>
 
+#include "game/rules.h"
 #include "navigation/autopilot.h"
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
@@ -49,6 +50,7 @@ void GameSession::tickSolver() {
 // steps it like any movie: forward through the solution, back through the
 // player's own moves, and back to the start replays both. The stored movie file
 // is not touched; the attempt is kept first, as opening the movie panel keeps it.
+// Back on the game panel the solution is the player's to redo (switchPanel).
 void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
   const int made = state_.stepCount;
   const int length = made + static_cast<int>(moves.size());
@@ -61,7 +63,12 @@ void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
     return;
   }
   keepAttempt();
-  for (std::size_t i = 0; i < moves.size(); ++i) state_.moveHistory.set(made + 1 + static_cast<int>(i), moves[i]);
+  int pushes = 0;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    state_.moveHistory.set(made + 1 + static_cast<int>(i), moves[i]);
+    pushes += isPushCode(moves[i]) ? 1 : 0;
+  }
+  work_->solutionShown(ShownSolution{made + 1, length});
   state_.movieLength = length;
   state_.moviePos = made;
   setMode(Mode::GameActive, false);
@@ -70,6 +77,9 @@ void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
   if (const std::optional<int> running = levelOf(state_.levelNumber)) stepLevelNumber(*running - levelShown_);
   view_.switchPanels(true);
   view_.enableMovieButtons(true);
+  view_.showNotice("Solution: " + std::to_string(moves.size()) + " moves, " + std::to_string(pushes) +
+                       " pushes \u2014 Ctrl+Y plays it in the game",
+                   NoticeLength::UntilCleared);
   play();
 }
 

@@ -38,6 +38,9 @@ struct BestCounts {
   friend bool operator==(const BestCounts&, const BestCounts&) = default;
 };
 
+// How long a notice stays: until it is cleared, or a moment (a few seconds).
+enum class NoticeLength { UntilCleared, Moment };
+
 class SessionView : public PlayView, public SolverView {
  public:
   // --- title screen and packs
@@ -94,6 +97,11 @@ class SessionView : public PlayView, public SolverView {
   // The level's best recorded solutions under the counters; nothing for a
   // level without a solution.
   virtual void showBestSolution(const std::optional<BestCounts>& best) = 0;
+
+  // --- notices: one short line on the board's panel, telling what just
+  // happened to the game (a solution found, a level resumed); not modal
+  virtual void showNotice(const std::string& text, NoticeLength length) = 0;
+  virtual void clearNotice() = 0;
 
   // --- errors and the autopilot
   // A file error a player can cause, shown as it is.

@@ -35,24 +35,27 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
   const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+  const bool control = modifiers.testFlag(Qt::ControlModifier);
   const int key = event.key();
-  if (isLetter(key) && modifiers.testFlag(Qt::ControlModifier)) return controlLetterOf(key, shift);
+  if (isLetter(key) && control) return controlLetterOf(key, shift);
   if (isLetter(key) && modifiers.testFlag(Qt::AltModifier)) return KeyOther;
   switch (key) {
     case Qt::Key_Left: return KeyLeft;
     case Qt::Key_Up: return KeyUp;
     case Qt::Key_Right: return KeyRight;
     case Qt::Key_Down: return KeyDown;
-    case Qt::Key_Backspace: return shift ? code(KeyRedo) : code(KeyBackspace);
+    case Qt::Key_Backspace:
+      if (control) return shift ? code(KeyRedoPush) : code(KeyUndoPush);
+      return shift ? code(KeyRedo) : code(KeyBackspace);
     case Qt::Key_Return:
     case Qt::Key_Enter: return KeyEnter;
     case Qt::Key_Plus: return keypad ? code(KeyPadPlus) : code(KeyMainPlus);
     case Qt::Key_Minus: return keypad ? code(KeyPadMinus) : code(KeyMainMinus);
     case Qt::Key_PageUp: return code(KeyPageUp);
     case Qt::Key_PageDown: return code(KeyPageDown);
-    case Qt::Key_Home: return code(KeyHome);
-    case Qt::Key_End: return code(KeyEnd);
-    case Qt::Key_Insert: return insertKeyOf(shift, modifiers.testFlag(Qt::ControlModifier));
+    case Qt::Key_Home: return control ? code(KeyUndoAll) : code(KeyHome);
+    case Qt::Key_End: return control ? code(KeyRedoAll) : code(KeyEnd);
+    case Qt::Key_Insert: return insertKeyOf(shift, control);
     case Qt::Key_F1: return KeyHelp;
     case Qt::Key_F11: return KeyFullScreen;
     case Qt::Key_Shift: return KeyShift;

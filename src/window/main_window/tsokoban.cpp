@@ -11,11 +11,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
+#include <QWheelEvent>
 
 #include "cool_button.h"
 #include "game/key_translation.h"
 #include "image_button.h"
 #include "levels/level_pack_chooser.h"
+#include "main_window/notice_line.h"
 #include "main_window/solver_panel.h"
 #include "movies/movie_file.h"
 #include "movies/save_solution_dialog.h"
@@ -40,6 +43,7 @@ constexpr int kIntroStep = 4;  // pixels the title strip slides in per tick
 constexpr int kNormalWindowPercent = 75;
 constexpr QSize kSmallestWindow(640, 480);
 constexpr int kSolverTimerInterval = 100;  // ms between two looks at a running search
+constexpr int kWheelNotch = 120;           // a notch of the wheel, in eighths of a degree
 
 MouseButton buttonOf(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return MouseButton::Left;
@@ -66,6 +70,7 @@ Tsokoban::Tsokoban(std::unique_ptr<SoundPlayer> soundPlayer, QWidget* parent)
                                               [this](int x, int y) { return session_->isPushTarget(x, y); });
   renderer_->setMarks([this] { return session_->boardMarks(); });
   solverPanel_ = new SolverPanel(this);
+  notice_ = new NoticeLine(this);
   connectHandlers();
   FormCreate();
   if (!started_) return;
@@ -170,6 +175,15 @@ bool Tsokoban::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  // So is the wheel over any of the window's controls; a turn with Ctrl goes
+  // on to the control under it.
+  if (event->type() == QEvent::Wheel) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      wheelEvent(static_cast<QWheelEvent*>(event));
+      return event->isAccepted();
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -178,6 +192,24 @@ void Tsokoban::keyPressEvent(QKeyEvent* event) { FormKeyDown(virtualKeyOf(*event
 void Tsokoban::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   FormMouseDown(this, event->button(), at.x(), at.y());
+}
+
+// The setting is read at each turn, so that a change applies at once.
+void Tsokoban::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers().testFlag(Qt::ControlModifier)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  const bool wheelUndo = QSettings("kratovan", "kratovan").value("play/wheelUndo", true).toBool();
+  const GameState& state = session_->state();
+  if (!wheelUndo || state.titleShown || (helpWindow_ && helpWindow_->isVisible())) {
+    wheelRest_ = 0;
+    return;
+  }
+  wheelRest_ += event->angleDelta().y();
+  for (; wheelRest_ >= kWheelNotch; wheelRest_ -= kWheelNotch) session_->keyDown(KeyBackspace, KeySource::Player);
+  for (; wheelRest_ <= -kWheelNotch; wheelRest_ += kWheelNotch) session_->keyDown(KeyRedo, KeySource::Player);
 }
 
 void Tsokoban::closeEvent(QCloseEvent* event) {
@@ -277,6 +309,7 @@ void Tsokoban::applyLayout(QSize size) {
   const bool resized = controls_.zeichenflaeche->geometry().size() != layout_.boardImage.size();
   controls_.zeichenflaeche->setGeometry(layout_.boardImage);
   solverPanel_->placeOver(layout_.boardImage);
+  notice_->placeOver(layout_.boardImage);
   if (resized && !session_->state().titleShown) renderer_->redrawBoard(!renderer_->eyesClosed());
 }
 

@@ -7,7 +7,9 @@
 // switches between the full-screen frameless window and a normal one that can
 // be resized; either is laid out for its own size as for a screen. S, H and
 // Escape reach the session's solver; the window polls a running search with its
-// solver timer and shows its progress in a panel over the board.
+// solver timer and shows its progress in a panel over the board. The mouse
+// wheel takes back a move (up) or makes it again (down), unless the setting
+// play/wheelUndo is off; the session's notices show in a line over the board.
 #pragma once
 
 #include <QTimer>
@@ -25,6 +27,7 @@ namespace kratovan {
 
 class BoardRenderer;
 class HelpWindow;
+class NoticeLine;
 class SolverPanel;
 class SoundEffects;
 class TLevelpac;
@@ -85,6 +88,9 @@ class Tsokoban : public QWidget, private SessionView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // Up: undo, down: redo, one move for each notch; with Ctrl it is left to
+  // others (the zoom).
+  void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +133,8 @@ class Tsokoban : public QWidget, private SessionView {
   bool askToSaveMovie(const SaveQuestion& question) override;
   void showBestSolution(const std::optional<BestCounts>& best) override;
   void showError(const std::string& message) override;
+  void showNotice(const std::string& text, NoticeLength length) override;
+  void clearNotice() override;
   void autopilotPause() override;
 
   // --- SolverView (main_window/tsokoban_solver.cpp)
@@ -150,6 +158,8 @@ class Tsokoban : public QWidget, private SessionView {
   QTimer* movietimer_ = nullptr;
   QTimer* solvertimer_ = nullptr;
   SolverPanel* solverPanel_ = nullptr;
+  NoticeLine* notice_ = nullptr;
+  int wheelRest_ = 0;  // of the wheel's turn, less than a notch
   TLevelpac* Levelpac_ = nullptr;
   Tmoviesafe* moviesafe_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "cool_button.h"
 #include "levels/level_pack_chooser.h"
+#include "main_window/notice_line.h"
 #include "main_window/tsokoban.h"
 #include "movies/save_solution_dialog.h"
 #include "navigation/autopilot_pause.h"
@@ -120,6 +121,12 @@ void Tsokoban::showBestSolution(const std::optional<BestCounts>& best) {
   controls_.best->setVisible(best.has_value());
   controls_.bestview->setVisible(best.has_value());
 }
+
+void Tsokoban::showNotice(const std::string& text, NoticeLength length) {
+  notice_->showText(QString::fromStdString(text), length == NoticeLength::Moment);
+}
+
+void Tsokoban::clearNotice() { notice_->clear(); }
 
 void Tsokoban::showError(const std::string& message) {
   // Once the window closes (a quit while the chooser was open cancels the

@@ -125,6 +125,12 @@ grep -q '^Solution' tampered-text.sok && fail "the text collection's export hold
 cp untampered.db "$home/records.db"
 rm "$home/$hostile"
 
+# A best the player finished from the solver's solution carries the mark.
+sql "UPDATE level_records SET by_moves_helped = 1 WHERE collection = 'rooms.dat' AND level = 2"
+expect 0 "^rooms.dat +2 +14/5 helped +16/3 +[0-9a-f]{16}$" "" -- records rooms.dat
+grep -Eq '^rooms.dat +3 +3/2 +3/2 ' out.txt || fail "an unhelped best is marked: $(cat out.txt)"
+cp untampered.db "$home/records.db"
+
 # Errors, each one line naming the file, and no output left behind.
 expect 2 "" "cannot open file \"$home/missing.dat\"|missing.dat" -- records --export missing.dat -o x.sok
 expect 2 "" "needs COLLECTION and -o" -- records --export rooms.dat

@@ -56,7 +56,8 @@ std::optional<BestCounts> bestOf(PlayerWork& work) {
 std::optional<std::string> keptOf(PlayerWork& work) {
   const auto kept = work.keptAttempt();
   EXPECT_TRUE(kept.isOk()) << kept.message();
-  return kept.isOk() ? kept.value() : std::nullopt;
+  if (!kept.isOk() || !kept.value()) return std::nullopt;
+  return kept.value()->lurd;
 }
 std::string countsOf(const std::optional<BestCounts>& best) {
   return best ? std::to_string(best->moves) + "/" + std::to_string(best->pushes) : "none";
@@ -115,7 +116,7 @@ TEST(PlayerWork, AKeptAttemptComesBackForTheSameKeyOnly) {
     if (none.isOk()) EXPECT_EQ(none.value(), std::nullopt);
     EXPECT_EQ(work.records().on(), recordsOn);
     work.attemptChanged();
-    ASSERT_TRUE(work.keepAttempt({3, 7, 1}).isOk());
+    ASSERT_TRUE(work.keepAttempt({3, 7, 1}, 3).isOk());
     EXPECT_EQ(keptOf(work), "rRu");
     const LevelKey others[] = {
         {"set.sok", 2, kLevel.boardHash},         // another level
@@ -130,14 +131,14 @@ TEST(PlayerWork, AKeptAttemptComesBackForTheSameKeyOnly) {
     EXPECT_EQ(keptOf(work), "rRu");
     // A new attempt on the level replaces it.
     work.attemptChanged();
-    EXPECT_TRUE(work.keepAttempt({4}).isOk());
+    EXPECT_TRUE(work.keepAttempt({4}, 1).isOk());
     EXPECT_EQ(keptOf(work), "l");
     // The next run finds it in the records, when they are on.
     PlayerWork next(kRecords);
     next.levelLoaded(kLevel);
     const auto again = next.keptAttempt();
     EXPECT_EQ(again.isOk(), recordsOn);
-    if (recordsOn) EXPECT_EQ(again.value(), "l");
+    if (recordsOn) EXPECT_EQ(again.value() ? again.value()->lurd : "none", "l");
   }
 }
 
@@ -145,20 +146,20 @@ TEST(PlayerWork, AnAttemptIsKeptOnlyWhenItHasChanged) {
   test::TempWorkDir dir;
   PlayerWork work(kRecords);
   work.levelLoaded(kLevel);
-  EXPECT_TRUE(work.keepAttempt({3}).isOk());  // no move made: nothing kept
+  EXPECT_TRUE(work.keepAttempt({3}, 1).isOk());  // no move made: nothing kept
   EXPECT_EQ(keptOf(work), std::nullopt);
   work.attemptChanged();
-  ASSERT_TRUE(work.keepAttempt({3, 3}).isOk());
-  EXPECT_TRUE(work.keepAttempt({2, 2, 2}).isOk());  // unchanged since
+  ASSERT_TRUE(work.keepAttempt({3, 3}, 2).isOk());
+  EXPECT_TRUE(work.keepAttempt({2, 2, 2}, 3).isOk());  // unchanged since
   EXPECT_EQ(keptOf(work), "rr");
   // A movie in the history is no attempt until the next move.
   work.attemptChanged();
   work.historyReplaced();
-  EXPECT_TRUE(work.keepAttempt({2, 2, 2}).isOk());
+  EXPECT_TRUE(work.keepAttempt({2, 2, 2}, 3).isOk());
   EXPECT_EQ(keptOf(work), "rr");
   // Moves that cannot be written as LURD are an error; the attempt before stays.
   work.attemptChanged();
-  const Status refused = work.keepAttempt({3, 12});
+  const Status refused = work.keepAttempt({3, 12}, 2);
   ASSERT_FALSE(refused.isOk());
   EXPECT_NE(refused.message().find("The moves made on this level could not be kept"), std::string::npos)
       << refused.message();
@@ -191,7 +192,7 @@ TEST(PlayerWork, AnAttemptIsDueEveryFiveSecondsAndOnlyWhenChanged) {
     for (const char* step = c.script; *step; ++step) {
       switch (*step) {
         case 'c': work.attemptChanged(); break;
-        case 'k': ASSERT_TRUE(work.keepAttempt({3}).isOk()); break;
+        case 'k': ASSERT_TRUE(work.keepAttempt({3}, 1).isOk()); break;
         case 'h': work.historyReplaced(); break;
         case 'a': keptOf(work); break;
         default: EXPECT_EQ(work.attemptDue(), *step == '!') << "second " << ++second; break;
@@ -328,7 +329,7 @@ TEST(PlayerWork, ARecordsFailureIsToldOnceAndThenTheRecordsAreOff) {
       {"keepAttempt",
        [](PlayerWork& w) {
          w.attemptChanged();
-         return w.keepAttempt({3});
+         return w.keepAttempt({3}, 1);
        }},
       {"keptAttempt", [](PlayerWork& w) { return w.keptAttempt().status(); }},
       {"notePlayed", [](PlayerWork& w) { return w.notePlayed("six.sok", 3); }},
@@ -351,7 +352,7 @@ TEST(PlayerWork, ARecordsFailureIsToldOnceAndThenTheRecordsAreOff) {
     for (const Case& later : calls) EXPECT_TRUE(later.call(work).isOk()) << later.name;
     // Play goes on: the attempt is kept in memory.
     work.attemptChanged();
-    EXPECT_TRUE(work.keepAttempt({4, 4}).isOk());
+    EXPECT_TRUE(work.keepAttempt({4, 4}, 2).isOk());
     EXPECT_EQ(keptOf(work), "ll");
     EXPECT_EQ(countsOf(bestOf(work)), "none");
     EXPECT_EQ(test::readBytes(kRecords), std::string(5000, '\x5a'));

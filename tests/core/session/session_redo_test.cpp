@@ -127,6 +127,9 @@ TEST(SessionRedo, ChoosingThePackAgainResumesTheLevelWithItsAttempt) {
   playTheRoomAsLevelTwo(f);
   f.session.choosePack();  // the chooser gave the same pack (closed with Escape)
   EXPECT_EQ(f.state().levelNumber, "2");
+  // The level last played goes on where the player was, its moves redoable.
+  EXPECT_EQ(positionOf(f), (Position{6, 2, 6, 1}));
+  f.key(KeyUndoAll);
   EXPECT_EQ(f.state().stepCount, 0);
   for (int i = 0; i < 6; ++i) f.key(KeyRedo);
   EXPECT_EQ(positionOf(f), (Position{6, 2, 6, 1}));
