@@ -31,14 +31,19 @@ enum KeyCode : int {
   KeyEscape = 27,
   KeyLetterH = 'H',
   KeyLetterS = 'S',
-  // --- the window's own keys: the help (F1) and the full-screen switch (F11)
+  // --- the window's own keys: the help (F1), the settings (F2) and the
+  // full-screen switch (F11)
   KeyHelp = 112,
+  KeySettings = 113,
   KeyFullScreen = 122,
   // --- keys with modifiers, which have no virtual key code of their own
   KeyRedo = 0x1001,   // Ctrl+Y, Ctrl+Shift+Z, Shift+Backspace
   KeyExit = 0x1002,   // Ctrl+Q, as EXIT
   KeyPaste = 0x1010,  // Ctrl+V, Shift+Insert: play the levels on the clipboard
   KeyCopy = 0x1011,   // Ctrl+C, Ctrl+Insert: copy the level being played
+  KeyZoomIn = 0x1020,   // Ctrl+plus, Ctrl+=: larger cells on a board drawn small
+  KeyZoomOut = 0x1021,  // Ctrl+minus: smaller cells, down to the whole board
+  KeyZoomFit = 0x1022,  // Ctrl+0: the whole board again
   // --- keys the game does nothing with, but which still reach it (on the title
   // screen any key opens a pack); KeyOther for any key without a code here
   KeyShift = 16,

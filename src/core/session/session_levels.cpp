@@ -130,7 +130,7 @@ Status GameSession::showOpenedCollection(GamePanel panel, StartAt at) {
     view_.showLevelNumber(start);
   }
   const Status status = startShownLevel();
-  if (const std::string warnings = collection_.takeWarnings(); !warnings.empty()) view_.showError(warnings);
+  if (const std::string warnings = collection_.takeWarnings(); !warnings.empty()) view_.showNotice(warnings);
   return status;
 }
 

@@ -8,6 +8,7 @@
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
 #include "session/game_session.h"
+#include "session/movie_timer.h"
 #include "session/solver_assistance.h"
 
 namespace kratovan {
@@ -26,6 +27,14 @@ bool GameSession::searching() const { return solver_->searching(); }
 
 void GameSession::setSearchLimits(const SolverLimits& solve, const SolverLimits& hint) {
   solver_->setLimits(solve, hint);
+}
+
+// Only the intervals continuous play steps through on repeated presses are
+// taken, so that the speed-up from there is the play button's.
+void GameSession::setSolutionPlayInterval(int intervalMs) {
+  if (intervalMs > 0 && intervalMs <= kMovieTimerStart && (kMovieTimerStart - intervalMs) % kMovieTimerSpeedUp == 0) {
+    solutionStart_ = intervalMs;
+  }
 }
 
 BoardMarks GameSession::boardMarks() const { return solver_->marks(loadedLevel_, state_); }
@@ -70,7 +79,7 @@ void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
   if (const std::optional<int> running = levelOf(state_.levelNumber)) stepLevelNumber(*running - levelShown_);
   view_.switchPanels(true);
   view_.enableMovieButtons(true);
-  play();
+  play(solutionStart_);
 }
 
 }  // namespace kratovan

@@ -62,11 +62,15 @@ const CoolButtonPlace kGameCoolButtons[] = {
     {&W::time1, "time1", 22, 416, 89, 24, "Time", CoolStyle::Label},
     {&W::timeview, "timeview", 22, 436, 89, 26, "00:00:00", CoolStyle::Value},
     {&W::autor, "autor", 22, 466, 89, 26, "Level by", CoolStyle::Label},
-    {&W::autorname, "autorname", 19, 486, 94, 25, "Zub (QKV)", CoolStyle::SmallValue},
+    {&W::autorname, "autorname", kAuthorPlace.left(), kAuthorPlace.top(), kAuthorPlace.width(), kAuthorPlace.height(),
+     "Zub (QKV)", CoolStyle::SmallValue},
     {&W::titel, "titel", 22, 516, 89, 22, "Title", CoolStyle::Label},
-    {&W::titelname, "titelname", 2, 536, 129, 25, "--", CoolStyle::SmallValue},
-    {&W::best, "best", 22, 557, 89, 15, "Best", CoolStyle::SmallLabel},
-    {&W::bestview, "bestview", 2, 571, 129, 15, "", CoolStyle::SmallValue},
+    {&W::titelname, "titelname", kTitlePlace.left(), kTitlePlace.top(), kTitlePlace.width(), kTitlePlace.height(),
+     "--", CoolStyle::SmallValue},
+    {&W::best, "best", 2, 557, 86, 15, "Best moves", CoolStyle::SmallLabel},
+    {&W::bestview, "bestview", 88, 557, 41, 15, "", CoolStyle::SmallValue},
+    {&W::bestpushes, "bestpushes", 2, 571, 86, 15, "Best pushes", CoolStyle::SmallLabel},
+    {&W::bestpushesview, "bestpushesview", 88, 571, 41, 15, "", CoolStyle::SmallValue},
 };
 
 const ImageButtonPlace kGameImageButtons[] = {
@@ -221,8 +225,7 @@ WindowControls createControls(QWidget& window) {
 
   c.playtitel = makePanelTitle(c.gamefeld, "playtitel", "GAME", {19, 4, 94, 25});
   createCoolButtons(c, c.gamefeld, kGameCoolButtons);
-  c.best->hide();
-  c.bestview->hide();
+  for (TCoolButton* best : {c.best, c.bestview, c.bestpushes, c.bestpushesview}) best->hide();
   createImageButtons(c, c.gamefeld, kGameImageButtons);
 
   c.movietitel = makePanelTitle(c.moviefeld, "movietitel", "MOVIE", {16, 4, 101, 23});

@@ -5,11 +5,17 @@
 // it). Created once by the main window, which owns them as their parent.
 #pragma once
 
+#include <QRect>
+
 class QFrame;
 class QLineEdit;
 class QWidget;
 
 namespace kratovan {
+
+// The places of the level's author and title on the game panel.
+constexpr QRect kAuthorPlace(19, 486, 94, 25);
+constexpr QRect kTitlePlace(2, 536, 129, 25);
 
 class ImageView;
 class TCoolButton;
@@ -47,10 +53,12 @@ struct WindowControls {
   TCoolButton* autorname = nullptr;
   TCoolButton* titel = nullptr;
   TCoolButton* titelname = nullptr;
-  // The level's best solutions (fewest moves/fewest pushes), shown only for a
-  // solved level.
+  // The level's best solutions in two labelled rows, the fewest moves and the
+  // fewest pushes, shown only for a solved level.
   TCoolButton* best = nullptr;
   TCoolButton* bestview = nullptr;
+  TCoolButton* bestpushes = nullptr;
+  TCoolButton* bestpushesview = nullptr;
   // --- movie panel
   ImageView* movietitel = nullptr;
   TCoolButton* plusplus2 = nullptr;

@@ -211,6 +211,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kratovan_screenshots: cannot prepare a temporary folder\n");
     return 1;
   }
+  // The settings of the pictures are the defaults, whatever the player chose.
+  qputenv("XDG_CONFIG_HOME", (work.path() + "/config").toLocal8Bit());
   QApplication app(argc, argv);
   const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(output);
