@@ -232,7 +232,13 @@ void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int
   if (onBoardImage) {
     if (const std::optional<QPoint> at = renderer_->geometry().cellAt(x, y)) cell = BoardCell{at->x(), at->y()};
   }
-  pressedCell_ = button == Qt::LeftButton && !session_->state().autopilotBusy ? cell : std::nullopt;
+  // Only a press on the keeper or on a box can start a drag: after a walk to a
+  // free cell the keeper stands where the press was, but that was no drag.
+  const GameState& state = session_->state();
+  const bool draggable = cell && !state.autopilotBusy &&
+                         ((cell->x == state.playerX && cell->y == state.playerY) ||
+                          isBoxCell(cellAt(state.board, cell->x, cell->y)));
+  pressedCell_ = button == Qt::LeftButton && draggable ? cell : std::nullopt;
   session_->pressBoard(buttonOf(button), cell);
 }
 
