@@ -43,8 +43,11 @@ void TCoolButton::setElideMode(Qt::TextElideMode mode) {
 
 QString TCoolButton::shownText() const {
   const QFontMetrics metrics(font());
-  if (elideMode_ == Qt::ElideNone || metrics.horizontalAdvance(text()) + kShadowWidth <= width()) return text();
-  return metrics.elidedText(text(), elideMode_, width() - kShadowWidth);
+  // Centred, the caption and its shadow keep inside the face when the caption
+  // leaves the shadow's width free on both sides.
+  const int room = width() - 2 * kShadowWidth;
+  if (elideMode_ == Qt::ElideNone || metrics.horizontalAdvance(text()) <= room) return text();
+  return metrics.elidedText(text(), elideMode_, room);
 }
 
 void TCoolButton::paintEvent(QPaintEvent* event) {
