@@ -343,6 +343,11 @@ void Tsokoban::applyLayout(QSize size) {
   const bool resized = controls_.zeichenflaeche->geometry().size() != layout_.boardImage.size();
   controls_.zeichenflaeche->setGeometry(layout_.boardImage);
   solverPanel_->placeOver(layout_.boardImage);
+  const bool compact = needsCompactGamePanel(size.height());
+  if (compact != compactPanel_) {
+    compactPanel_ = compact;
+    arrangeGamePanel(controls_, compact);
+  }
   fitCaptions();
   if (resized && !session_->state().titleShown) renderer_->redrawBoard(!renderer_->eyesClosed());
 }

@@ -181,6 +181,7 @@ class Tsokoban : public QWidget, private SessionView {
   std::optional<BoardCell> pressedCell_;  // the cell of a left press on the board, until its release
   QString authorText_ = "Zub (QKV)";  // the level's author and title as given (the design's at first)
   QString titleText_ = "--";
+  bool compactPanel_ = false;  // the game panel's rows arranged for a short window
   int introOffset_ = kTitleStripWidth;  // the start animation's strip, sliding in to 0
   std::mt19937 blinkRandom_{std::random_device{}()};
   QMetaObject::Connection focusConnection_;  // the screen's active-control notification

@@ -92,14 +92,16 @@ void Tsokoban::showLevelCaptions(const std::string& author, const std::string& t
 // its tooltip.
 void Tsokoban::fitCaptions() {
   const int visibleRight = std::min(controls_.gamefeld->width(), width() - controls_.gamefeld->x());
+  const QRect& wide = compactPanel_ ? kCompactTitlePlace : kTitlePlace;  // the widest a caption may be
   const struct {
     TCoolButton* control;
     QRect place;
     const QString& text;
-  } captions[] = {{controls_.autorname, kAuthorPlace, authorText_}, {controls_.titelname, kTitlePlace, titleText_}};
+  } captions[] = {{controls_.autorname, compactPanel_ ? kCompactAuthorPlace : kAuthorPlace, authorText_},
+                  {controls_.titelname, compactPanel_ ? kCompactTitlePlace : kTitlePlace, titleText_}};
   for (const auto& caption : captions) {
     const FittedCaption fitted =
-        fitCaption(caption.text, caption.place, visibleRight, kTitlePlace.left(), kTitlePlace.right() + 1);
+        fitCaption(caption.text, caption.place, visibleRight, wide.left(), wide.right() + 1);
     caption.control->setGeometry(fitted.place);
     caption.control->setFont(arialBold(fitted.pixelHeight));
     caption.control->setElideMode(fitted.cut ? Qt::ElideMiddle : Qt::ElideNone);

@@ -13,9 +13,12 @@ class QWidget;
 
 namespace kratovan {
 
-// The places of the level's author and title on the game panel.
+// The places of the level's author and title on the game panel, as designed
+// and in the compact arrangement of a short window.
 constexpr QRect kAuthorPlace(19, 486, 94, 25);
 constexpr QRect kTitlePlace(2, 536, 129, 25);
+constexpr QRect kCompactAuthorPlace(2, 387, 114, 18);
+constexpr QRect kCompactTitlePlace(2, 420, 114, 18);
 
 class ImageView;
 class TCoolButton;
@@ -86,5 +89,12 @@ struct WindowControls {
 
 // Creates every control on window; the panels and the side picture start hidden.
 WindowControls createControls(QWidget& window);
+
+// Whether a window of this height cuts off the game panel's last rows (the
+// author, the title, the best rows): below 600 pixels.
+bool needsCompactGamePanel(int windowHeight);
+// The game panel's rows below its buttons as designed, or compact: each count
+// beside its label, so that all of them stay on screen down to 480 pixels.
+void arrangeGamePanel(WindowControls& controls, bool compact);
 
 }  // namespace kratovan

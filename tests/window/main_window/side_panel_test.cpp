@@ -67,6 +67,15 @@ class SidePanelTest : public QObject {
     QVERIFY2(width <= control->width() && left >= 0 && left + width <= w.width(),
              qPrintable(QString("%1 at %2..%3 of %4").arg(shown).arg(left).arg(left + width).arg(w.width())));
     QVERIFY(control->font().pixelSize() >= 10);
+    // Below 600 pixels the panel's rows are arranged to end on screen.
+    QVERIFY(control->mapTo(&w, QPoint(0, control->height())).y() <= w.height());
+    // The design's look, or the whole text in the tooltip.
+    if (control->toolTip().isEmpty()) {
+      QCOMPARE(shown, whole);
+      QCOMPARE(control->font().pixelSize(), 13);
+    } else {
+      QCOMPARE(control->toolTip(), whole);
+    }
     if (shown != whole) {
       QVERIFY(shown.contains(QChar(0x2026)));
       QCOMPARE(shown.left(3), whole.left(3));
@@ -108,10 +117,34 @@ class SidePanelTest : public QObject {
       checkOnScreen(w, title, text);
       checkOnScreen(w, author, name);
       QCOMPARE(title->toolTip(), QString(text));
-      QCOMPARE(author->toolTip(), QString(name));
     }
+    QCOMPARE(author->toolTip(), QString("Somebody with a very long name indeed"));
     // No panel holds the longest: cut in the middle, at every size.
     QVERIFY(title->shownText() != QString(kLonger));
+  }
+
+  void theBestRowsAndTheCountersStayOnScreen_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("640 x 480") << QSize(640, 480);
+    QTest::newRow("800 x 600") << QSize(800, 600);
+  }
+  void theBestRowsAndTheCountersStayOnScreen() {
+    QFETCH(QSize, size);
+    Tsokoban& w = openWindow(size);
+    fixture->answer(false);
+    QTest::keyClick(&w, Qt::Key_Right);  // solved: the best rows show
+    QCOMPARE(fixture->find<TCoolButton>("bestview")->text(), QString("1"));
+    for (const char* name : {"Steps", "stepsview", "Pushes", "pushesview", "time1", "timeview", "autor", "titel",
+                             "best", "bestview", "bestpushes", "bestpushesview"}) {
+      auto* control = fixture->find<TCoolButton>(name);
+      QVERIFY2(control->isVisible(), name);
+      const QString shown = control->shownText();
+      const int width = QFontMetrics(control->font()).horizontalAdvance(shown) + 2;
+      const QPoint corner = control->mapTo(&w, QPoint(0, 0));
+      const int left = corner.x() + (control->width() - width + 2) / 2;
+      QVERIFY2(width <= control->width() && left + width <= w.width(), name);
+      QVERIFY2(corner.y() + control->height() <= w.height(), name);
+    }
   }
 
   void noticesTakeTheInformationIcon() {
