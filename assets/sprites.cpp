@@ -301,6 +301,31 @@ QImage paintHintTarget() {
   return canvas;
 }
 
+// --- the selected crate -------------------------------------------------------------
+
+// Laid over the crate whose push targets show: a yellow rim round the whole
+// crate, in the targets' own yellow, with a dark edge on both sides so that it
+// stands out against a neighbouring crate, and a yellow stud at each corner.
+QImage paintSelectedBox() {
+  QImage canvas = transparentCanvas(kSpriteSize, kSpriteSize);
+  QPainter p(&canvas);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor kTargetYellow(255, 224, 40);
+  const QRectF body = crateBody().adjusted(0.5, 0.5, -0.5, -0.5);
+  QPainterPath rim;
+  rim.addRoundedRect(body, 3, 3);
+  outlinedStroke(p, rim, kTargetYellow, 2.5);
+  p.setPen(QPen(shade(kTargetYellow, 0.6), 1));
+  p.drawLine(body.topLeft() + QPointF(5, 0), body.topRight() + QPointF(-5, 0));
+  p.setPen(QPen(shades::outline, 1.2));
+  p.setBrush(shade(kTargetYellow, 0.3));
+  const QRectF studs = body.adjusted(1.5, 1.5, -1.5, -1.5);
+  for (QPointF corner : {studs.topLeft(), studs.topRight(), studs.bottomLeft(), studs.bottomRight()}) {
+    p.drawEllipse(corner, 2.2, 2.2);
+  }
+  return canvas;
+}
+
 // --- keeper ----------------------------------------------------------------------
 
 // Unit step of the facing: 1 up, 2 left, 3 down, 4 right.
@@ -436,9 +461,10 @@ MaskedSprite keeperSprite(int facing, bool eyesOpen) { return maskSprite(paintKe
 MaskedSprite deadlockSprite() { return maskSprite(paintDeadlockMark()); }
 MaskedSprite hintBoxSprite() { return maskSprite(paintHintBox()); }
 MaskedSprite hintTargetSprite() { return maskSprite(paintHintTarget()); }
+MaskedSprite selectedBoxSprite() { return maskSprite(paintSelectedBox()); }
 
 QImage spriteSheet() {
-  QImage sheet(3 * kSheetPitch + kSpriteSize, 7 * kSheetPitch + kSpriteSize, QImage::Format_RGB32);
+  QImage sheet(4 * kSheetPitch + kSpriteSize, 7 * kSheetPitch + kSpriteSize, QImage::Format_RGB32);
   sheet.fill(QColor(255, 0, 255));
   for (int facing = 1; facing <= 4; ++facing) {
     placeOnSheet(sheet, facing - 1, 0, keeperSprite(facing, true));
@@ -452,6 +478,7 @@ QImage spriteSheet() {
   placeOnSheet(sheet, 2, 2, hintTargetSprite());
   placeOnSheet(sheet, 3, 2, deadlockSprite());
   placeOnSheet(sheet, 3, 4, hintBoxSprite());
+  placeOnSheet(sheet, 4, 4, selectedBoxSprite());
   return sheet;
 }
 

@@ -28,12 +28,16 @@ MaskedSprite keeperSprite(int facing, bool eyesOpen);
 MaskedSprite deadlockSprite();
 MaskedSprite hintBoxSprite();
 MaskedSprite hintTargetSprite();
+// Over the selected crate, beside the yellow marks of its push targets.
+MaskedSprite selectedBoxSprite();
 
-// The sheet: 203 x 407, images in grid rows 0, 2, 4, 6 and their masks in the
+// The sheet: 254 x 407, images in grid rows 0, 2, 4, 6 and their masks in the
 // row below each; keeper columns by facing - 1. The solver's marks fill the
 // squares the game's layout leaves free: the hint's target at column 2 and the
-// deadlock mark at column 3 of row 2, the hint's box at column 3 of row 4.
-// Unused area is magenta.
+// deadlock mark at column 3 of row 2, the hint's box at column 3 of row 4; the
+// selected crate's rim sits in a fifth column (x 204) of row 4, beyond the
+// layout's 203 pixels, which a reader of the layout ignores. Unused area is
+// magenta.
 QImage spriteSheet();
 
 }  // namespace kratovan::art

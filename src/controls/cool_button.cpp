@@ -36,18 +36,33 @@ void TCoolButton::setFarbeSchatten(const QColor& colour) {
   update();
 }
 
+void TCoolButton::setElideMode(Qt::TextElideMode mode) {
+  elideMode_ = mode;
+  update();
+}
+
+QString TCoolButton::shownText() const {
+  const QFontMetrics metrics(font());
+  // Centred, the caption and its shadow keep inside the face when the caption
+  // leaves the shadow's width free on both sides.
+  const int room = width() - 2 * kShadowWidth;
+  if (elideMode_ == Qt::ElideNone || metrics.horizontalAdvance(text()) <= room) return text();
+  return metrics.elidedText(text(), elideMode_, room);
+}
+
 void TCoolButton::paintEvent(QPaintEvent* event) {
   const bool fresh = prepareFace();
   QPainter face(&face_);
   face.setFont(font());
   const QFontMetrics metrics(font());
-  const QSize textSize(metrics.horizontalAdvance(text()), metrics.height());
+  const QString caption = shownText();
+  const QSize textSize(metrics.horizontalAdvance(caption), metrics.height());
   // Integer division truncates toward zero, also for a caption wider than the face.
   const QPoint origin((width() - textSize.width()) / 2, (height() - textSize.height()) / 2);
   // A face that has never been painted at this size shows the normal look
   // before the pressed look is laid over it.
-  if (fresh || !isDown()) paintNormalLook(face, origin, metrics.ascent());
-  if (isDown()) paintPressedLook(face, origin, textSize, metrics.ascent());
+  if (fresh || !isDown()) paintNormalLook(face, caption, origin, metrics.ascent());
+  if (isDown()) paintPressedLook(face, caption, origin, textSize, metrics.ascent());
   face.end();
 
   QPainter screen(this);
@@ -64,9 +79,8 @@ bool TCoolButton::prepareFace() {
   return true;
 }
 
-void TCoolButton::paintNormalLook(QPainter& face, QPoint origin, int ascent) {
+void TCoolButton::paintNormalLook(QPainter& face, const QString& caption, QPoint origin, int ascent) {
   face.fillRect(rect(), farbehin_);
-  const QString caption = text();
   const QPoint baseline = origin + QPoint(0, ascent);
   face.setBackgroundMode(Qt::TransparentMode);
   face.setPen(farbeSchatten_);
@@ -76,8 +90,8 @@ void TCoolButton::paintNormalLook(QPainter& face, QPoint origin, int ascent) {
   face.drawText(baseline, caption);
 }
 
-void TCoolButton::paintPressedLook(QPainter& face, QPoint origin, QSize textSize, int ascent) {
-  const QString caption = text();
+void TCoolButton::paintPressedLook(QPainter& face, const QString& caption, QPoint origin, QSize textSize,
+                                   int ascent) {
   const QColor colours[3] = {farbehin_, farbehin_, farbepressed_};
   for (int step = 0; step < 3; ++step) {
     const QPoint corner = origin + QPoint(step, step);

@@ -2,6 +2,8 @@
 // flat face with the caption centred and a two-pixel drop shadow, and while held
 // down the caption moved two pixels right and down. The main window uses it for
 // captions, read-outs and the level number buttons; it knows nothing of the game.
+// A caption wider than the button is clipped at both ends, or, with an elide
+// mode set, cut to fit with an ellipsis (its text() stays whole).
 #pragma once
 
 #include <QAbstractButton>
@@ -31,6 +33,13 @@ class TCoolButton : public QAbstractButton {
   QColor FarbeSchatten() const { return farbeSchatten_; }
   void setFarbeSchatten(const QColor& colour);
 
+  // How a caption too wide for the button is cut (Qt::ElideNone, the
+  // default: not at all, the face clips it).
+  void setElideMode(Qt::TextElideMode mode);
+  Qt::TextElideMode elideMode() const { return elideMode_; }
+  // The caption as the face shows it.
+  QString shownText() const;
+
   QSize sizeHint() const override { return {25, 25}; }
 
  protected:
@@ -39,8 +48,10 @@ class TCoolButton : public QAbstractButton {
  private:
   // Makes the face store match the widget's size; true if it was created anew.
   bool prepareFace();
-  void paintNormalLook(QPainter& face, QPoint origin, int ascent);
-  void paintPressedLook(QPainter& face, QPoint origin, QSize textSize, int ascent);
+  void paintNormalLook(QPainter& face, const QString& caption, QPoint origin, int ascent);
+  void paintPressedLook(QPainter& face, const QString& caption, QPoint origin, QSize textSize, int ascent);
+
+  static constexpr int kShadowWidth = 2;  // the drop shadow right of the caption
 
   // The last painted picture: the pressed look is drawn over it, as on a
   // screen that keeps what the button showed before.
@@ -49,6 +60,7 @@ class TCoolButton : public QAbstractButton {
   QColor farbehin_{Qt::black};
   QColor farbepressed_{Qt::black};
   QColor farbeSchatten_{Qt::black};
+  Qt::TextElideMode elideMode_ = Qt::ElideNone;
 };
 
 }  // namespace kratovan

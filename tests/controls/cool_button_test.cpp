@@ -118,6 +118,29 @@ class CoolButtonTest : public QObject {
     QVERIFY(count(image, kShadow) > 0);
   }
 
+  void aCaptionTooWideIsCutOnlyWithAnElideMode() {
+    const QString caption = "A caption far too wide for its button";
+    auto button = makeButton(caption, {90, 30});
+    // By default the face clips it: the text is drawn whole, its ends off the face.
+    QCOMPARE(button->shownText(), caption);
+    const QImage clipped = picture(*button);
+    button->setElideMode(Qt::ElideMiddle);
+    const QString shown = button->shownText();
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(shown.startsWith("A ca"));
+    QVERIFY(shown.endsWith("ton"));
+    QCOMPARE(button->text(), caption);
+    // Cut, the caption and its shadow lie inside the face, with the face's
+    // colour at both ends.
+    const QImage cut = picture(*button);
+    QVERIFY(cut != clipped);
+    const QRect ink = shadowBox(cut).united(captionBox(cut));
+    QVERIFY(ink.left() > 0 && ink.right() < cut.width() - 1);
+    // A caption that fits is never cut.
+    button->setText("HH");
+    QCOMPARE(button->shownText(), QString("HH"));
+  }
+
   void pressedLookMovesTheCaptionAndLeavesNothingOfTheNormalOne() {
     auto button = makeButton("HH");
     button->show();

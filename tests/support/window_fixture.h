@@ -3,7 +3,11 @@
 // test), a fake sound player that records its calls, the window's controls found
 // by their names, and answers to the modal pack chooser and save dialog given
 // from a timer, with waits that time out and fail the test. A wait declares its
-// dialog to the test program's ModalWatchdog (support/modal_watchdog.h).
+// dialog to the test program's ModalWatchdog (support/modal_watchdog.h). The
+// game's settings live in a temporary folder of the test program, never in the
+// player's ~/.config, and each window starts from the defaults with the
+// autopilot's pace instant (the pause until the clock's reading changes), as
+// the tests of what the autopilot does want it; the pace's own tests set it.
 #pragma once
 
 #include <QApplication>
@@ -12,8 +16,10 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -56,6 +62,22 @@ inline void copyGameFiles() {
   for (const QString& name : source.entryList(QDir::Files)) {
     QFile::copy(source.filePath(name), "files/" + name);
   }
+}
+
+// Points Qt's settings of this test program at a temporary folder (before any
+// settings are read: Qt keeps the folder it first found), then empties them and
+// sets the autopilot's pace to instant. A program that read settings
+// elsewhere first ends here rather than touch them.
+inline void useTestSettings() {
+  static QTemporaryDir folder;
+  static const bool pointed = [] { return qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit()); }();
+  QSettings settings("kratovan", "kratovan");
+  if (!pointed || !settings.fileName().startsWith(folder.path())) {
+    qFatal("the test's settings would be %s, not in %s", qPrintable(settings.fileName()), qPrintable(folder.path()));
+  }
+  settings.clear();
+  settings.setValue("play/autopilotStepMs", 0);
+  settings.sync();
 }
 
 // The control of the given name below parent; a missing one ends the test run.
@@ -162,6 +184,7 @@ struct WindowFixture {
   std::unique_ptr<QObject> waits = std::make_unique<QObject>();
 
   WindowFixture() {
+    useTestSettings();
     copyGameFiles();
     // Clicks of consecutive tests on the same spot must not pair into a double click.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(1);

@@ -31,8 +31,10 @@ enum KeyCode : int {
   KeyEscape = 27,
   KeyLetterH = 'H',
   KeyLetterS = 'S',
-  // --- the window's own keys: the help (F1) and the full-screen switch (F11)
+  // --- the window's own keys: the help (F1), the settings (F2) and the
+  // full-screen switch (F11)
   KeyHelp = 112,
+  KeySettings = 113,
   KeyFullScreen = 122,
   // --- keys with modifiers, which have no virtual key code of their own
   KeyRedo = 0x1001,   // Ctrl+Y, Ctrl+Shift+Z, Shift+Backspace
@@ -46,6 +48,10 @@ enum KeyCode : int {
   KeyRedoPush = 0x1021,  // Ctrl+Shift+Backspace
   KeyUndoAll = 0x1022,   // Ctrl+Home
   KeyRedoAll = 0x1023,   // Ctrl+End
+  // --- the zoom of a board drawn small
+  KeyZoomIn = 0x1030,   // Ctrl+plus, Ctrl+=: larger cells on a board drawn small
+  KeyZoomOut = 0x1031,  // Ctrl+minus: smaller cells, down to the whole board
+  KeyZoomFit = 0x1032,  // Ctrl+0: the whole board again
   // --- keys the game does nothing with, but which still reach it (on the title
   // screen any key opens a pack); KeyOther for any key without a code here
   KeyShift = 16,

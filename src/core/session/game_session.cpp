@@ -15,6 +15,7 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
       walkMap_(std::make_unique<WalkMap>()),
       pushPlanner_(std::make_unique<PushPlanner>()),
       movieBeat_{false, kMovieTimerStart},
+      solutionStart_(kMovieTimerStart),
       work_(std::make_unique<PlayerWork>(kRecordsFileName, records)),
       catalog_(std::make_unique<Catalog>(work_->records())),
       solver_(std::make_unique<SolverAssistance>(view)) {
@@ -31,6 +32,11 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
 GameSession::~GameSession() = default;
 
 bool GameSession::isPushTarget(int x, int y) const { return kratovan::isPushTarget(*pushPlanner_, x, y); }
+
+std::optional<BoardCell> GameSession::selectedBox() const {
+  if (!pushPlanner_->boxSelected) return std::nullopt;
+  return selectedCell_;
+}
 
 // The attempt is kept once the window is closing, so that a failure to keep it
 // is no news the player could act on.

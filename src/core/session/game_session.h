@@ -76,6 +76,8 @@ class GameSession : private AutopilotDriver {
   int levelShown() const { return levelShown_; }
   // Whether a box is selected and (x, y) is one of its push targets.
   bool isPushTarget(int x, int y) const;
+  // The cell of the selected box, while one is selected.
+  std::optional<BoardCell> selectedBox() const;
 
   // --- keys and levels
   // A key (a code of game/key_codes.h)
@@ -99,6 +101,11 @@ class GameSession : private AutopilotDriver {
   // A mouse press; cell is the board cell under a press on the board image, none
   // for a press anywhere else. On the title screen any press opens a pack.
   void pressBoard(MouseButton button, std::optional<BoardCell> cell);
+  // A drag: the left button pressed on cell from (pressBoard has served the
+  // press) and released on cell to. From the selected box to one of its targets
+  // it pushes the box there, from the keeper to a free cell he can reach it
+  // walks there, as a second click on to would; anything else does nothing.
+  void dragBoard(BoardCell from, BoardCell to);
 
   // --- the movie panel
   // Shows the other panel (to: the panel asked for); opening the movie panel
@@ -144,6 +151,9 @@ class GameSession : private AutopilotDriver {
   BoardMarks boardMarks() const;
   // The limits of the searches S and H start (tests shorten them).
   void setSearchLimits(const SolverLimits& solve, const SolverLimits& hint);
+  // The interval a solution found by S starts playing at (default 200 ms, as
+  // the play button starts a movie); play presses speed it up from there.
+  void setSolutionPlayInterval(int intervalMs);
 
   // The front end is closing: no further move is made, running sequences end,
   // the running attempt is kept.
@@ -212,7 +222,8 @@ class GameSession : private AutopilotDriver {
   Status stepForward();
   void stepBack();
   Status backToStart();
-  void play();
+  // Continuous play, starting at startInterval unless it runs already.
+  void play(int startInterval);
   void stopMovieTimer();
 
   // --- completion (session_completion.cpp)
@@ -248,6 +259,8 @@ class GameSession : private AutopilotDriver {
     bool running = false;
     int interval = 0;
   } movieBeat_;
+  int solutionStart_;      // the interval a solution found by S starts playing at
+  BoardCell selectedCell_;  // the box the last selection chose, while boxSelected
   bool closing_ = false;
   int historyEnd_ = 0;    // the last history entry redo can replay
   PackLevel loadedLevel_;  // the running level as loaded at its start, with its captions

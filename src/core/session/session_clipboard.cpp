@@ -34,7 +34,8 @@ void GameSession::paste(const std::string& text) {
   if (!pasted.levels.hasPlayableLevel()) {
     std::string message = "The clipboard holds no Sokoban level to play: nothing was changed.";
     for (const std::string& warning : pasted.levels.warnings()) message += "\n" + warning;
-    return report(Status::invalidArgument(message));
+    view_.showInformation(message);
+    return;
   }
   keepAttempt();
   setMode(Mode::MoviePlaying, false);

@@ -134,7 +134,7 @@ Status GameSession::showOpenedCollection(GamePanel panel, StartAt at) {
   }
   const Status status = startShownLevel();
   if (status.isOk() && at == StartAt::Resumed) resumeAttempt();
-  if (const std::string warnings = collection_.takeWarnings(); !warnings.empty()) view_.showError(warnings);
+  if (const std::string warnings = collection_.takeWarnings(); !warnings.empty()) view_.showInformation(warnings);
   return status;
 }
 

@@ -65,7 +65,7 @@ Status GameSession::loadShownMovie() {
 void GameSession::pressMovieButton(MovieButton button) {
   Status status = Status::ok();
   switch (button) {
-    case MovieButton::Play: play(); break;
+    case MovieButton::Play: play(kMovieTimerStart); break;
     case MovieButton::Stop:
       setMode(Mode::MoviePlaying, false);
       stopMovieTimer();
@@ -119,13 +119,13 @@ Status GameSession::backToStart() {
   return Status::ok();
 }
 
-void GameSession::play() {
+void GameSession::play(int startInterval) {
   if (movieBeat_.running && movieBeat_.interval > kMovieTimerSpeedUp) {
     movieBeat_.interval -= kMovieTimerSpeedUp;
     view_.startMovieTimer(movieBeat_.interval);
   }
   if (!movieBeat_.running) {
-    movieBeat_ = MovieBeat{true, kMovieTimerStart};
+    movieBeat_ = MovieBeat{true, startInterval};
     view_.startMovieTimer(movieBeat_.interval);
   }
   setMode(Mode::MoviePlaying, true);

@@ -9,6 +9,7 @@
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
 #include "session/game_session.h"
+#include "session/movie_timer.h"
 #include "session/solver_assistance.h"
 
 namespace kratovan {
@@ -27,6 +28,14 @@ bool GameSession::searching() const { return solver_->searching(); }
 
 void GameSession::setSearchLimits(const SolverLimits& solve, const SolverLimits& hint) {
   solver_->setLimits(solve, hint);
+}
+
+// Only the intervals continuous play steps through on repeated presses are
+// taken, so that the speed-up from there is the play button's.
+void GameSession::setSolutionPlayInterval(int intervalMs) {
+  if (intervalMs > 0 && intervalMs <= kMovieTimerStart && (kMovieTimerStart - intervalMs) % kMovieTimerSpeedUp == 0) {
+    solutionStart_ = intervalMs;
+  }
 }
 
 BoardMarks GameSession::boardMarks() const { return solver_->marks(loadedLevel_, state_); }
@@ -80,7 +89,7 @@ void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
   view_.showNotice("Solution: " + std::to_string(moves.size()) + " moves, " + std::to_string(pushes) +
                        " pushes \u2014 Ctrl+Y plays it in the game",
                    NoticeLength::UntilCleared);
-  play();
+  play(solutionStart_);
 }
 
 }  // namespace kratovan

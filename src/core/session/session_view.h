@@ -106,6 +106,11 @@ class SessionView : public PlayView, public SolverView {
   // --- errors and the autopilot
   // A file error a player can cause, shown as it is.
   virtual void showError(const std::string& message) = 0;
+  // A notice that is no error, shown as it is: nothing to play on the
+  // clipboard, the levels of a collection that cannot be played and the pasted
+  // solutions refused, told when it opens. A front end without a notice box of
+  // its own shows it as an error.
+  virtual void showInformation(const std::string& message) { showError(message); }
   // The pause after each move of a walk or push sequence: the front end handles
   // what is pending (paints, timers, input, which may call the session again)
   // until its clock reading changes.

@@ -1,5 +1,7 @@
 #include "game/key_translation.h"
 
+#include <optional>
+
 #include "game/key_codes.h"
 
 namespace kratovan {
@@ -29,6 +31,19 @@ quint16 insertKeyOf(bool shift, bool control) {
   return KeyOther;
 }
 
+// Plus, minus and 0 held with Ctrl zoom the board (on the main keyboard and the
+// keypad alike; = is plus without Shift on most layouts); without Ctrl plus and
+// minus change the level.
+std::optional<quint16> zoomKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return code(KeyZoomIn);
+    case Qt::Key_Minus: return code(KeyZoomOut);
+    case Qt::Key_0: return code(KeyZoomFit);
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 quint16 virtualKeyOf(const QKeyEvent& event) {
@@ -39,6 +54,9 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();
   if (isLetter(key) && control) return controlLetterOf(key, shift);
   if (isLetter(key) && modifiers.testFlag(Qt::AltModifier)) return KeyOther;
+  if (modifiers.testFlag(Qt::ControlModifier)) {
+    if (const std::optional<quint16> zoom = zoomKeyOf(key)) return *zoom;
+  }
   switch (key) {
     case Qt::Key_Left: return KeyLeft;
     case Qt::Key_Up: return KeyUp;
@@ -57,6 +75,7 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_End: return control ? code(KeyRedoAll) : code(KeyEnd);
     case Qt::Key_Insert: return insertKeyOf(shift, control);
     case Qt::Key_F1: return KeyHelp;
+    case Qt::Key_F2: return KeySettings;
     case Qt::Key_F11: return KeyFullScreen;
     case Qt::Key_Shift: return KeyShift;
     case Qt::Key_Control: return KeyControl;

@@ -3,9 +3,10 @@
 // modifiers (game/key_codes.h, also the window's own keys). The handler acts on the arrows,
 // Backspace (also Ctrl+Z), redo (Ctrl+Y, Ctrl+Shift+Z, Shift+Backspace), Enter,
 // N, P, Page Up and Down, Home, End, the main keyboard's plus and minus, the
-// keypad's plus and minus, and the solver's S, H and Escape; F1, F11, Ctrl+Q
-// and the clipboard's keys (paste: Ctrl+V, Shift+Insert; copy: Ctrl+C,
-// Ctrl+Insert) are the window's own (Escape closes the help while it is open).
+// keypad's plus and minus, and the solver's S, H and Escape; F1, F2, F11, Ctrl+Q,
+// the zoom (Ctrl with plus, minus or 0) and the clipboard's keys (paste: Ctrl+V,
+// Shift+Insert; copy: Ctrl+C, Ctrl+Insert) are the window's own (Escape closes
+// the help while it is open).
 // Every other
 // key still reaches the handler (on the title screen any key opens a pack)
 // under a code it does nothing with.

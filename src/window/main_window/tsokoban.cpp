@@ -22,8 +22,11 @@
 #include "main_window/solver_panel.h"
 #include "movies/movie_file.h"
 #include "movies/save_solution_dialog.h"
+#include "navigation/autopilot_pause.h"
 #include "navigation/board_cells.h"
 #include "session/movie_timer.h"
+#include "settings/settings_dialog.h"
+#include "solver/solver.h"
 #include "speed_button.h"
 #include "ui/board_renderer.h"
 #include "ui/error_box.h"
@@ -69,6 +72,9 @@ Tsokoban::Tsokoban(std::unique_ptr<SoundPlayer> soundPlayer, QWidget* parent)
   renderer_ = std::make_unique<BoardRenderer>(graphics_, *controls_.zeichenflaeche, session_->state(),
                                               [this](int x, int y) { return session_->isPushTarget(x, y); });
   renderer_->setMarks([this] { return session_->boardMarks(); });
+  renderer_->setSelection([this] { return session_->selectedBox(); });
+  autopilotPause_ = new AutopilotPause(this);
+  applySettings(GameSettings::load());
   solverPanel_ = new SolverPanel(this);
   notice_ = new NoticeLine(this);
   connectHandlers();
@@ -77,6 +83,7 @@ Tsokoban::Tsokoban(std::unique_ptr<SoundPlayer> soundPlayer, QWidget* parent)
   moviesafe_ = new Tmoviesafe(this);
   Levelpac_ = new TLevelpac(this);
   helpWindow_ = new HelpWindow(this);
+  settingsDialog_ = new SettingsDialog(this, [this](const GameSettings& changed) { applySettings(changed); });
   focusset_->start();
   startanim_->start();
 }
@@ -161,6 +168,8 @@ void Tsokoban::connectHandlers() {
               FormMouseDown(image, button, x, y);
             });
   }
+  connect(c.zeichenflaeche, &ImageView::mouseReleased, this,
+          [this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
 }
 
 // --- events
@@ -194,10 +203,14 @@ void Tsokoban::mousePressEvent(QMouseEvent* event) {
   FormMouseDown(this, event->button(), at.x(), at.y());
 }
 
-// The setting is read at each turn, so that a change applies at once.
+// Ctrl with the wheel zooms the board: up larger, down smaller. Without Ctrl
+// the wheel takes back a move (up) or makes it again (down), one a notch,
+// unless the setting play/wheelUndo is off; it is read at each turn, so that a
+// change applies at once.
 void Tsokoban::wheelEvent(QWheelEvent* event) {
   if (event->modifiers().testFlag(Qt::ControlModifier)) {
-    event->ignore();
+    if (event->angleDelta().y() != 0) zoomKey(event->angleDelta().y() > 0 ? KeyZoomIn : KeyZoomOut);
+    event->accept();
     return;
   }
   event->accept();
@@ -225,6 +238,10 @@ void Tsokoban::FormKeyDown(int key) {
     return;
   }
   if (key == KeyHelp) return HelpClick();
+  if (key == KeySettings) return settingsClick();
+  if ((key == KeyZoomIn || key == KeyZoomOut || key == KeyZoomFit) && !session_->state().titleShown) {
+    return zoomKey(key);
+  }
   if (key == KeyExit) return ExitClick();
   if (key == KeyFullScreen) return toggleFullScreen();
   if (key == KeyPaste) return pasteClipboard();
@@ -232,13 +249,31 @@ void Tsokoban::FormKeyDown(int key) {
   session_->keyDown(key, KeySource::Player);
 }
 
-// Only presses on the board image itself act on board cells.
+// Only presses on the board image itself act on board cells, which lie where
+// the renderer drew them (zoomed and scrolled, perhaps).
 void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y) {
   const bool onBoardImage = sender == controls_.zeichenflaeche;
-  const Board& board = session_->state().board;
-  session_->pressBoard(buttonOf(button), onBoardImage ? cellAtPixel(controls_.zeichenflaeche->size(), board.width(),
-                                                                    board.height(), x, y)
-                                                      : std::nullopt);
+  std::optional<BoardCell> cell;
+  if (onBoardImage) {
+    if (const std::optional<QPoint> at = renderer_->geometry().cellAt(x, y)) cell = BoardCell{at->x(), at->y()};
+  }
+  // Only a press on the keeper or on a box can start a drag: after a walk to a
+  // free cell the keeper stands where the press was, but that was no drag.
+  const GameState& state = session_->state();
+  const bool draggable = cell && !state.autopilotBusy &&
+                         ((cell->x == state.playerX && cell->y == state.playerY) ||
+                          isBoxCell(cellAt(state.board, cell->x, cell->y)));
+  pressedCell_ = button == Qt::LeftButton && draggable ? cell : std::nullopt;
+  session_->pressBoard(buttonOf(button), cell);
+}
+
+void Tsokoban::FormMouseUp(Qt::MouseButton button, int x, int y) {
+  if (button != Qt::LeftButton || !pressedCell_) return;
+  const BoardCell from = *pressedCell_;
+  pressedCell_.reset();
+  if (const std::optional<QPoint> at = renderer_->geometry().cellAt(x, y)) {
+    session_->dragBoard(from, BoardCell{at->x(), at->y()});
+  }
 }
 
 void Tsokoban::StartClick() { session_->startLevel(); }
@@ -258,6 +293,30 @@ void Tsokoban::HelpClick() {
                            {{"@WORKING_DIRECTORY@", folder}, {"@MOVIE_FOLDER@", movies}});
 }
 void Tsokoban::ExitClick() { close(); }
+
+// Not while a sequence runs: its moves would wait behind the dialog.
+void Tsokoban::settingsClick() {
+  if (session_->state().autopilotBusy) return;
+  settingsDialog_->edit(settings_);
+}
+
+void Tsokoban::applySettings(const GameSettings& settings) {
+  settings_ = settings;
+  sounds_->setEnabled(settings.sound);
+  autopilotPause_->setStepMs(settings.paceMs);
+  SolverLimits solve, hint;
+  solve.seconds = settings.solveSeconds;
+  hint.seconds = settings.hintSeconds;
+  session_->setSearchLimits(solve, hint);
+  session_->setSolutionPlayInterval(settings.solutionIntervalMs);
+}
+
+void Tsokoban::zoomKey(int key) {
+  if (session_->state().autopilotBusy) return;
+  if (key == KeyZoomIn) renderer_->zoomIn();
+  else if (key == KeyZoomOut) renderer_->zoomOut();
+  else renderer_->zoomFit();
+}
 
 void Tsokoban::MovieClick(QObject* sender) {
   session_->switchPanel(sender == controls_.movie ? Panel::Movie : Panel::Game);
@@ -310,6 +369,12 @@ void Tsokoban::applyLayout(QSize size) {
   controls_.zeichenflaeche->setGeometry(layout_.boardImage);
   solverPanel_->placeOver(layout_.boardImage);
   notice_->placeOver(layout_.boardImage);
+  const bool compact = needsCompactGamePanel(size.height());
+  if (compact != compactPanel_) {
+    compactPanel_ = compact;
+    arrangeGamePanel(controls_, compact);
+  }
+  fitCaptions();
   if (resized && !session_->state().titleShown) renderer_->redrawBoard(!renderer_->eyesClosed());
 }
 

@@ -7,8 +7,12 @@
 // switches between the full-screen frameless window and a normal one that can
 // be resized; either is laid out for its own size as for a screen. S, H and
 // Escape reach the session's solver; the window polls a running search with its
-// solver timer and shows its progress in a panel over the board. The mouse
-// wheel takes back a move (up) or makes it again (down), unless the setting
+// solver timer and shows its progress in a panel over the board. F2 opens the
+// settings (settings/settings_dialog.h), which apply at once. A left press on
+// the board and its release over another cell is a drag (the selected box to
+// a target, the keeper to a free cell). Ctrl with plus, minus or 0, and Ctrl
+// with the wheel, zoom a board drawn in small cells. The wheel alone takes
+// back a move (up) or makes it again (down), unless the setting
 // play/wheelUndo is off; the session's notices show in a line over the board.
 #pragma once
 
@@ -20,14 +24,17 @@
 #include "main_window/window_controls.h"
 #include "main_window/window_layout.h"
 #include "session/game_session.h"
+#include "settings/game_settings.h"
 #include "ui/graphics.h"
 #include "ui/sound_player.h"
 
 namespace kratovan {
 
+class AutopilotPause;
 class BoardRenderer;
 class HelpWindow;
 class NoticeLine;
+class SettingsDialog;
 class SolverPanel;
 class SoundEffects;
 class TLevelpac;
@@ -50,6 +57,9 @@ class Tsokoban : public QWidget, private SessionView {
   // While the help window is open, Escape closes it and no other key acts.
   void FormKeyDown(int key);
   void FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int y);
+  // The release of a press on the board image: over another cell than the
+  // press, a drag.
+  void FormMouseUp(Qt::MouseButton button, int x, int y);
   void StartClick();
   void plusClick();
   void minusClick();
@@ -84,12 +94,16 @@ class Tsokoban : public QWidget, private SessionView {
   // Ctrl+C, Ctrl+Insert: the level being played and its moves onto the
   // clipboard; on the title screen key acts as any other key.
   void copyToClipboard(int key);
+  // F2: the settings dialog (modal); its changes apply at once.
+  void settingsClick();
+  // The zoom keys (KeyZoomIn, KeyZoomOut, KeyZoomFit).
+  void zoomKey(int key);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  // Up: undo, down: redo, one move for each notch; with Ctrl it is left to
-  // others (the zoom).
+  // Ctrl with the wheel zooms; without it, up: undo, down: redo, one move for
+  // each notch.
   void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +123,12 @@ class Tsokoban : public QWidget, private SessionView {
   void drawOnTitle(int x, int y, const QImage& picture);
   void setMovieButtonsEnabled(bool enabled);
   void showErrorBox(const QString& message);
+  // The settings in force: sounds, the autopilot's pace, the solver's limits
+  // and the pace of its solutions.
+  void applySettings(const GameSettings& settings);
+  // The side panel's author and title, shrunk or cut in the middle to fit the
+  // part of the panel the window shows (main_window/tsokoban_view.cpp).
+  void fitCaptions();
 
   // --- SessionView (main_window/tsokoban_view.cpp)
   void redrawBoard(bool eyesOpen) override;
@@ -135,6 +155,7 @@ class Tsokoban : public QWidget, private SessionView {
   void showError(const std::string& message) override;
   void showNotice(const std::string& text, NoticeLength length) override;
   void clearNotice() override;
+  void showInformation(const std::string& message) override;
   void autopilotPause() override;
 
   // --- SolverView (main_window/tsokoban_solver.cpp)
@@ -163,6 +184,13 @@ class Tsokoban : public QWidget, private SessionView {
   TLevelpac* Levelpac_ = nullptr;
   Tmoviesafe* moviesafe_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
+  SettingsDialog* settingsDialog_ = nullptr;
+  AutopilotPause* autopilotPause_ = nullptr;
+  GameSettings settings_;
+  std::optional<BoardCell> pressedCell_;  // the cell of a left press on the board, until its release
+  QString authorText_ = "Zub (QKV)";  // the level's author and title as given (the design's at first)
+  QString titleText_ = "--";
+  bool compactPanel_ = false;  // the game panel's rows arranged for a short window
   int introOffset_ = kTitleStripWidth;  // the start animation's strip, sliding in to 0
   std::mt19937 blinkRandom_{std::random_device{}()};
   QMetaObject::Connection focusConnection_;  // the screen's active-control notification

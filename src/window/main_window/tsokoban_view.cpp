@@ -10,6 +10,9 @@
 #include "main_window/tsokoban.h"
 #include "movies/save_solution_dialog.h"
 #include "navigation/autopilot_pause.h"
+#include "ui/caption_fit.h"
+#include "ui/design_fonts.h"
+#include "ui/error_box.h"
 #include "ui/board_renderer.h"
 #include "ui/image_view.h"
 #include "ui/palette.h"
@@ -66,6 +69,7 @@ void Tsokoban::showPackScreen(bool toggleGamePanel) {
 }
 
 void Tsokoban::levelStarting() {
+  renderer_->levelChanged();
   controls_.titel2->show();
   if (!zwinkern_->isActive()) zwinkern_->start();
 }
@@ -78,8 +82,33 @@ void Tsokoban::showLevelNumber(int number) {
 }
 
 void Tsokoban::showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) {
-  controls_.autorname->setText(decodedText(author, encoding));
-  controls_.titelname->setText(decodedText(title, encoding));
+  authorText_ = decodedText(author, encoding);
+  titleText_ = decodedText(title, encoding);
+  fitCaptions();
+}
+
+// A caption that fits where its control shows it keeps the control's place and
+// font; one that does not takes the width of the panel's part on screen, at a
+// font shrunk to fit or, still too long, cut in the middle, the whole text in
+// its tooltip.
+void Tsokoban::fitCaptions() {
+  const int visibleRight = std::min(controls_.gamefeld->width(), width() - controls_.gamefeld->x());
+  const QRect& wide = compactPanel_ ? kCompactTitlePlace : kTitlePlace;  // the widest a caption may be
+  const struct {
+    TCoolButton* control;
+    QRect place;
+    const QString& text;
+  } captions[] = {{controls_.autorname, compactPanel_ ? kCompactAuthorPlace : kAuthorPlace, authorText_},
+                  {controls_.titelname, compactPanel_ ? kCompactTitlePlace : kTitlePlace, titleText_}};
+  for (const auto& caption : captions) {
+    const FittedCaption fitted =
+        fitCaption(caption.text, caption.place, visibleRight, wide.left(), wide.right() + 1);
+    caption.control->setGeometry(fitted.place);
+    caption.control->setFont(arialBold(fitted.pixelHeight));
+    caption.control->setElideMode(fitted.cut ? Qt::ElideMiddle : Qt::ElideNone);
+    caption.control->setText(caption.text);
+    caption.control->setToolTip(fitted.refitted ? caption.text : QString());
+  }
 }
 
 // Switching on a running clock keeps its beat.
@@ -116,10 +145,14 @@ bool Tsokoban::askToSaveMovie(const SaveQuestion& question) {
                             text(question.storedSteps), text(question.storedPushes), question.noByDefault);
 }
 
+// Two labelled rows: the fewest moves and the fewest pushes of the level's
+// solutions.
 void Tsokoban::showBestSolution(const std::optional<BestCounts>& best) {
-  controls_.bestview->setText(best ? QString("%1/%2").arg(best->moves).arg(best->pushes) : QString());
-  controls_.best->setVisible(best.has_value());
-  controls_.bestview->setVisible(best.has_value());
+  controls_.bestview->setText(best ? QString::number(best->moves) : QString());
+  controls_.bestpushesview->setText(best ? QString::number(best->pushes) : QString());
+  for (TCoolButton* control : {controls_.best, controls_.bestview, controls_.bestpushes, controls_.bestpushesview}) {
+    control->setVisible(best.has_value());
+  }
 }
 
 void Tsokoban::showNotice(const std::string& text, NoticeLength length) {
@@ -135,6 +168,11 @@ void Tsokoban::showError(const std::string& message) {
   showErrorBox(QString::fromStdString(message));
 }
 
-void Tsokoban::autopilotPause() { waitTick(kAutopilotInterval); }
+void Tsokoban::showInformation(const std::string& message) {
+  if (session_->closing()) return;
+  showNoticeBox(this, QString::fromStdString(message));
+}
+
+void Tsokoban::autopilotPause() { autopilotPause_->pause(); }
 
 }  // namespace kratovan

@@ -62,11 +62,39 @@ const CoolButtonPlace kGameCoolButtons[] = {
     {&W::time1, "time1", 22, 416, 89, 24, "Time", CoolStyle::Label},
     {&W::timeview, "timeview", 22, 436, 89, 26, "00:00:00", CoolStyle::Value},
     {&W::autor, "autor", 22, 466, 89, 26, "Level by", CoolStyle::Label},
-    {&W::autorname, "autorname", 19, 486, 94, 25, "Zub (QKV)", CoolStyle::SmallValue},
+    {&W::autorname, "autorname", kAuthorPlace.left(), kAuthorPlace.top(), kAuthorPlace.width(), kAuthorPlace.height(),
+     "Zub (QKV)", CoolStyle::SmallValue},
     {&W::titel, "titel", 22, 516, 89, 22, "Title", CoolStyle::Label},
-    {&W::titelname, "titelname", 2, 536, 129, 25, "--", CoolStyle::SmallValue},
-    {&W::best, "best", 22, 557, 89, 15, "Best", CoolStyle::SmallLabel},
-    {&W::bestview, "bestview", 2, 571, 129, 15, "", CoolStyle::SmallValue},
+    {&W::titelname, "titelname", kTitlePlace.left(), kTitlePlace.top(), kTitlePlace.width(), kTitlePlace.height(),
+     "--", CoolStyle::SmallValue},
+    {&W::best, "best", 2, 557, 86, 15, "Best moves", CoolStyle::SmallLabel},
+    {&W::bestview, "bestview", 88, 557, 41, 15, "", CoolStyle::SmallValue},
+    {&W::bestpushes, "bestpushes", 2, 571, 86, 15, "Best pushes", CoolStyle::SmallLabel},
+    {&W::bestpushesview, "bestpushesview", 88, 571, 41, 15, "", CoolStyle::SmallValue},
+};
+
+// The rows below the buttons in a window too short for the panel's design,
+// whose last rows would lie below the screen: each count beside its label, the
+// labels small, so that everything down to the best rows stays on screen in the
+// 466 pixels a 480-pixel screen leaves, and within the 116 pixels of the
+// panel's width it shows on a 640-pixel one.
+const CoolButtonPlace kCompactRows[] = {
+    {&W::Steps, "Steps", 2, 306, 60, 22, "Steps", CoolStyle::SmallLabel},
+    {&W::stepsview, "stepsview", 62, 306, 54, 22, "", CoolStyle::Value},
+    {&W::Pushes, "Pushes", 2, 328, 60, 22, "Pushes", CoolStyle::SmallLabel},
+    {&W::pushesview, "pushesview", 62, 328, 54, 22, "", CoolStyle::Value},
+    {&W::time1, "time1", 2, 350, 40, 22, "Time", CoolStyle::SmallLabel},
+    {&W::timeview, "timeview", 42, 350, 74, 22, "", CoolStyle::SmallValue},
+    {&W::autor, "autor", 2, 372, 114, 15, "Level by", CoolStyle::SmallLabel},
+    {&W::autorname, "autorname", kCompactAuthorPlace.left(), kCompactAuthorPlace.top(), kCompactAuthorPlace.width(),
+     kCompactAuthorPlace.height(), "", CoolStyle::SmallValue},
+    {&W::titel, "titel", 2, 405, 114, 15, "Title", CoolStyle::SmallLabel},
+    {&W::titelname, "titelname", kCompactTitlePlace.left(), kCompactTitlePlace.top(), kCompactTitlePlace.width(),
+     kCompactTitlePlace.height(), "", CoolStyle::SmallValue},
+    {&W::best, "best", 2, 440, 82, 13, "Best moves", CoolStyle::SmallLabel},
+    {&W::bestview, "bestview", 84, 440, 32, 13, "", CoolStyle::SmallValue},
+    {&W::bestpushes, "bestpushes", 2, 453, 82, 13, "Best pushes", CoolStyle::SmallLabel},
+    {&W::bestpushesview, "bestpushesview", 84, 453, 32, 13, "", CoolStyle::SmallValue},
 };
 
 const ImageButtonPlace kGameImageButtons[] = {
@@ -203,7 +231,24 @@ void createSpeedButtons(WindowControls& controls, QWidget* panel) {
   }
 }
 
+// Places the buttons of places by their bounds and style, keeping their captions.
+template <typename Places>
+void replace(WindowControls& controls, const Places& places) {
+  for (const CoolButtonPlace& place : places) {
+    TCoolButton* button = controls.*place.member;
+    button->setGeometry(place.left, place.top, place.width, place.height);
+    applyStyle(*button, place.style);
+  }
+}
+
 }  // namespace
+
+bool needsCompactGamePanel(int windowHeight) { return windowHeight < kPanelTop + kGamePanelHeight; }
+
+void arrangeGamePanel(WindowControls& controls, bool compact) {
+  replace(controls, kGameCoolButtons);
+  if (compact) replace(controls, kCompactRows);
+}
 
 WindowControls createControls(QWidget& window) {
   WindowControls c;
@@ -221,8 +266,7 @@ WindowControls createControls(QWidget& window) {
 
   c.playtitel = makePanelTitle(c.gamefeld, "playtitel", "GAME", {19, 4, 94, 25});
   createCoolButtons(c, c.gamefeld, kGameCoolButtons);
-  c.best->hide();
-  c.bestview->hide();
+  for (TCoolButton* best : {c.best, c.bestview, c.bestpushes, c.bestpushesview}) best->hide();
   createImageButtons(c, c.gamefeld, kGameImageButtons);
 
   c.movietitel = makePanelTitle(c.moviefeld, "movietitel", "MOVIE", {16, 4, 101, 23});

@@ -5,11 +5,20 @@
 // it). Created once by the main window, which owns them as their parent.
 #pragma once
 
+#include <QRect>
+
 class QFrame;
 class QLineEdit;
 class QWidget;
 
 namespace kratovan {
+
+// The places of the level's author and title on the game panel, as designed
+// and in the compact arrangement of a short window.
+constexpr QRect kAuthorPlace(19, 486, 94, 25);
+constexpr QRect kTitlePlace(2, 536, 129, 25);
+constexpr QRect kCompactAuthorPlace(2, 387, 114, 18);
+constexpr QRect kCompactTitlePlace(2, 420, 114, 18);
 
 class ImageView;
 class TCoolButton;
@@ -47,10 +56,12 @@ struct WindowControls {
   TCoolButton* autorname = nullptr;
   TCoolButton* titel = nullptr;
   TCoolButton* titelname = nullptr;
-  // The level's best solutions (fewest moves/fewest pushes), shown only for a
-  // solved level.
+  // The level's best solutions in two labelled rows, the fewest moves and the
+  // fewest pushes, shown only for a solved level.
   TCoolButton* best = nullptr;
   TCoolButton* bestview = nullptr;
+  TCoolButton* bestpushes = nullptr;
+  TCoolButton* bestpushesview = nullptr;
   // --- movie panel
   ImageView* movietitel = nullptr;
   TCoolButton* plusplus2 = nullptr;
@@ -78,5 +89,12 @@ struct WindowControls {
 
 // Creates every control on window; the panels and the side picture start hidden.
 WindowControls createControls(QWidget& window);
+
+// Whether a window of this height cuts off the game panel's last rows (the
+// author, the title, the best rows): below 600 pixels.
+bool needsCompactGamePanel(int windowHeight);
+// The game panel's rows below its buttons as designed, or compact: each count
+// beside its label, so that all of them stay on screen down to 480 pixels.
+void arrangeGamePanel(WindowControls& controls, bool compact);
 
 }  // namespace kratovan

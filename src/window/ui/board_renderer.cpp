@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/level_shape.h"
+
 namespace kratovan {
 
 namespace {
@@ -59,13 +61,14 @@ void BoardRenderer::redrawBoard(bool eyesOpen) {
   graphics_.resetWorkBitmap();
   const auto& keepers = eyesOpen ? graphics_.keeperSprites : graphics_.blinkSprites;
   const BoardMarks marks = marks_ ? marks_() : BoardMarks();
+  const std::optional<BoardCell> selected = selected_ ? selected_() : std::nullopt;
   for (int x = 1; x <= kBoardSide; ++x) {
     for (int y = 1; y <= kBoardSide; ++y) {
       const int px = (x - 1) * kCellPitch;
       const int py = (y - 1) * kCellPitch;
       const std::uint8_t code = cellAt(state_.board, x, y);
       drawCellContent(px, py, code);
-      if (isBoxCell(code)) drawBoxMarks(px, py, BoardCell{x, y}, marks);
+      if (isBoxCell(code)) drawBoxMarks(px, py, BoardCell{x, y}, marks, selected);
       if (x == state_.playerX && y == state_.playerY && validFacing(state_.facing))
         drawSprite(px, py, keepers[static_cast<std::size_t>(state_.facing - 1)]);
       if (isFreeCell(code) && isPushTarget_ && isPushTarget_(x, y))
@@ -80,9 +83,48 @@ void BoardRenderer::redrawBoard(bool eyesOpen) {
 // scaled to its cells; the work and display bitmaps keep the last 15 x 15 board.
 void BoardRenderer::redrawScaledBoard(bool eyesOpen) {
   preparePicture();
-  const QRect changed = scaled_.draw(graphics_, state_, isPushTarget_, marks_ ? marks_() : BoardMarks(), eyesOpen,
-                                     boardImage_.picture());
+  const Board& board = state_.board;
+  if (shapeStale_) {
+    outside_ = outsideFloor(board, state_.playerX, state_.playerY);
+    shapeStale_ = false;
+  }
+  zoom_.follow(boardImage_.size(), board.width(), board.height(), state_.playerX, state_.playerY);
+  BoardOverlay overlay;
+  overlay.geometry = geometry();
+  overlay.isPushTarget = isPushTarget_;
+  overlay.marks = marks_ ? marks_() : BoardMarks();
+  overlay.selectedBox = selected_ ? selected_() : std::nullopt;
+  overlay.outside = outside_;
+  overlay.eyesOpen = eyesOpen;
+  const QRect changed = scaled_.draw(graphics_, state_, overlay, boardImage_.picture());
   if (!changed.isEmpty()) boardImage_.update(changed);
+}
+
+void BoardRenderer::levelChanged() {
+  shapeStale_ = true;
+  zoom_.recentre();
+}
+
+BoardGeometry BoardRenderer::geometry() const {
+  return zoom_.geometry(boardImage_.size(), state_.board.width(), state_.board.height());
+}
+
+bool BoardRenderer::zoomIn() {
+  if (!zoom_.zoomIn(boardImage_.size(), state_.board.width(), state_.board.height())) return false;
+  redrawBoard(!eyesClosed_);
+  return true;
+}
+
+bool BoardRenderer::zoomOut() {
+  if (!zoom_.zoomOut(boardImage_.size(), state_.board.width(), state_.board.height())) return false;
+  redrawBoard(!eyesClosed_);
+  return true;
+}
+
+bool BoardRenderer::zoomFit() {
+  if (!zoom_.fit()) return false;
+  redrawBoard(!eyesClosed_);
+  return true;
 }
 
 void BoardRenderer::drawCellContent(int px, int py, std::uint8_t code) {
@@ -98,7 +140,9 @@ void BoardRenderer::drawCellContent(int px, int py, std::uint8_t code) {
   }
 }
 
-void BoardRenderer::drawBoxMarks(int px, int py, BoardCell cell, const BoardMarks& marks) {
+void BoardRenderer::drawBoxMarks(int px, int py, BoardCell cell, const BoardMarks& marks,
+                                 const std::optional<BoardCell>& selected) {
+  if (selected == cell) drawSprite(px, py, graphics_.selectedBoxSprite);
   for (const BoardCell& dead : marks.deadBoxes) {
     if (dead.x == cell.x && dead.y == cell.y) drawSprite(px, py, graphics_.deadlockSprite);
   }

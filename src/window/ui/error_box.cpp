@@ -15,15 +15,26 @@ ErrorBoxText errorBoxText(const QString& message) {
   return {lines.first(kShownLines).join('\n') + "\nand " + more + " more", message};
 }
 
-void showErrorBox(QWidget* parent, const QString& message) {
+namespace {
+
+void showMessageBox(QWidget* parent, const QString& message, QMessageBox::Icon icon) {
   const ErrorBoxText shown = errorBoxText(message);
   if (shown.details.isEmpty()) {
-    QMessageBox::critical(parent, QApplication::applicationName(), message);
+    if (icon == QMessageBox::Critical) QMessageBox::critical(parent, QApplication::applicationName(), message);
+    else QMessageBox::information(parent, QApplication::applicationName(), message);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), shown.text, QMessageBox::Ok, parent);
+  QMessageBox box(icon, QApplication::applicationName(), shown.text, QMessageBox::Ok, parent);
   box.setDetailedText(shown.details);
   box.exec();
+}
+
+}  // namespace
+
+void showErrorBox(QWidget* parent, const QString& message) { showMessageBox(parent, message, QMessageBox::Critical); }
+
+void showNoticeBox(QWidget* parent, const QString& message) {
+  showMessageBox(parent, message, QMessageBox::Information);
 }
 
 }  // namespace kratovan

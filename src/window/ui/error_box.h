@@ -3,7 +3,8 @@
 // level that cannot be played, thousands in a large collection) shows only its
 // first lines and how many more there are, the whole message in the box's
 // details, so that the box and its Ok button stay on a small screen; a shorter
-// message shows exactly as QMessageBox::critical shows it.
+// message shows exactly as QMessageBox::critical shows it. A notice that is no
+// error takes the same box with the information icon.
 #pragma once
 
 #include <QString>
@@ -26,5 +27,7 @@ ErrorBoxText errorBoxText(const QString& message);
 
 // Shows message in a modal error box over parent; returns once it is closed.
 void showErrorBox(QWidget* parent, const QString& message);
+// The same box for a notice, with the information icon.
+void showNoticeBox(QWidget* parent, const QString& message);
 
 }  // namespace kratovan

@@ -81,7 +81,7 @@ bool followsMaskRule(const SpritePair& pair) {
   return covers;
 }
 
-enum class Mark { Deadlock, HintBox, HintTarget };
+enum class Mark { Deadlock, HintBox, HintTarget, Selected };
 
 // A plain mark for a sheet that leaves the marks' squares empty (artwork made
 // before the marks): the same shapes as our sheet's, drawn without shading.
@@ -90,9 +90,13 @@ SpritePair plainMark(Mark mark) {
                   QImage(kSpriteSide, kSpriteSide, QImage::Format_RGB32)};
   pair.image.fill(Qt::black);
   pair.mask.fill(Qt::white);
-  const QColor colour = mark == Mark::Deadlock ? QColor(228, 46, 40) : QColor(70, 236, 120);
+  const QColor colour = mark == Mark::Deadlock ? QColor(228, 46, 40)
+                        : mark == Mark::Selected ? QColor(255, 224, 40)
+                                                 : QColor(70, 236, 120);
   QPainterPath path;
-  if (mark == Mark::Deadlock) {
+  if (mark == Mark::Selected) {
+    path.addRect(QRectF(4, 5, 33, 36));
+  } else if (mark == Mark::Deadlock) {
     path.moveTo(12, 13);
     path.lineTo(29, 30);
     path.moveTo(29, 13);
@@ -120,8 +124,13 @@ SpritePair plainMark(Mark mark) {
   return pair;
 }
 
-// The mark's square of the sheet, or the plain mark when the square holds none.
+// The mark's square of the sheet, or the plain mark when the square holds none
+// (or lies beyond a sheet of the older, narrower layout).
 void cutMark(const QImage& sheet, int column, int row, Mark mark, SpritePair& pair) {
+  if (sheet.width() < column * kSheetPitch + kSpriteSide || sheet.height() < (row + 1) * kSheetPitch + kSpriteSide) {
+    pair = plainMark(mark);
+    return;
+  }
   cutPair(sheet, column, row, pair);
   if (!followsMaskRule(pair)) pair = plainMark(mark);
 }
@@ -170,6 +179,7 @@ void Graphics::cutSprites(const QImage& sheet) {
   cutMark(sheet, 2, 2, Mark::HintTarget, hintTargetSprite);
   cutMark(sheet, 3, 2, Mark::Deadlock, deadlockSprite);
   cutMark(sheet, 3, 4, Mark::HintBox, hintBoxSprite);
+  cutMark(sheet, 4, 4, Mark::Selected, selectedBoxSprite);
 }
 
 void Graphics::releaseGraphics() {
@@ -177,7 +187,7 @@ void Graphics::releaseGraphics() {
                           &displayBitmap})
     *picture = QImage();
   for (SpritePair* pair : {&wallSprite, &boxSprite, &goalSprite, &boxOnGoalSprite, &markerSprite,
-                           &deadlockSprite, &hintBoxSprite, &hintTargetSprite})
+                           &selectedBoxSprite, &deadlockSprite, &hintBoxSprite, &hintTargetSprite})
     *pair = SpritePair();
   keeperSprites.fill(SpritePair());
   blinkSprites.fill(SpritePair());

@@ -1,8 +1,9 @@
 // Graphics: every picture of the board and the title screen, loaded once from
 // files/ when the main window is created and released when it is destroyed, with
 // the sprites pre-cut so that drawing a board is only block copies: the thirteen
-// of the board and the solver's three marks, which sit in squares of the sheet
-// the board's sprites leave free (a sheet without them gets plain marks).
+// of the board, the solver's three marks, which sit in squares of the sheet
+// the board's sprites leave free, and the selected box's highlight, in a fifth
+// grid column beside them (a sheet without them gets plain marks).
 // Owned by the main window; used by the renderer and the layout.
 #pragma once
 
@@ -54,6 +55,7 @@ class Graphics {
   SpritePair goalSprite;
   SpritePair boxOnGoalSprite;
   SpritePair markerSprite;
+  SpritePair selectedBoxSprite;  // over the box whose push targets show
   SpritePair deadlockSprite;    // over a box that makes the position lost
   SpritePair hintBoxSprite;     // over the box a hint pushes next
   SpritePair hintTargetSprite;  // on the cell the hint pushes it onto

@@ -30,4 +30,9 @@ void ImageView::mousePressEvent(QMouseEvent* event) {
   emit mousePressed(event->button(), event->modifiers(), at.x(), at.y());
 }
 
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  emit mouseReleased(event->button(), at.x(), at.y());
+}
+
 }  // namespace kratovan

@@ -1,7 +1,7 @@
 // ImageView: an image control of the main window (the board image, the title
 // image, the side picture, the panel titles). It shows its own picture at (0, 0),
-// or stretched to its size, and reports mouse presses with the position relative
-// to itself. Knows nothing of the game.
+// or stretched to its size, and reports mouse presses and releases with the
+// position relative to itself. Knows nothing of the game.
 #pragma once
 
 #include <QImage>
@@ -26,10 +26,12 @@ class ImageView : public QWidget {
 
  signals:
   void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void mouseReleased(Qt::MouseButton button, int x, int y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QImage picture_;

@@ -35,11 +35,10 @@ void fillRect(QImage& picture, const QRect& area, std::uint32_t colour) {
 
 }  // namespace
 
-QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
-                        const std::function<bool(int, int)>& isPushTarget, const BoardMarks& marks, bool eyesOpen,
+QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state, const BoardOverlay& overlay,
                         QImage& picture) {
   if (!usable(picture)) return QRect();
-  const BoardGeometry geometry = boardGeometry(picture.size(), state.board.width(), state.board.height());
+  const BoardGeometry& geometry = overlay.geometry;
   const bool sameCells = geometry.board == geometry_.board && geometry.columns == geometry_.columns &&
                          geometry.rows == geometry_.rows;
   const bool artworkChanged = graphics.backgroundBitmap.cacheKey() != artworkKey_;
@@ -49,7 +48,7 @@ QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
   QRect changed;
   if (!sameCells || artworkChanged || picture.cacheKey() != pictureKey_ || shown_.size() != cells) {
     // Drawn over, resized or new: everything, the navy around the cells first.
-    const QRect& board = geometry.board;
+    const QRect board = geometry.board & picture.rect();
     const QRect all = picture.rect();
     const std::uint32_t navy = palette::kPanelNavy.rgb() | kOpaque;
     fillRect(picture, QRect(QPoint(0, 0), QPoint(all.right(), board.top() - 1)) & all, navy);
@@ -59,7 +58,7 @@ QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
     shown_.assign(cells, Look{});
     for (int x = 1; x <= columns; ++x) {
       for (int y = 1; y <= rows; ++y) shown_[static_cast<std::size_t>((x - 1) * rows + (y - 1))] =
-          lookOf(state, isPushTarget, marks, eyesOpen, x, y);
+          lookOf(state, overlay, x, y);
     }
     drawCells(picture, 1, 1, columns, rows);
     changed = picture.rect();
@@ -67,7 +66,7 @@ QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
     int x0 = columns + 1, x1 = 0, y0 = rows + 1, y1 = 0;
     for (int x = 1; x <= columns; ++x) {
       for (int y = 1; y <= rows; ++y) {
-        const Look look = lookOf(state, isPushTarget, marks, eyesOpen, x, y);
+        const Look look = lookOf(state, overlay, x, y);
         Look& shown = shown_[static_cast<std::size_t>((x - 1) * rows + (y - 1))];
         if (look == shown) continue;
         shown = look;
@@ -79,7 +78,7 @@ QRect ScaledBoard::draw(const Graphics& graphics, const GameState& state,
     x0 = std::max(1, x0 - 1), y0 = std::max(1, y0 - 1);
     x1 = std::min(columns, x1 + 1), y1 = std::min(rows, y1 + 1);
     drawCells(picture, x0, y0, x1, y1);
-    changed = cellRect(x0, y0).united(cellRect(x1, y1));
+    changed = cellRect(x0, y0).united(cellRect(x1, y1)) & picture.rect();
   }
   pictureKey_ = picture.cacheKey();
   return changed;
@@ -100,6 +99,7 @@ bool ScaledBoard::prepare(const Graphics& graphics, const BoardGeometry& geometr
   goal_ = scaled(graphics.goalSprite);
   boxOnGoal_ = scaled(graphics.boxOnGoalSprite);
   marker_ = scaled(graphics.markerSprite);
+  selected_ = scaled(graphics.selectedBoxSprite);
   deadBox_ = scaled(graphics.deadlockSprite);
   hintBox_ = scaled(graphics.hintBoxSprite);
   hintTarget_ = scaled(graphics.hintTargetSprite);
@@ -114,16 +114,20 @@ bool ScaledBoard::prepare(const Graphics& graphics, const BoardGeometry& geometr
   return true;
 }
 
-ScaledBoard::Look ScaledBoard::lookOf(const GameState& state, const std::function<bool(int, int)>& isPushTarget,
-                                      const BoardMarks& marks, bool eyesOpen, int x, int y) const {
+ScaledBoard::Look ScaledBoard::lookOf(const GameState& state, const BoardOverlay& overlay, int x, int y) const {
+  const BoardMarks& marks = overlay.marks;
   Look look;
   look.code = cellAt(state.board, x, y);
   if (x == state.playerX && y == state.playerY && state.facing >= 1 && state.facing <= 4) {
-    look.keeper = static_cast<std::uint8_t>(state.facing + (eyesOpen ? 0 : 4));
+    look.keeper = static_cast<std::uint8_t>(state.facing + (overlay.eyesOpen ? 0 : 4));
   }
-  look.marker = isFreeCell(look.code) && isPushTarget && isPushTarget(x, y);
+  look.marker = isFreeCell(look.code) && overlay.isPushTarget && overlay.isPushTarget(x, y);
+  const std::size_t index = static_cast<std::size_t>(state.board.index(x, y));
+  look.outside = index < overlay.outside.size() && overlay.outside[index] != 0 && look.code == CellFloor &&
+                 look.keeper == 0;
   const auto at = [x, y](const std::optional<BoardCell>& cell) { return cell && cell->x == x && cell->y == y; };
   if (isBoxCell(look.code)) {
+    look.selected = at(overlay.selectedBox);
     look.deadBox = std::any_of(marks.deadBoxes.begin(), marks.deadBoxes.end(),
                                [x, y](const BoardCell& dead) { return dead.x == x && dead.y == y; });
     look.hintBox = at(marks.hintBox);
@@ -148,6 +152,11 @@ void ScaledBoard::drawCells(QImage& picture, int x0, int y0, int x1, int y1) con
     for (int y = y0; y <= y1; ++y) {
       const QRect square = cellRect(x, y);
       const QRect target = square & clip;
+      if (target.isEmpty()) continue;
+      if (shown_[static_cast<std::size_t>((x - 1) * geometry_.rows + (y - 1))].outside) {
+        fillRect(picture, target, palette::kPanelNavy.rgb() | kOpaque);
+        continue;
+      }
       // The cell's floor tile, from the same place of its tile.
       const int tileLeft = ((x - 1) % kBoardSide) * cell + (target.left() - square.left());
       const int tileTop = ((y - 1) % kBoardSide) * cell + (target.top() - square.top());
@@ -172,6 +181,7 @@ void ScaledBoard::drawCells(QImage& picture, int x0, int y0, int x1, int y1) con
           break;
         default: break;  // floor and unknown codes: the floor shows
       }
+      if (look.selected) drawSprite(picture, selected_, x, y, clip);
       if (look.deadBox) drawSprite(picture, deadBox_, x, y, clip);
       if (look.hintBox) drawSprite(picture, hintBox_, x, y, clip);
       if (look.keeper >= 1 && look.keeper <= 4) drawSprite(picture, keepers_[look.keeper - 1u], x, y, clip);

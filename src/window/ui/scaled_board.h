@@ -5,7 +5,10 @@
 // left to right, each top to bottom, a sprite offset as on the 555-pixel
 // picture, the later over the earlier. Cell (x, y) has floor tile
 // ((x - 1) mod 15, (y - 1) mod 15) of the background; the image around the
-// cells takes the window's navy. Only the cells whose look changed since the
+// cells takes the window's navy, and so do the floor cells outside the level's
+// walls, so that the level's shape reads at a glance. The cells lie where the
+// geometry given puts them (zoomed, they may reach beyond the image, which
+// clips them). Only the cells whose look changed since the
 // picture was last drawn, with the cells their sprites reach, are drawn again,
 // which gives the picture a whole redraw gives. Used by BoardRenderer.
 #pragma once
@@ -24,14 +27,24 @@
 
 namespace kratovan {
 
+// What a board shows beside its cells and the keeper, and where its cells lie.
+struct BoardOverlay {
+  BoardGeometry geometry;
+  std::function<bool(int, int)> isPushTarget;  // the planner's target test
+  BoardMarks marks;                            // the solver's marks
+  std::optional<BoardCell> selectedBox;        // highlighted with its targets
+  // By Board::index, 1 for a floor cell outside the level's walls; empty: none.
+  std::vector<std::uint8_t> outside;
+  bool eyesOpen = true;
+};
+
 class ScaledBoard {
  public:
   // Draws the state's board onto picture (the board image's own picture, of the
   // image's size, Format_RGB32); the rectangle of picture that changed.
-  // The solver's marks (lost boxes, a hint's box and target) are drawn as on
-  // the 15 x 15 board.
-  QRect draw(const Graphics& graphics, const GameState& state, const std::function<bool(int, int)>& isPushTarget,
-             const BoardMarks& marks, bool eyesOpen, QImage& picture);
+  // The selection and the solver's marks (lost boxes, a hint's box and target)
+  // are drawn as on the 15 x 15 board.
+  QRect draw(const Graphics& graphics, const GameState& state, const BoardOverlay& overlay, QImage& picture);
 
  private:
   // What a cell shows: its code, the keeper's sprite (0 none, 1..4 open eyes
@@ -40,6 +53,8 @@ class ScaledBoard {
     std::uint8_t code = 0;
     std::uint8_t keeper = 0;
     bool marker = false;
+    bool outside = false;
+    bool selected = false;
     bool deadBox = false;
     bool hintBox = false;
     bool hintTarget = false;
@@ -53,8 +68,7 @@ class ScaledBoard {
   // Scales the artwork to the geometry's cells, when either has changed;
   // false when there is no artwork to draw with.
   bool prepare(const Graphics& graphics, const BoardGeometry& geometry);
-  Look lookOf(const GameState& state, const std::function<bool(int, int)>& isPushTarget, const BoardMarks& marks,
-              bool eyesOpen, int x, int y) const;
+  Look lookOf(const GameState& state, const BoardOverlay& overlay, int x, int y) const;
   // Redraws the pixels of cells [x0..x1] x [y0..y1] (1-based, inclusive).
   void drawCells(QImage& picture, int x0, int y0, int x1, int y1) const;
   void drawSprite(QImage& picture, const Sprite& sprite, int x, int y, const QRect& clip) const;
@@ -65,7 +79,7 @@ class ScaledBoard {
   int spriteOffsetLeft_ = 0;
   int spriteOffsetUp_ = 0;
   QImage tiles_;  // the background's 15 x 15 floor tiles at the cell size
-  Sprite wall_, box_, goal_, boxOnGoal_, marker_, deadBox_, hintBox_, hintTarget_;
+  Sprite wall_, box_, goal_, boxOnGoal_, marker_, selected_, deadBox_, hintBox_, hintTarget_;
   std::array<Sprite, 4> keepers_, blinks_;
   std::vector<Look> shown_;  // by cell, column by column, as the picture shows them
   qint64 pictureKey_ = 0;    // the picture as last drawn; another key means drawn over

@@ -8,6 +8,7 @@
 // it started with the moves made, in its collection's encoding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "levels/level_pack.h"
@@ -221,6 +222,28 @@ TEST(SessionCollections, APastedSolutionHoldsAsManyMovesAsItsLevel) {
   f.session.paste("#####\n#@$.#\n#####\n3000(lr)R\n");
   ASSERT_EQ(f.view.errors().size(), 1u);
   EXPECT_NE(f.view.errors()[0].find("more than 5000 moves"), std::string::npos) << f.view.errors()[0];
+}
+
+// A view with a notice box of its own: notices are told apart from errors.
+struct NoticeView : test::RecordingSessionView {
+  void showInformation(const std::string& message) override { calls.push_back("notice=" + message); }
+};
+
+TEST(SessionCollections, NothingToPlayAndLevelsThatCannotBePlayedAreNoticesNotErrors) {
+  test::TempWorkDir dir;
+  NoticeView view;
+  GameSession session(view);
+  session.paste("Hello\nthere\n");
+  EXPECT_EQ(view.count("notice=The clipboard holds no Sokoban level to play: nothing was changed."), 1);
+  // Pasted levels open with the ones that cannot be played named, and a
+  // solution that does not play refused: a notice too.
+  session.paste("#####\n#@@.#\n#####\n\n#####\n#@$.#\n#####\nLL\n");
+  const auto notices = std::count_if(view.calls.begin(), view.calls.end(),
+                                     [](const std::string& c) { return c.rfind("notice=", 0) == 0; });
+  EXPECT_EQ(notices, 2);
+  EXPECT_NE(view.calls.back().find("2 keepers"), std::string::npos) << view.calls.back();
+  EXPECT_NE(view.calls.back().find("refused"), std::string::npos) << view.calls.back();
+  EXPECT_TRUE(view.errors().empty());
 }
 
 TEST(SessionCollections, TextWithoutAPlayableLevelChangesNothing) {

@@ -1,8 +1,9 @@
 // Presses on board cells in the session: walks, selections, push sequences key
 // by key with their counters and their undo, presses and keys during a sequence,
 // a push that solves the level, walks and pushes on a solved level, closing
-// during a sequence, and the title screen. Each autopilot key is followed by one
-// pause of the view, so the pauses count the keys sent.
+// during a sequence, and the title screen; drags from the selected box or the
+// keeper. Each autopilot key is followed by one pause of the view, so the pauses
+// count the keys sent.
 #include <gtest/gtest.h>
 
 #include "navigation/push_planner.h"
@@ -276,6 +277,95 @@ TEST(SessionMouse, LeftAndMiddlePressesOnTheMoviePanelMoveNothing) {
   EXPECT_EQ(f.view.pauses, 0);
   EXPECT_TRUE(f.view.calls.empty());
   EXPECT_EQ(f.state().playerY, 7);
+}
+
+// --- drags: a press on a cell, then the release over another
+
+TEST(SessionMouse, TheSelectedBoxIsTheOneLastPressedUntilAMoveClearsIt) {
+  Board f(TwoBoxes);
+  EXPECT_FALSE(f.session.selectedBox().has_value());
+  f.press(4, 4);
+  EXPECT_EQ(f.session.selectedBox(), (BoardCell{4, 4}));
+  f.press(10, 10);
+  EXPECT_EQ(f.session.selectedBox(), (BoardCell{10, 10}));
+  f.press(2, 2);  // a wall: no box, no selection
+  EXPECT_FALSE(f.session.selectedBox().has_value());
+  f.press(4, 4);
+  f.key(KeyLeft);
+  EXPECT_FALSE(f.session.selectedBox().has_value());
+}
+
+TEST(SessionMouse, ADragFromTheSelectedBoxToATargetMakesThePushesOfAClickThere) {
+  // The press selected the box; its release over a marked cell does what a
+  // second click there does, key for key.
+  Board dragged(OpenRoom);
+  dragged.press(5, 5);
+  dragged.view.pauses = 0;
+  dragged.session.dragBoard({5, 5}, {5, 3});
+  Board clicked(OpenRoom);
+  clicked.press(5, 5);
+  clicked.view.pauses = 0;
+  clicked.press(5, 3);
+  EXPECT_EQ(dragged.view.pauses, 3);
+  EXPECT_EQ(dragged.view.pauses, clicked.view.pauses);
+  EXPECT_EQ(dragged.cell(5, 3), CellBox);
+  EXPECT_EQ(dragged.state().stepCount, clicked.state().stepCount);
+  EXPECT_EQ(dragged.state().pushCount, 2);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(dragged.state().moveHistory.at(i), clicked.state().moveHistory.at(i));
+  EXPECT_FALSE(dragged.state().autopilotBusy);
+}
+
+TEST(SessionMouse, ADragFromTheKeeperWalksToAFreeCellHeReaches) {
+  Board f(OpenRoom);
+  f.press(5, 7);  // the keeper's own cell: a walk of no steps
+  EXPECT_EQ(f.state().stepCount, 0);
+  f.session.dragBoard({5, 7}, {9, 9});
+  EXPECT_EQ(f.state().playerX, 9);
+  EXPECT_EQ(f.state().playerY, 9);
+  EXPECT_EQ(f.state().stepCount, 6);
+  EXPECT_EQ(f.state().pushCount, 0);
+  EXPECT_FALSE(f.state().autopilotBusy);
+}
+
+TEST(SessionMouse, DragsThatAreNoClickTwoDoNothing) {
+  // The release cell of each drag, and where the drag starts from.
+  const struct {
+    const char* what;
+    bool selectFirst;
+    BoardCell from, to;
+  } cases[] = {
+      {"from the selected box to a cell it cannot reach", true, {5, 5}, {2, 2}},
+      {"from the selected box to its own cell", true, {5, 5}, {5, 5}},
+      {"from a box that is not selected", false, {5, 5}, {5, 3}},
+      {"from a free cell that is not the keeper's", true, {7, 7}, {9, 9}},
+      {"from the keeper onto the box", false, {5, 7}, {5, 5}},
+      {"from the keeper onto a wall", false, {5, 7}, {1, 1}},
+      {"from the keeper off the board", false, {5, 7}, {20, 20}},
+  };
+  for (const auto& c : cases) {
+    Board f(OpenRoom);
+    if (c.selectFirst) f.press(5, 5);
+    f.view.calls.clear();
+    f.view.pauses = 0;
+    f.session.dragBoard(c.from, c.to);
+    EXPECT_EQ(f.view.pauses, 0) << c.what;
+    EXPECT_EQ(f.state().stepCount, 0) << c.what;
+    EXPECT_EQ(f.cell(5, 5), CellBox) << c.what;
+    EXPECT_EQ(f.session.selectedBox().has_value(), c.selectFirst) << c.what;
+  }
+}
+
+TEST(SessionMouse, DragsOnTheMoviePanelAndTheTitleScreenMoveNothing) {
+  Board f(OpenRoom);
+  f.press(5, 5);
+  f.session.switchPanel(Panel::Movie);
+  f.session.dragBoard({5, 7}, {9, 9});
+  EXPECT_EQ(f.state().stepCount, 0);
+  SessionFixture title;
+  title.writePack(packLevels());
+  title.session.dragBoard({5, 7}, {9, 9});
+  EXPECT_TRUE(title.state().titleShown);
+  EXPECT_EQ(title.view.count("choose-pack"), 0);
 }
 
 }  // namespace

@@ -131,6 +131,28 @@ TEST(SessionSolver, ASolutionPlaysInTheMoviePanelFromThePositionOnTheBoard) {
   EXPECT_EQ(f.cell(5, 2), CellBoxOnGoal);
 }
 
+// The pace a solution found by S starts at is the player's choice among the
+// intervals continuous play steps through; play speeds it up as ever, and the
+// play button itself still starts at 200 ms.
+TEST(SessionSolver, ASolutionStartsPlayingAtTheChosenInterval) {
+  const struct {
+    int chosen, starts, afterPlay;
+  } cases[] = {{200, 200, 170}, {110, 110, 80}, {20, 20, 20}, {55, 200, 170}, {0, 200, 170}, {230, 200, 170}};
+  for (const auto& c : cases) {
+    SolverSession f(TwoBoxes);
+    f.session.setSolutionPlayInterval(c.chosen);
+    f.key(KeyLetterS);
+    finishSearch(f);
+    ASSERT_TRUE(f.view.movieTimerRunning) << c.chosen;
+    EXPECT_EQ(f.view.movieTimerInterval, c.starts) << c.chosen;
+    f.session.pressMovieButton(MovieButton::Play);
+    EXPECT_EQ(f.view.movieTimerInterval, c.afterPlay) << c.chosen;
+    f.session.pressMovieButton(MovieButton::Stop);
+    f.session.pressMovieButton(MovieButton::Play);
+    EXPECT_EQ(f.view.movieTimerInterval, 200) << c.chosen;
+  }
+}
+
 // Back on the game panel in the middle of the solution, redo makes its moves as
 // the player's, and finishing them asks the save question as any solve does.
 TEST(SessionSolver, TheSolutionCanBeFinishedByHandAndSaved) {

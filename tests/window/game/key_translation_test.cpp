@@ -69,6 +69,19 @@ class KeyTranslationTest : public QObject {
         {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, KeyOther},
         {Qt::Key_V, none, 'V'},
         {Qt::Key_C, Qt::AltModifier, KeyOther},
+        // F2 opens the settings; Ctrl with plus, minus and 0 zooms the board,
+        // on the main keyboard and the keypad, while plus and minus alone
+        // still change the level.
+        {Qt::Key_F2, none, KeySettings},
+        {Qt::Key_Plus, Qt::ControlModifier, KeyZoomIn},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, KeyZoomIn},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, KeyZoomIn},
+        {Qt::Key_Equal, Qt::ControlModifier, KeyZoomIn},
+        {Qt::Key_Minus, Qt::ControlModifier, KeyZoomOut},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, KeyZoomOut},
+        {Qt::Key_0, Qt::ControlModifier, KeyZoomFit},
+        {Qt::Key_0, none, '0'},
+        {Qt::Key_Equal, none, KeyOther},
     };
     for (const Case& c : cases) {
       const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);

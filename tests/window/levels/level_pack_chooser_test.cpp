@@ -49,6 +49,9 @@ class LevelPackChooserTest : public QObject {
   }
 
  private slots:
+  // The settings are read from a temporary folder, before any test reads them.
+  void initTestCase() { kratovan::test::useTestSettings(); }
+
   void init() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(1); }
 
   void listsThreePacksAndEnablesOkAfterASelection() {

@@ -1,7 +1,8 @@
 // Mouse presses in the window with real mouse events: the pixel-to-cell mapping,
 // presses off the board image and beside it, right presses, presses and keys
 // delivered while a sequence runs (the pause processes them), closing the window
-// in the middle of a sequence, and the title screen.
+// in the middle of a sequence, and the title screen; drags (a box to a marked
+// cell, the keeper to a free cell) and the selected box's highlight.
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -171,6 +172,44 @@ class MouseTest : public QObject {
       QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(p.x, p.y));
       QCOMPARE(text("stepsview"), QString(p.steps));
     }
+    QCOMPARE(text("pushesview"), QString("0"));
+  }
+
+  void aDragPushesTheSelectedBoxToAMarkedCell() {
+    openLevel(OpenRoom);
+    const QImage unselected = board->picture().copy();
+    const QPoint box = cellCentre(board, 5, 5), target = cellCentre(board, 5, 3);
+    QTest::mousePress(board, Qt::LeftButton, {}, box);
+    // The box is selected and highlighted: its own cell looks other than before.
+    const QImage selected = board->picture().copy();
+    const int size = board->width();
+    const QRect boxCell(4 * size / kBoardSide, 4 * size / kBoardSide, size / kBoardSide, size / kBoardSide);
+    QVERIFY(selected.copy(boxCell) != unselected.copy(boxCell));
+    QTest::mouseMove(board, cellCentre(board, 5, 4));
+    QTest::mouseMove(board, target);
+    QCOMPARE(text("stepsview"), QString("0"));
+    QTest::mouseRelease(board, Qt::LeftButton, {}, target);
+    // A step and two pushes, as a click on the marked cell would have made.
+    QCOMPARE(text("stepsview"), QString("3"));
+    QCOMPARE(text("pushesview"), QString("2"));
+  }
+
+  void aDragFromTheKeeperWalksToTheCellReleasedOver() {
+    openLevel(OpenField);  // the keeper at (8, 8), the box at (3, 3)
+    QTest::mousePress(board, Qt::LeftButton, {}, cellCentre(board, 8, 8));
+    QTest::mouseMove(board, cellCentre(board, 10, 12));
+    QTest::mouseRelease(board, Qt::LeftButton, {}, cellCentre(board, 10, 12));
+    QCOMPARE(text("stepsview"), QString("6"));
+    // A press on a free cell walks there; its release over the next cell is no
+    // drag, although the keeper stands on the pressed cell by then.
+    QTest::mousePress(board, Qt::LeftButton, {}, cellCentre(board, 12, 12));
+    QCOMPARE(text("stepsview"), QString("8"));
+    QTest::mouseRelease(board, Qt::LeftButton, {}, cellCentre(board, 13, 12));
+    QCOMPARE(text("stepsview"), QString("8"));
+    // A drag from the keeper onto the box does nothing more than its press.
+    QTest::mousePress(board, Qt::LeftButton, {}, cellCentre(board, 12, 12));
+    QTest::mouseRelease(board, Qt::LeftButton, {}, cellCentre(board, 3, 3));
+    QCOMPARE(text("stepsview"), QString("8"));
     QCOMPARE(text("pushesview"), QString("0"));
   }
 

@@ -55,7 +55,6 @@ class PlayFlowTest : public QObject {
   Q_OBJECT
 
   ModalWatchdog watchdog_;
-  QTemporaryDir config_;
   std::unique_ptr<WindowFixture> fixture;
 
   Tsokoban& openLevel(int level) {
@@ -82,12 +81,9 @@ class PlayFlowTest : public QObject {
   }
 
  private slots:
-  // The settings file goes to a folder of the test's own, never ~/.config.
-  void initTestCase() {
-    QVERIFY(config_.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
-    QCOMPARE(QSettings("kratovan", "kratovan").fileName(), config_.path() + "/kratovan/kratovan.conf");
-  }
+  // The settings file goes to the window fixture's folder of its own, never
+  // ~/.config (test::useTestSettings).
+  void initTestCase() { test::useTestSettings(); }
   void cleanup() {
     fixture.reset();
     QSettings("kratovan", "kratovan").clear();
@@ -116,7 +112,8 @@ class PlayFlowTest : public QObject {
     QVERIFY(asked);
     QCOMPARE(readBytes("test/ZEVA0001.MOV"), std::string("37"));
     QVERIFY(!notice()->isVisible());
-    QCOMPARE(text("bestview"), QString("2/1"));
+    QCOMPARE(text("bestview"), QString("2"));
+    QCOMPARE(text("bestpushesview"), QString("1"));
 
     auto database = RecordsDatabase::open("records.db");
     QVERIFY2(database.isOk(), database.message().c_str());

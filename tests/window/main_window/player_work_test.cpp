@@ -161,9 +161,16 @@ class PlayerWorkTest : public QObject {
     fixture->answer(false);
     QTest::keyClick(&w, Qt::Key_Right);  // solved, and recorded although not saved
     QVERIFY(best->isVisible() && bestview->isVisible());
-    QCOMPARE(best->text(), QString("Best"));
-    QCOMPARE(bestview->text(), QString("1/1"));
+    // Two labelled rows: the fewest moves, then the fewest pushes.
+    QCOMPARE(best->text(), QString("Best moves"));
+    QCOMPARE(bestview->text(), QString("1"));
+    QCOMPARE(fixture->find<TCoolButton>("bestpushes")->text(), QString("Best pushes"));
+    QCOMPARE(fixture->find<TCoolButton>("bestpushesview")->text(), QString("1"));
+    QVERIFY(fixture->find<TCoolButton>("bestpushesview")->isVisible());
     QCOMPARE(bestview->geometry().bottom() < fixture->find<QFrame>("gamefeld")->height(), true);
+    QCOMPARE(fixture->find<TCoolButton>("bestpushesview")->geometry().bottom() <
+                 fixture->find<QFrame>("gamefeld")->height(),
+             true);
     QTest::keyClick(&w, Qt::Key_N);
     QVERIFY(!bestview->isVisible());
     QTest::keyClick(&w, Qt::Key_P);

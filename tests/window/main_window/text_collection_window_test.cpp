@@ -4,12 +4,15 @@
 // reference solution to the save question and its movie, and by the mouse (a
 // walk, a push sequence to a marked cell, a right press); the clipboard's
 // levels opened by Ctrl+V and Shift+Insert with their solution as the movie,
-// refusals in the error box, and Ctrl+C of the level with its moves.
+// refusals in the error box, and Ctrl+C of the level with its moves; a large
+// level's shape (its floor outside the walls drawn as the navy around it) and
+// its zoom by Ctrl with plus, minus, 0 and the wheel, scrolling with the keeper.
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "cool_button.h"
 #include "image_button.h"
@@ -17,6 +20,7 @@
 #include "levels/playable_collection.h"
 #include "speed_button.h"
 #include "support/window_fixture.h"
+#include "ui/board_zoom.h"
 #include "ui/image_view.h"
 
 using namespace kratovan;
@@ -150,6 +154,93 @@ class TextCollectionWindowTest : public QObject {
     // A press beside the cells, on the navy of the board image, does nothing.
     QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(board->width() / 2, 1));
     QCOMPARE(text("stepsview"), QString("2"));
+  }
+
+  void aLargeLevelsFloorOutsideItsWallsIsTheNavyAroundIt() {
+    Tsokoban& w = openWindow();
+    openLevel135(w);
+    const PackLevel level = bundledLevel(135);
+    // (1, 1) is floor outside the walls; three cells above the keeper, beyond
+    // the goal and the box, floor inside them.
+    const int insideX = level.keeperX, insideY = level.keeperY - 3;
+    QCOMPARE(cellAt(level.board, 1, 1), std::uint8_t(CellFloor));
+    QCOMPARE(cellAt(level.board, insideX, insideY), std::uint8_t(CellFloor));
+    const QImage& picture = board->picture();
+    const QColor navy(0, 0, 64);
+    QCOMPARE(picture.pixelColor(cellCentre(board, 47, 41, 1, 1)), navy);
+    QVERIFY(picture.pixelColor(cellCentre(board, 47, 41, insideX, insideY)) != navy);
+  }
+
+  void aLargeLevelZoomsAndScrollsWithTheKeeper() {
+    // A room of 60 x 30 cells with the keeper in its middle: whole on the
+    // board image its cells are far below 24 pixels.
+    fixture = std::make_unique<WindowFixture>();
+    std::string rows = "Title: Hall\n" + std::string(60, '#') + "\n";
+    for (int y = 2; y < 30; ++y) {
+      std::string row = "#" + std::string(58, ' ') + "#";
+      if (y == 15) row[29] = '@';
+      if (y == 5) row[5] = '$', row[7] = '.';
+      rows += row + "\n";
+    }
+    rows += std::string(60, '#') + "\n";
+    QFile hall("hall.sok");
+    QVERIFY(hall.open(QIODevice::WriteOnly));
+    hall.write(rows.c_str());
+    hall.close();
+    Tsokoban& w = fixture->open();
+    board = fixture->find<ImageView>("zeichenflaeche");
+    fixture->choose(0);
+    QTest::mouseClick(fixture->find<ImageView>("titelflaeche"), Qt::LeftButton);
+    const int side = board->width();
+    QCOMPARE(board->height(), side);
+    const int fitted = side / 60;
+    QVERIFY(fitted < BoardZoom::kZoomBelow);
+    int zoomed = 0;
+    for (int cell : BoardZoom::kCells) {
+      if (cell > fitted && zoomed == 0) zoomed = cell;
+    }
+    // Where cell (x, y) lies: zoomed, the board is wider than the image and
+    // scrolled, within its edges, to put the keeper's column (first) in the
+    // middle; the 30 rows fit and are centred.
+    auto zoomedCentre = [&](int keeperX, int x, int y) {
+      const int width = 60 * zoomed;
+      const int left = std::clamp(side / 2 - ((keeperX - 1) * zoomed + zoomed / 2), side - width, 0);
+      const int top = (side - 30 * zoomed) / 2;
+      return QPoint(left + (x - 1) * zoomed + zoomed / 2, top + (y - 1) * zoomed + zoomed / 2);
+    };
+
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(text("levelnummer"), QString("1"));  // Ctrl+plus is no level key
+    QTest::mouseClick(board, Qt::LeftButton, {}, zoomedCentre(30, 33, 15));
+    QCOMPARE(text("stepsview"), QString("3"));
+
+    // Ctrl+minus: the whole board again.
+    QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(board, 60, 30, 33, 20));
+    QCOMPARE(text("stepsview"), QString("8"));
+
+    // Ctrl and the wheel up: zoomed in again, centred on the keeper at (33, 20).
+    // (The board image leaves the wheel to the window; a synthesized event does
+    // not travel up as the platform's does, so it goes to the window itself.)
+    const QPoint at = board->mapTo(&w, board->rect().center());
+    QWheelEvent wheel(at, w.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&w, &wheel);
+    QVERIFY(wheel.isAccepted());
+    QTest::mouseClick(board, Qt::LeftButton, {}, zoomedCentre(33, 34, 20));
+    QCOMPARE(text("stepsview"), QString("9"));
+
+    // Walked to the east wall, the keeper pulls the view along to the board's
+    // right edge: the cell left of him is where that view puts it.
+    for (int i = 0; i < 25; ++i) QTest::keyClick(&w, Qt::Key_Right);
+    QCOMPARE(text("stepsview"), QString("34"));
+    QTest::mouseClick(board, Qt::LeftButton, {}, zoomedCentre(60, 58, 20));
+    QCOMPARE(text("stepsview"), QString("35"));
+
+    // Ctrl+0: the whole board.
+    QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
+    QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(board, 60, 30, 58, 21));
+    QCOMPARE(text("stepsview"), QString("36"));
   }
 
   void pasteOpensTheClipboardsLevelsWithTheirMovie() {

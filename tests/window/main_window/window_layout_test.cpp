@@ -34,6 +34,9 @@ class WindowLayoutTest : public QObject {
   }
 
  private slots:
+  // The settings are read from a temporary folder, before any test reads them.
+  void initTestCase() { kratovan::test::useTestSettings(); }
+
   void layoutForThreeScreens() {
     const QSize title(640, 480);
     struct Case {

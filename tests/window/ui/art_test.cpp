@@ -29,12 +29,13 @@ QImage square(const QImage& sheet, int column, int row) {
 }
 
 // The used squares of the sheet: image grid row and the columns used in it (the
-// board's sprites, and the solver's marks in the squares they leave free).
+// board's sprites, the solver's marks in the squares they leave free, and the
+// selected crate's rim in a fifth column of row 4).
 struct SheetRow {
   int row;
   int columns;
 };
-constexpr SheetRow kUsedRows[] = {{0, 4}, {2, 4}, {4, 4}, {6, 4}};
+constexpr SheetRow kUsedRows[] = {{0, 4}, {2, 4}, {4, 5}, {6, 4}};
 
 bool isBlack(QRgb c) { return (c & 0xFFFFFFu) == 0; }
 bool isWhite(QRgb c) { return (c & 0xFFFFFFu) == 0xFFFFFFu; }

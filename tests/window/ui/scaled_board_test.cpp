@@ -3,7 +3,9 @@
 // the picture against a reference drawn pixel by pixel from the rules (floor
 // tiles, sprite offsets, order and clipping, the navy around the cells), and
 // the redraw of only what changed against a whole one, also when boards of
-// 15 x 15 and of other sizes follow each other on one renderer.
+// 15 x 15 and of other sizes follow each other on one renderer; the floor
+// outside a level's walls, the selected box's highlight, and the zoom of a
+// board of small cells with its scrolling.
 #include <QtTest>
 
 #include <functional>
@@ -17,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "ui/board_geometry.h"
 #include "ui/board_renderer.h"
+#include "ui/board_zoom.h"
 
 namespace kratovan {
 namespace {
@@ -286,6 +289,177 @@ class ScaledBoardTest : public QObject {
       }
       if (state.playerX > w) state.playerX = 1 + below(w);
     }
+  }
+
+  void theFloorOutsideTheWallsIsTheNavyAroundTheBoard() {
+    // 18 x 9: a walled room with the keeper in it, floor outside it on every side.
+    Scene scene(QSize(555, 555));
+    QVERIFY(scene.status.isOk());
+    scene.setRows({"                  ", "  ########        ", "  #@   $#        ", "  #  .  #        ",
+                   "  ########        ", "                  ", "                  ", "                  ",
+                   "                  "});
+    const BoardGeometry geometry = boardGeometry(QSize(555, 555), 18, 9);
+    auto centre = [&](int x, int y) {
+      return geometry.board.topLeft() + QPoint((x - 1) * geometry.cell + geometry.cell / 2,
+                                               (y - 1) * geometry.cell + geometry.cell / 2);
+    };
+    const QRgb navy = palette::kPanelNavy.rgb();
+    // Until the renderer is told of a level, every floor cell is floor.
+    scene.renderer.redrawBoard(true);
+    QVERIFY(scene.view.picture().pixel(centre(1, 1)) != navy);
+    const QImage asFloor = scene.view.picture().copy();
+    scene.renderer.levelChanged();
+    scene.renderer.redrawBoard(true);
+    const QImage& shaped = scene.view.picture();
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{12, 3}, std::pair{18, 9}, std::pair{5, 7}}) {
+      QCOMPARE(shaped.pixel(centre(x, y)), navy);
+    }
+    // Inside, the floor and the cells' sprites are as before.
+    for (const auto& [x, y] : {std::pair{5, 3}, std::pair{7, 4}, std::pair{6, 4}}) {
+      QCOMPARE(shaped.pixel(centre(x, y)), asFloor.pixel(centre(x, y)));
+    }
+    // The shape is the level's: a walk keeps it, and a second renderer that is
+    // told of the level draws the same picture.
+    scene.state.playerX = 4;
+    scene.renderer.redrawBoard(true);
+    QCOMPARE(scene.view.picture().pixel(centre(1, 1)), navy);
+    ImageView wholeView;
+    wholeView.resize(scene.view.size());
+    BoardRenderer whole(scene.graphics, wholeView, scene.state, scene.isTarget);
+    whole.levelChanged();
+    whole.redrawBoard(true);
+    QCOMPARE(wholeView.picture(), scene.view.picture());
+  }
+
+  void aFifteenByFifteenBoardKeepsItsLookWithItsShapeKnown() {
+    Scene scene(QSize(555, 555));
+    QVERIFY(scene.status.isOk());
+    scene.state = test::stateFromRows({"", "", "", "   #####", "   #@$.#", "   #####"});
+    QCOMPARE(scene.state.board.width(), 15);
+    scene.renderer.redrawBoard(true);
+    const QImage before = scene.view.picture().copy();
+    scene.renderer.levelChanged();
+    scene.renderer.redrawBoard(true);
+    QCOMPARE(scene.view.picture(), before);
+  }
+
+  void theSelectedBoxIsHighlighted_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("15 x 15") << QStringList{"", "#######", "#@$ $.#", "#######"};
+    QTest::newRow("18 x 3") << QStringList{"##################", "#@$ $.           #", "##################"};
+  }
+  void theSelectedBoxIsHighlighted() {
+    QFETCH(QStringList, rows);
+    Scene scene(QSize(555, 555));
+    QVERIFY(scene.status.isOk());
+    std::vector<std::string> lines;
+    for (const QString& row : rows) lines.push_back(row.toStdString());
+    if (lines.size() > 3) scene.state = test::stateFromRows(lines);
+    else scene.setRows(lines);
+    std::optional<BoardCell> selected;
+    scene.renderer.setSelection([&selected] { return selected; });
+    scene.renderer.redrawBoard(true);
+    const QImage plain = scene.view.picture().copy();
+    const int top = scene.state.board.width() == 15 ? 3 : 2;
+    selected = BoardCell{3, top};
+    scene.renderer.redrawBoard(true);
+    const QImage highlighted = scene.view.picture().copy();
+    // The selected box's cell changes, its neighbour box's does not.
+    const BoardGeometry geometry = scene.renderer.geometry();
+    auto cellPixels = [&](const QImage& picture, int x, int y) {
+      if (geometry.scaledPicture) {
+        const int side = picture.width() / 15;
+        return picture.copy((x - 1) * side, (y - 1) * side, side, side);
+      }
+      return picture.copy(geometry.board.left() + (x - 1) * geometry.cell,
+                          geometry.board.top() + (y - 1) * geometry.cell, geometry.cell, geometry.cell);
+    };
+    QVERIFY(cellPixels(highlighted, 3, top) != cellPixels(plain, 3, top));
+    QCOMPARE(cellPixels(highlighted, 5, top), cellPixels(plain, 5, top));
+    selected.reset();
+    scene.renderer.redrawBoard(true);
+    QCOMPARE(scene.view.picture(), plain);
+  }
+
+  void zoomStepsThroughLargerCellsAndBack() {
+    BoardZoom zoom;
+    const QSize image(600, 600);
+    // 60 x 30 fits in 10-pixel cells: zoomed 16, 20, 24, 30, 37, then no further.
+    QCOMPARE(zoom.geometry(image, 60, 30).cell, 10);
+    const int steps[] = {16, 20, 24, 30, 37};
+    for (int cell : steps) {
+      QVERIFY(zoom.zoomIn(image, 60, 30));
+      zoom.follow(image, 60, 30, 30, 15);
+      QCOMPARE(zoom.geometry(image, 60, 30).cell, cell);
+    }
+    QVERIFY(!zoom.zoomIn(image, 60, 30));
+    for (int cell : {30, 24, 20, 16, 10}) {
+      QVERIFY(zoom.zoomOut(image, 60, 30));
+      QCOMPARE(zoom.geometry(image, 60, 30).cell, cell);
+    }
+    QVERIFY(!zoom.zoomOut(image, 60, 30));
+    QVERIFY(zoom.zoomIn(image, 60, 30));
+    QVERIFY(zoom.fit());
+    QCOMPARE(zoom.geometry(image, 60, 30).cell, 10);
+    QVERIFY(!zoom.fit());
+    // Boards whose cells fit at 24 pixels or more, and the 15 x 15 board, keep
+    // their size.
+    QVERIFY(!zoom.zoomIn(image, 25, 25));
+    QVERIFY(!zoom.zoomIn(image, 15, 15));
+    QCOMPARE(zoom.geometry(image, 15, 15).board, QRect(0, 0, 600, 600));
+  }
+
+  void aZoomedBoardScrollsToKeepTheKeeperInView() {
+    BoardZoom zoom;
+    const QSize image(600, 600);
+    QVERIFY(zoom.zoomIn(image, 60, 30));  // 16-pixel cells: 960 x 480
+    zoom.follow(image, 60, 30, 30, 15);
+    BoardGeometry g = zoom.geometry(image, 60, 30);
+    // Centred on the keeper across, the rows centred as they fit.
+    QCOMPARE(g.board, QRect(300 - (29 * 16 + 8), 60, 960, 480));
+    QCOMPARE(g.cellAt(300, 60 + 14 * 16 + 8), std::optional<QPoint>(QPoint(30, 15)));
+    // Walking right: the view stays until the keeper comes within three cells
+    // of the edge, then moves with him, and stops at the board's edge.
+    int left = g.board.left();
+    for (int x = 31; x <= 60; ++x) {
+      zoom.follow(image, 60, 30, x, 15);
+      g = zoom.geometry(image, 60, 30);
+      const int keeperLeft = g.board.left() + (x - 1) * 16;
+      QVERIFY2(keeperLeft >= 0 && keeperLeft + 16 <= 600, qPrintable(QString("column %1").arg(x)));
+      QVERIFY(g.board.left() <= left);
+      QVERIFY(g.board.left() >= 600 - 960);
+      if (x < 60 && g.board.left() > 600 - 960) QVERIFY(keeperLeft + 16 <= 600 - 3 * 16);
+      left = g.board.left();
+    }
+    QCOMPARE(g.board.left(), 600 - 960);
+    // Back to the first column: the view ends at the board's left edge.
+    for (int x = 59; x >= 1; --x) zoom.follow(image, 60, 30, x, 15);
+    QCOMPARE(zoom.geometry(image, 60, 30).board.left(), 0);
+    // A new level centres on its keeper again.
+    zoom.recentre();
+    zoom.follow(image, 60, 30, 30, 15);
+    QCOMPARE(zoom.geometry(image, 60, 30).board.left(), 300 - (29 * 16 + 8));
+  }
+
+  void theRendererZoomsOnTheKeeperAndDrawsHimThere() {
+    Scene scene(QSize(555, 555));
+    QVERIFY(scene.status.isOk());
+    std::vector<std::string> rows(30, "#" + std::string(58, ' ') + "#");
+    rows.front() = rows.back() = std::string(60, '#');
+    rows[10][20] = '@';
+    scene.setRows(rows);
+    scene.renderer.redrawBoard(true);
+    const QImage fitted = scene.view.picture().copy();
+    QVERIFY(scene.renderer.zoomIn());
+    const BoardGeometry g = scene.renderer.geometry();
+    QCOMPARE(g.cell, 16);
+    QVERIFY(g.board.width() > 555);
+    // The keeper's cell lies under the image's centre, and the picture changed.
+    QCOMPARE(g.cellAt(555 / 2, g.board.top() + 10 * 16 + 8), std::optional<QPoint>(QPoint(21, 11)));
+    QVERIFY(scene.view.picture() != fitted);
+    QVERIFY(scene.renderer.zoomFit());
+    QCOMPARE(scene.view.picture(), fitted);
+    QVERIFY(!scene.renderer.zoomFit());
   }
 
   void aMoveRedrawsOnlyTheCellsAroundIt() {

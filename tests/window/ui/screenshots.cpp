@@ -8,7 +8,10 @@
 // saves them as title.png, game.png, movie.png, chooser.png, solved.png and
 // large.png; then the solver's looks: a box pushed into a corner with the
 // deadlock mark (deadlock.png), a hint's marks (hint.png) and a solve's
-// progress panel (solving.png). The screen is the offscreen platform's own,
+// progress panel (solving.png); then Microban II 135 zoomed in to cells of 24
+// pixels or more (zoomed.png), a pasted level with a long title and author in
+// the side panel (captions.png), and the selected box of game.png with its
+// neighbours, enlarged three times (selected.png). The screen is the offscreen platform's own,
 // configured before the application starts, so the window lays itself out as
 // it would on such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
@@ -19,6 +22,7 @@
 // pixel by pixel; prints one line a picture and exits 1 unless all are equal
 // (scripts/compare_screenshots.sh).
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
@@ -47,6 +51,8 @@
 #include "game/key_codes.h"
 #include "support/offscreen_screen.h"
 #include "ui/board_geometry.h"
+#include "ui/board_zoom.h"
+#include "ui/nearest_scaler.h"
 #include "ui/image_view.h"
 
 using namespace kratovan;
@@ -211,6 +217,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kratovan_screenshots: cannot prepare a temporary folder\n");
     return 1;
   }
+  // The settings of the pictures are the defaults, whatever the player chose.
+  qputenv("XDG_CONFIG_HOME", (work.path() + "/config").toLocal8Bit());
   QApplication app(argc, argv);
   const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(output);
@@ -238,6 +246,12 @@ int main(int argc, char** argv) {
   const int cell = board->width() / kBoardSide;
   window.FormMouseDown(board, Qt::LeftButton, (box.x - 1) * cell + cell / 2, (box.y - 1) * cell + cell / 2);
   window.grab().save(output + "/game.png");
+  // The selected box and its neighbours, three cells each way, enlarged.
+  const QRect around = QRect(board->mapTo(&window, QPoint((box.x - 4) * cell, (box.y - 4) * cell)),
+                             QSize(7 * cell, 7 * cell)) & window.rect();
+  const QImage near = window.grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+  QImage enlarged(near.size() * 3, QImage::Format_RGB32);
+  NearestScaler().scale(near, enlarged);
 
   // The movie panel, with a short movie of the level loaded and partly played.
   QDir().mkpath(QString::fromStdString(pack));
@@ -300,6 +314,21 @@ int main(int argc, char** argv) {
   window.FormMouseDown(board, Qt::LeftButton, geometry.board.left() + (largeBox.x - 1) * geometry.cell + geometry.cell / 2,
                        geometry.board.top() + (largeBox.y - 1) * geometry.cell + geometry.cell / 2);
   window.grab().save(output + "/large.png");
+
+  // The same level zoomed in to cells of 24 pixels or more, the view on the keeper.
+  for (int zoomed : BoardZoom::kCells) {
+    if (zoomed > geometry.cell && geometry.cell < BoardZoom::kZoomBelow && zoomed <= 24) window.FormKeyDown(KeyZoomIn);
+  }
+  window.grab().save(output + "/zoomed.png");
+  window.FormKeyDown(KeyZoomFit);
+
+  // A pasted level whose title and author are longer than the panel.
+  QGuiApplication::clipboard()->setText(
+      "#######\n#@ $ .#\n#######\nTitle: Original conversion (22) #78 of the first collection\n"
+      "Author: Thinking Rabbit\n");
+  window.pasteClipboard();
+  window.grab().save(output + "/captions.png");
+  enlarged.save(output + "/selected.png");
   QDir::setCurrent(QDir::rootPath());
   return 0;
 }
