@@ -137,6 +137,9 @@ class GameSession : private AutopilotDriver {
   // as a pack chosen in the chooser opens. With WatchBest the player's best
   // solution by moves then plays in the movie panel.
   void openLevel(const std::string& file, int number, LevelOpening how = LevelOpening::Play);
+  // The file of the collection being played, for the browser; empty on the
+  // title screen and for a paste, which is no file.
+  std::string collectionFile() const;
 
   // --- the solver (session_solver.cpp): S solves from the position on the
   // board and plays the solution in the movie panel, H shows the next push of a

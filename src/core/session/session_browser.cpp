@@ -43,6 +43,11 @@ void GameSession::openLevel(const std::string& file, int number, LevelOpening ho
   if (how == LevelOpening::WatchBest) report(watchBest());
 }
 
+std::string GameSession::collectionFile() const {
+  if (state_.titleShown || collection_.pasted()) return std::string();
+  return collection_.recordsName();
+}
+
 Status GameSession::openCollectionFile(const std::string& file) {
   keepAttempt();
   setMode(Mode::MoviePlaying, false);

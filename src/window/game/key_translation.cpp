@@ -55,6 +55,7 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Insert: return insertKeyOf(shift, modifiers.testFlag(Qt::ControlModifier));
     case Qt::Key_F1: return KeyHelp;
     case Qt::Key_F11: return KeyFullScreen;
+    case Qt::Key_B: return KeyBrowser;
     case Qt::Key_Shift: return KeyShift;
     case Qt::Key_Control: return KeyControl;
     case Qt::Key_Alt: return KeyAlt;

@@ -81,6 +81,9 @@ class Tsokoban : public QWidget, private SessionView {
   // Ctrl+C, Ctrl+Insert: the level being played and its moves onto the
   // clipboard; on the title screen key acts as any other key.
   void copyToClipboard(int key);
+  // B: the level browser of the collection being played, its level selected;
+  // the clock stands while it is open (main_window/tsokoban_browser.cpp).
+  void browserKey();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -103,6 +106,17 @@ class Tsokoban : public QWidget, private SessionView {
   void drawOnTitle(int x, int y, const QImage& picture);
   void setMovieButtonsEnabled(bool enabled);
   void showErrorBox(const QString& message);
+  // --- the level browser (main_window/tsokoban_browser.cpp)
+  struct ChosenLevel {
+    std::string file;
+    int number = 0;
+    GameSession::LevelOpening how = GameSession::LevelOpening::Play;
+  };
+  // Shows the browser of file; the level chosen there, if any.
+  std::optional<ChosenLevel> browseLevels(const std::string& file, std::optional<int> selected);
+  // Opens the level chosen in the chooser's browser, once the session has
+  // opened its collection.
+  void openChosenLevel();
 
   // --- SessionView (main_window/tsokoban_view.cpp)
   void redrawBoard(bool eyesOpen) override;
@@ -153,6 +167,7 @@ class Tsokoban : public QWidget, private SessionView {
   TLevelpac* Levelpac_ = nullptr;
   Tmoviesafe* moviesafe_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
+  std::optional<ChosenLevel> chosenLevel_;  // chosen in the chooser's browser, not yet opened
   int introOffset_ = kTitleStripWidth;  // the start animation's strip, sliding in to 0
   std::mt19937 blinkRandom_{std::random_device{}()};
   QMetaObject::Connection focusConnection_;  // the screen's active-control notification
