@@ -129,8 +129,6 @@ void LevelBrowser::buildControls() {
   grid_->setMovement(QListView::Static);
   grid_->setResizeMode(QListView::Adjust);
   grid_->setUniformItemSizes(true);
-  grid_->setLayoutMode(QListView::Batched);
-  grid_->setBatchSize(200);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setGridSize({LevelTileDelegate::kTileWidth, LevelTileDelegate::kTileHeight});
   grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -140,6 +138,7 @@ void LevelBrowser::buildControls() {
   delegate_ = new LevelTileDelegate(*model_, *previews_, grid_);
   grid_->setItemDelegate(delegate_);
   grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showDetails(); });
   connect(grid_, &QListView::doubleClicked, this, [this] { choose(GameSession::LevelOpening::Play); });
 
@@ -265,12 +264,12 @@ void LevelBrowser::showDetails() {
     picture_->clear();
     return;
   }
-  const QString title = decodedText(level->title, collection_.encoding);
+  const QString title = levelTitleOf(*level, collection_.encoding);
   levelTitle_->setText(title.isEmpty() ? QString("Level %1").arg(level->number)
                                        : QString("Level %1: %2").arg(level->number).arg(title));
   levelSize_->setText(level->playable ? QString("%1 \u00D7 %2 cells, %3 boxes").arg(level->width).arg(level->height).arg(level->boxes)
                                       : QString());
-  progress_->setText(progressText(*level));
+  progress_->setText(progressText(*level, false));
   byMoves_->setText(bestText("Best by moves", level->byMoves));
   byPushes_->setText(bestText("Best by pushes", level->byPushes));
   solver_->setText("<b>Solver</b><br>no solution kept");
@@ -307,7 +306,19 @@ void LevelBrowser::typeDigit(int digit) {
   if (model_->rowOf(number) >= 0) select(number);
 }
 
+void LevelBrowser::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Laid out only now: the selected level comes into view.
+  QTimer::singleShot(0, this, [this] {
+    if (grid_->currentIndex().isValid()) grid_->scrollTo(grid_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
+}
+
 bool LevelBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) {
+    const int width = delegate_->fitWidth(grid_->viewport()->width());
+    grid_->setGridSize({width, LevelTileDelegate::kTileHeight});
+  }
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

@@ -27,13 +27,21 @@ QColor progressColour(const BrowsedLevel& level) {
 
 }  // namespace
 
-QString progressText(const BrowsedLevel& level) {
+QString levelTitleOf(const BrowsedLevel& level, TextEncoding encoding) {
+  const QString title = decodedText(level.title, encoding);
+  return title == QString("Level %1").arg(level.number) ? QString() : title;
+}
+
+QString progressText(const BrowsedLevel& level, bool shortCounts) {
   if (!level.playable) return "Cannot be played";
   switch (level.progress) {
     case LevelProgress::Solved:
-      if (level.byMoves) return QString("Solved: %1 moves, %2 pushes").arg(level.byMoves->moves).arg(level.byMoves->pushes);
-      return "Solved";
-    case LevelProgress::Attempted: return QString("Attempted: %1 moves").arg(level.attemptMoves);
+      if (!level.byMoves) return "Solved";
+      return QString(shortCounts ? "Solved: %1 m, %2 p" : "Solved: %1 moves, %2 pushes")
+          .arg(level.byMoves->moves)
+          .arg(level.byMoves->pushes);
+    case LevelProgress::Attempted:
+      return QString(level.attemptMoves == 1 ? "Attempted: %1 move" : "Attempted: %1 moves").arg(level.attemptMoves);
     case LevelProgress::New: break;
   }
   return "New";
@@ -94,10 +102,9 @@ QVariant LevelGridModel::data(const QModelIndex& index, int role) const {
   const BrowsedLevel& level = levelAt(index.row());
   if (role == kNumberRole) return level.number;
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-    const QString title = decodedText(level.title, collection_->encoding);
-    return QString("%1 %2").arg(level.number).arg(title);
+    return QString("%1 %2").arg(level.number).arg(levelTitleOf(level, collection_->encoding)).trimmed();
   }
-  if (role == Qt::ToolTipRole) return progressText(level);
+  if (role == Qt::ToolTipRole) return progressText(level, false);
   return {};
 }
 
@@ -158,7 +165,13 @@ void PreviewQueue::drawSlice() {
 // --- the tiles
 
 QSize LevelTileDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-  return {kTileWidth, kTileHeight};
+  return {tileWidth_, kTileHeight};
+}
+
+int LevelTileDelegate::fitWidth(int width) {
+  const int columns = std::max(1, width / kTileWidth);
+  tileWidth_ = std::max(kTileWidth, width / columns);
+  return tileWidth_;
 }
 
 void LevelTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -195,7 +208,7 @@ void LevelTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const QFontMetrics metrics(plain);
   painter->setFont(plain);
   painter->setPen(Qt::white);
-  const QString title = decodedText(level.title, model_.collection()->encoding);
+  const QString title = levelTitleOf(level, model_.collection()->encoding);
   painter->drawText(QRect(text.left() + numberWidth, text.top(), text.width() - numberWidth, line),
                     Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(title, Qt::ElideRight, text.width() - numberWidth));
   painter->setPen(kMuted);

@@ -111,14 +111,20 @@ class LevelTileDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // Tiles as wide as a row of them fills width (at least kTileWidth each).
+  int fitWidth(int width);
 
  private:
+  int tileWidth_ = kTileWidth;
   const LevelGridModel& model_;
   PreviewQueue& previews_;
 };
 
-// The progress line of a tile and of the details: "Solved: 97 moves, 30
-// pushes", "Attempted: 12 moves", "New", "Cannot be played".
-QString progressText(const BrowsedLevel& level);
+// The progress line of a tile ("Solved: 97 m, 30 p", "Attempted: 12 moves",
+// "New", "Cannot be played"), and of the details (the counts in words).
+QString progressText(const BrowsedLevel& level, bool shortCounts = true);
+// A level's title as the browser shows it: none for the "Level n" a text
+// collection's level without a title of its own is given.
+QString levelTitleOf(const BrowsedLevel& level, TextEncoding encoding);
 
 }  // namespace kratovan
