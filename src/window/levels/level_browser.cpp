@@ -326,6 +326,12 @@ bool LevelBrowser::eventFilter(QObject* watched, QEvent* event) {
       typeDigit(key->key() - Qt::Key_0);
       return true;
     }
+    // A, U and S: all levels, the unsolved ones, the solved ones.
+    const int filter = key->key() == Qt::Key_A ? 0 : key->key() == Qt::Key_U ? 1 : key->key() == Qt::Key_S ? 2 : -1;
+    if (plain && filter >= 0) {
+      filter_->setCurrentIndex(filter);
+      return true;
+    }
     if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
       choose(GameSession::LevelOpening::Play);
       return true;

@@ -5,8 +5,8 @@
 // last across starts (settings "browser/filter", "browser/sort"); and for the
 // selected level its bests side by side (by moves and by pushes, with their
 // dates), with Play and Watch best. Arrows move the selection, a number typed
-// goes to that level, Enter or a double click plays it, Escape closes without a
-// choice. What it shows comes from the game's catalog; it opens nothing itself:
+// goes to that level, A, U and S show all, the unsolved or the solved levels,
+// Enter or a double click plays it, Escape closes without a choice. What it shows comes from the game's catalog; it opens nothing itself:
 // the main window or the chooser opens the level chosen (chosenLevel). The
 // editor's ways in (a new level, a copy of the selected one) are signals that
 // show their buttons once setEditing turns them on.

@@ -84,6 +84,8 @@ class PreviewQueue : public QObject {
   void drawSlice();
   // How many previews wait to be drawn.
   int waiting() const { return static_cast<int>(pending_.size()); }
+  // How many previews are drawn and kept.
+  int kept() const { return static_cast<int>(drawn_.size()); }
   QTimer& timer() { return timer_; }
 
  signals:
