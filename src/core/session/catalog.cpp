@@ -57,13 +57,18 @@ const IndexedFile* Catalog::upToDate(const std::string& file) {
   const std::optional<FileStamp> stamp = fileStampOf(file);
   const IndexedFile& indexed = known->second;
   if (!stamp || stamp->size != indexed.size || stamp->modified != indexed.modified) return nullptr;
-  if (indexed.indexedAt - indexed.modified < kSettledNs) return nullptr;
+  // What this run read itself it trusts, as it always did; an entry of an
+  // earlier run only once its file had settled when it was read.
+  if (indexed.indexedAt - indexed.modified < kSettledNs && !readThisRun_.count(file)) return nullptr;
   return &indexed;
 }
 
 void Catalog::keep(std::vector<IndexedCollection> read) {
   if (read.empty()) return;
-  for (const IndexedCollection& collection : read) files_[collection.file.collection] = collection.file;
+  for (const IndexedCollection& collection : read) {
+    files_[collection.file.collection] = collection.file;
+    readThisRun_.insert(collection.file.collection);
+  }
   if (records_.on()) {
     if (Status stored = records_.storeIndex(read); !stored.isOk() && failure_.isOk()) failure_ = stored;
   }
@@ -98,26 +103,29 @@ Listing Catalog::list(const std::vector<std::string>& files, std::size_t maxEntr
     if (!indexed) {
       const std::optional<FileStamp> stamp = fileStampOf(file);
       const bool text = isTextCollectionName(fileNameOf(file));
-      if (stamp && (later || readBytes + stamp->size > kReadAtOnceBytes)) {
-        later = true;
-        ListedEntry entry{file, fileNameOf(file), TextEncoding::Utf8, 0, true};
-        if (!text) {
-          // A pack's header is read at once all the same: its title, and the
-          // error that ends the listing.
-          const auto header = readListedPackHeader(file);
-          if (!header.isOk()) {
-            listing.stop = header.status();
-            break;
-          }
-          entry.title = header.value().title;
-          entry.encoding = TextEncoding::Windows1252;
-          entry.levelCount = header.value().levelCount;
+      ListedEntry entry{file, fileNameOf(file), TextEncoding::Utf8, 0, true};
+      std::uint64_t cost = stamp ? stamp->size : 0;
+      if (!text && stamp) {
+        // A pack's header is read at once whatever comes next: its title, and
+        // the error that ends the listing. Its levels are loaded one by one,
+        // each read from the pack's start: they cost as much.
+        const auto header = readListedPackHeader(file);
+        if (!header.isOk()) {
+          listing.stop = header.status();
+          break;
         }
+        entry.title = header.value().title;
+        entry.encoding = TextEncoding::Windows1252;
+        entry.levelCount = header.value().levelCount;
+        cost = cost * static_cast<std::uint64_t>(entry.levelCount + 1) / 2;
+      }
+      if (stamp && (later || readBytes + cost > kReadAtOnceBytes)) {
+        later = true;
         pending_.push_back(file);
         listing.entries.push_back(std::move(entry));
         continue;
       }
-      if (stamp) readBytes += stamp->size;
+      readBytes += cost;
       auto read = readNow(file);
       if (!read.isOk()) {
         listing.stop = read.status();

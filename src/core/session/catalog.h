@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,8 +113,10 @@ struct BrowsedCollection {
 
 class Catalog {
  public:
-  // Text files of a listing that need reading are read at once while they hold
-  // this many bytes in all; past it the rest go to the background job.
+  // Files of a listing that need reading are read at once while they cost
+  // this many bytes in all (a text file its size, a pack its size times half
+  // its level count, as each level is read from its start); past it the rest
+  // go to the background job.
   static constexpr std::uint64_t kReadAtOnceBytes = 256 * 1024;
 
   explicit Catalog(PlayRecords& records);
@@ -128,7 +131,7 @@ class Catalog {
   // --- the chooser
   // The listing of files (names in the working directory, in listing order),
   // at most maxEntries listed: from the index where it is up to date, the rest
-  // read now (packs always, text files up to kReadAtOnceBytes) or pending for
+  // read now (up to kReadAtOnceBytes) or pending for
   // the background job, which this starts.
   Listing list(const std::vector<std::string>& files, std::size_t maxEntries);
   // Whether the background job is reading.
@@ -179,6 +182,7 @@ class Catalog {
   bool loaded_ = false;
   Status failure_ = Status::ok();                    // a records failure not yet reported
   std::map<std::string, IndexedFile> files_;         // the index's files, by name
+  std::set<std::string> readThisRun_;                // files this catalog read itself
   std::optional<IndexedCollection> offRecords_;      // the last file read while the records are off
   std::vector<std::string> pending_;                 // read by the job
   std::unique_ptr<IndexJob> job_;
