@@ -3,6 +3,7 @@
 // chooser's "Levels…" shows it for the collection selected there. A level
 // chosen opens through the game session as the level keys open one; Escape
 // leaves the game as it was, the clock stood still meanwhile.
+#include <QApplication>
 #include <QLineEdit>
 
 #include "levels/level_browser.h"
@@ -20,7 +21,9 @@ constexpr QSize kSmallestBrowser(620, 460);
 }  // namespace
 
 std::optional<Tsokoban::ChosenLevel> Tsokoban::browseLevels(const std::string& file, std::optional<int> selected) {
-  LevelBrowser browser(session_->catalog(), graphics_, file, selected, this);
+  // Over the chooser when it asks, so that the browser stacks above it.
+  QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+  LevelBrowser browser(session_->catalog(), graphics_, file, selected, over);
   if (!browser.ok()) {
     showError(browser.error().toStdString());
     return std::nullopt;
