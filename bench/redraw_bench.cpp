@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "bench_application.h"
 #include "levels/playable_collection.h"
 #include "support/board_text.h"
 #include "support/synthetic_art.h"
@@ -20,14 +21,7 @@ namespace {
 
 using namespace kratovan;
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "kratovan_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+using bench::application;
 
 // A full 15 x 15 board with walls, boxes, goals and boxes on goals.
 const std::vector<std::string> kRows = {

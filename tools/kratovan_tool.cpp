@@ -3,7 +3,8 @@
 // collections, checks solutions through the rules of play on levels of any size
 // from either, converts between LURD and movies, lists and exports the player's
 // records (records_command.h), and solves the levels of a collection
-// (solve_command.h).
+// (solve_command.h), and draws a level's preview as a PNG picture
+// (preview_writer.h).
 // Exit codes: 0 success, 1 a refused or unsolved input (StatusCode::kRefused), 2
 // bad usage or a file that cannot be read or written (every other code). Errors
 // are one line on standard error. Texts on the command line and in the outputs
@@ -32,6 +33,8 @@
 #include "levels/text_collection.h"
 #include "movies/movie_codec.h"
 #include "movies/movie_file.h"
+#include "levels/level_picture.h"
+#include "preview_writer.h"
 #include "records_command.h"
 #include "solve_command.h"
 #include "tool_input.h"
@@ -55,7 +58,8 @@ const char* const kUsage =
     "       kratovan-tool records [COLLECTION]\n"
     "       kratovan-tool records --export COLLECTION -o FILE.sok\n"
     "       kratovan-tool solve COLLECTION [LEVEL...] [--time-limit S] [--memory MB] [--threads N]\n"
-    "                     [-o FILE.sok] [--movie [--force]]\n";
+    "                     [-o FILE.sok] [--movie [--force]]\n"
+    "       kratovan-tool preview COLLECTION LEVEL -o FILE.png [--cell N] [--artwork FOLDER]\n";
 
 // A failure that ends the command: its exit code and its one-line message.
 struct Failure {
@@ -82,7 +86,7 @@ Failure failureOf(const Status& status, const std::string& prefix = "") {
 // The arguments of a command: positional ones, options with a value, flags.
 struct Arguments {
   std::vector<std::string> positional;
-  std::optional<std::string> output, title, author;
+  std::optional<std::string> output, title, author, cell, artwork;
   bool skipBad = false;
   bool strict = false;
 };
@@ -93,6 +97,8 @@ std::optional<Failure> parseArguments(int argc, char** argv, Arguments& args) {
     std::optional<std::string>* valued = arg == "-o"        ? &args.output
                                          : arg == "--title"  ? &args.title
                                          : arg == "--author" ? &args.author
+                                         : arg == "--cell"   ? &args.cell
+                                         : arg == "--artwork" ? &args.artwork
                                                              : nullptr;
     if (valued) {
       if (i + 1 >= argc) return usageError(arg + " needs a value");
@@ -448,6 +454,29 @@ int lurdCommand(const Arguments& args) {
   return printMovieLurd(path, bytes);
 }
 
+// The level's picture as the level browser draws it, from the game's artwork
+// (files/ of the working directory unless --artwork names another folder).
+int previewCommand(const Arguments& args) {
+  if (args.positional.size() != 2 || !args.output) {
+    return fail(usageError("preview needs COLLECTION LEVEL and -o FILE.png"));
+  }
+  int cell = kDefaultPreviewCell;
+  if (args.cell) {
+    const auto parsed = parseLevelNumber(*args.cell);
+    if (!parsed.isOk() || parsed.value() < 1 || parsed.value() > kMaxPreviewCell) {
+      return fail(usageError("--cell \"" + *args.cell + "\" is no number of pixels from 1 to " +
+                             std::to_string(kMaxPreviewCell)));
+    }
+    cell = static_cast<int>(parsed.value());
+  }
+  GameState state;
+  if (auto failure = loadCollectionLevel(args.positional[0], args.positional[1], state)) return fail(*failure);
+  const LevelPicture picture = pictureOf(levelOfPosition(state));
+  const Status written = writeLevelPreview(picture, cell, args.artwork.value_or("files"), *args.output);
+  if (!written.isOk()) return fail(failureOf(written));
+  return kExitOk;
+}
+
 int run(int argc, char** argv) {
   if (argc < 2) return fail(usageError("no command given"));
   const std::string command = argv[1];
@@ -465,6 +494,7 @@ int run(int argc, char** argv) {
   if (command == "verify") return verifyCommand(args);
   if (command == "movie") return movieCommand(args);
   if (command == "lurd") return lurdCommand(args);
+  if (command == "preview") return previewCommand(args);
   return fail(usageError("unknown command \"" + command + "\""));
 }
 

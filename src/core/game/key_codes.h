@@ -31,11 +31,12 @@ enum KeyCode : int {
   KeyEscape = 27,
   KeyLetterH = 'H',
   KeyLetterS = 'S',
-  // --- the window's own keys: the help (F1), the settings (F2) and the
-  // full-screen switch (F11)
+  // --- the window's own keys: the help (F1), the settings (F2), the
+  // full-screen switch (F11) and the level browser (B)
   KeyHelp = 112,
   KeySettings = 113,
   KeyFullScreen = 122,
+  KeyBrowser = 'B',
   // --- keys with modifiers, which have no virtual key code of their own
   KeyRedo = 0x1001,   // Ctrl+Y, Ctrl+Shift+Z, Shift+Backspace
   KeyExit = 0x1002,   // Ctrl+Q, as EXIT

@@ -40,7 +40,32 @@ const char* const kUpgradeTo2 =
     "ALTER TABLE level_records ADD COLUMN by_pushes_helped INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE level_records ADD COLUMN attempt_position INTEGER;"
     "ALTER TABLE level_records ADD COLUMN attempt_solver_from INTEGER;";
-const char* const kUpgradeSteps[] = {kUpgradeTo2};
+
+// 2 -> 3: the collection index (records/collection_index.h), one row per
+// collection file read and one per level of it. Keyed by file name as the
+// records are; a level's row joins its records by (collection, level,
+// board_hash).
+const char* const kAddCollectionIndex =
+    "CREATE TABLE indexed_files ("
+    " collection TEXT NOT NULL PRIMARY KEY,"
+    " file_size INTEGER NOT NULL,"
+    " modified_ns INTEGER NOT NULL,"
+    " indexed_ns INTEGER NOT NULL,"
+    " listed INTEGER NOT NULL,"
+    " level_count INTEGER NOT NULL,"
+    " title TEXT NOT NULL,"
+    " text_encoding INTEGER NOT NULL);"
+    "CREATE TABLE indexed_levels ("
+    " collection TEXT NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " board_hash TEXT NOT NULL,"
+    " width INTEGER NOT NULL,"
+    " height INTEGER NOT NULL,"
+    " boxes INTEGER NOT NULL,"
+    " title TEXT NOT NULL,"
+    " picture TEXT NOT NULL,"
+    " PRIMARY KEY (collection, level)) WITHOUT ROWID;";
+const char* const kUpgradeSteps[] = {kUpgradeTo2, kAddCollectionIndex};
 static_assert(std::size(kUpgradeSteps) == RecordsDatabase::kSchemaVersion - 1,
               "one upgrade step for each version after the first");
 
@@ -90,6 +115,29 @@ const char* const kSetLastPlayed =
 const char* const kSelectLastCollection =
     "SELECT collection FROM collections ORDER BY played_order DESC LIMIT 1";
 const char* const kSelectLastLevel = "SELECT last_level FROM collections WHERE collection = ?1";
+
+const char* const kSelectIndexedFiles =
+    "SELECT collection, file_size, modified_ns, indexed_ns, listed, level_count, title, text_encoding"
+    " FROM indexed_files ORDER BY collection";
+const char* const kForgetIndexedFile = "DELETE FROM indexed_files WHERE collection = ?1";
+const char* const kForgetIndexedLevels = "DELETE FROM indexed_levels WHERE collection = ?1";
+const char* const kInsertIndexedFile =
+    "INSERT INTO indexed_files (collection, file_size, modified_ns, indexed_ns, listed, level_count, title,"
+    " text_encoding) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
+const char* const kInsertIndexedLevel =
+    "INSERT INTO indexed_levels (collection, level, board_hash, width, height, boxes, title, picture)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
+// The columns rowIndexedLevel reads, in this order.
+const char* const kSelectIndexedLevels =
+    "SELECT level, board_hash, width, height, boxes, title, CASE WHEN ?2 THEN picture ELSE '' END"
+    " FROM indexed_levels WHERE collection = ?1 ORDER BY level";
+const char* const kSelectIndexedLevel =
+    "SELECT level, board_hash, width, height, boxes, title, picture"
+    " FROM indexed_levels WHERE collection = ?1 AND level = ?2";
+const char* const kSelectIndexedSolved =
+    "SELECT r.collection, COUNT(*) FROM level_records r JOIN indexed_levels l"
+    " ON l.collection = r.collection AND l.level = r.level AND l.board_hash = r.board_hash"
+    " WHERE r.solved = 1 GROUP BY r.collection ORDER BY r.collection";
 
 // Write transactions take the write lock at once, so that a locked file fails
 // before anything is read, and the read and the write see the same rows.
@@ -151,6 +199,18 @@ LevelRecord rowRecord(const SqliteStatement& row) {
     record.attemptMarks = AttemptMarks{attemptMark(row, 15, *record.attempt), attemptMark(row, 16, *record.attempt)};
   }
   return record;
+}
+
+IndexedLevel rowIndexedLevel(const SqliteStatement& row) {
+  IndexedLevel level;
+  level.number = clampToInt(row.integer(0));
+  level.boardHash = row.text(1);
+  level.width = clampToInt(row.integer(2));
+  level.height = clampToInt(row.integer(3));
+  level.boxes = clampToInt(row.integer(4));
+  level.title = row.text(5);
+  level.picture = row.text(6);
+  return level;
 }
 
 bool fewerMoves(const SolutionRecord& a, const SolutionRecord& b) {
@@ -426,6 +486,119 @@ Result<std::vector<LevelRecord>> RecordsDatabase::records(const std::string& col
     if (!row.isOk()) return row.status();
     if (!row.value()) return result;
     result.push_back(rowRecord(statement.value()));
+  }
+}
+
+// --- the collection index
+
+Result<std::vector<IndexedFile>> RecordsDatabase::indexedFiles() {
+  auto statement = connection_.prepare(kSelectIndexedFiles);
+  if (!statement.isOk()) return statement.status();
+  std::vector<IndexedFile> files;
+  for (;;) {
+    const Result<bool> row = statement.value().step();
+    if (!row.isOk()) return row.status();
+    if (!row.value()) return files;
+    const SqliteStatement& at = statement.value();
+    IndexedFile file;
+    file.collection = at.text(0);
+    file.size = static_cast<std::uint64_t>(at.integer(1));
+    file.modified = at.integer(2);
+    file.indexedAt = at.integer(3);
+    file.listed = at.integer(4) != 0;
+    file.levelCount = clampToInt(at.integer(5));
+    file.title = at.text(6);
+    file.encoding = at.integer(7) == 1 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    files.push_back(std::move(file));
+  }
+}
+
+Status RecordsDatabase::storeIndex(const std::vector<IndexedCollection>& collections) {
+  return inTransaction(connection_, kBeginWrite, [&]() -> Status {
+    auto forgetFile = connection_.prepare(kForgetIndexedFile);
+    auto forgetLevels = connection_.prepare(kForgetIndexedLevels);
+    auto insertFile = connection_.prepare(kInsertIndexedFile);
+    auto insertLevel = connection_.prepare(kInsertIndexedLevel);
+    for (auto* statement : {&forgetFile, &forgetLevels, &insertFile, &insertLevel}) {
+      if (!statement->isOk()) return statement->status();
+    }
+    for (const IndexedCollection& collection : collections) {
+      const IndexedFile& file = collection.file;
+      for (auto* forget : {&forgetFile.value(), &forgetLevels.value()}) {
+        forget->reset();
+        forget->bind(1, file.collection);
+        if (Status done = forget->run(); !done.isOk()) return done;
+      }
+      SqliteStatement& row = insertFile.value();
+      row.reset();
+      row.bind(1, file.collection)
+          .bind(2, static_cast<long long>(file.size))
+          .bind(3, static_cast<long long>(file.modified))
+          .bind(4, static_cast<long long>(file.indexedAt))
+          .bind(5, file.listed ? 1LL : 0LL)
+          .bind(6, static_cast<long long>(file.levelCount))
+          .bind(7, file.title)
+          .bind(8, file.encoding == TextEncoding::Utf8 ? 1LL : 0LL);
+      if (Status done = row.run(); !done.isOk()) return done;
+      SqliteStatement& level = insertLevel.value();
+      for (const IndexedLevel& indexed : collection.levels) {
+        level.reset();
+        level.bind(1, file.collection)
+            .bind(2, static_cast<long long>(indexed.number))
+            .bind(3, indexed.boardHash)
+            .bind(4, static_cast<long long>(indexed.width))
+            .bind(5, static_cast<long long>(indexed.height))
+            .bind(6, static_cast<long long>(indexed.boxes))
+            .bind(7, indexed.title)
+            .bind(8, indexed.picture);
+        if (Status done = level.run(); !done.isOk()) return done;
+      }
+    }
+    return Status::ok();
+  });
+}
+
+Status RecordsDatabase::forgetIndex(const std::string& collection) {
+  return inTransaction(connection_, kBeginWrite, [&]() -> Status {
+    for (const char* sql : {kForgetIndexedFile, kForgetIndexedLevels}) {
+      auto statement = connection_.prepare(sql);
+      if (!statement.isOk()) return statement.status();
+      statement.value().bind(1, collection);
+      if (Status done = statement.value().run(); !done.isOk()) return done;
+    }
+    return Status::ok();
+  });
+}
+
+Result<std::vector<IndexedLevel>> RecordsDatabase::indexedLevels(const std::string& collection, bool pictures) {
+  auto statement = connection_.prepare(kSelectIndexedLevels);
+  if (!statement.isOk()) return statement.status();
+  statement.value().bind(1, collection).bind(2, pictures ? 1LL : 0LL);
+  std::vector<IndexedLevel> levels;
+  for (;;) {
+    const Result<bool> row = statement.value().step();
+    if (!row.isOk()) return row.status();
+    if (!row.value()) return levels;
+    levels.push_back(rowIndexedLevel(statement.value()));
+  }
+}
+
+Result<std::optional<IndexedLevel>> RecordsDatabase::indexedLevel(const std::string& collection, int number) {
+  auto statement = connection_.prepare(kSelectIndexedLevel);
+  if (statement.isOk()) statement.value().bind(1, collection).bind(2, static_cast<long long>(number));
+  return singleValue<IndexedLevel>(std::move(statement),
+                                   [](const SqliteStatement& row) { return std::optional(rowIndexedLevel(row)); });
+}
+
+Result<std::vector<std::pair<std::string, int>>> RecordsDatabase::indexedSolvedCounts() {
+  auto statement = connection_.prepare(kSelectIndexedSolved);
+  if (!statement.isOk()) return statement.status();
+  std::vector<std::pair<std::string, int>> counts;
+  for (;;) {
+    const Result<bool> row = statement.value().step();
+    if (!row.isOk()) return row.status();
+    if (!row.value()) return counts;
+    counts.emplace_back(statement.value().text(0), clampToInt(statement.value().integer(1)));
   }
 }
 

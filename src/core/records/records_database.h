@@ -11,9 +11,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/status.h"
+#include "records/collection_index.h"
 #include "records/level_record.h"
 #include "records/sqlite_connection.h"
 
@@ -27,8 +29,9 @@ struct RecordsOptions {
 class RecordsDatabase {
  public:
   // The schema version this program reads and writes (PRAGMA user_version).
-  // Version 2 added the helped marks of the bests and the attempt's marks.
-  static constexpr int kSchemaVersion = 2;
+  // Version 2 added the helped marks of the bests and the attempt's marks;
+  // version 3 the collection index.
+  static constexpr int kSchemaVersion = 3;
 
   // Opens the records file at path, creating it (and its tables) when it does
   // not exist. An error, naming the file, for a path that is not a regular file,
@@ -77,6 +80,22 @@ class RecordsDatabase {
   // The records of one collection, or of all (an empty name), sorted by
   // collection, level and board hash.
   Result<std::vector<LevelRecord>> records(const std::string& collection);
+
+  // --- the collection index (records/collection_index.h)
+  // Every file the index holds, sorted by name.
+  Result<std::vector<IndexedFile>> indexedFiles();
+  // Replaces what the index holds of each collection by what it was read as,
+  // all in one transaction.
+  Status storeIndex(const std::vector<IndexedCollection>& collections);
+  // Forgets what the index holds of collection.
+  Status forgetIndex(const std::string& collection);
+  // The indexed levels of collection, by number; their pictures only when asked.
+  Result<std::vector<IndexedLevel>> indexedLevels(const std::string& collection, bool pictures);
+  // Level number of collection as indexed, with its picture, or nothing.
+  Result<std::optional<IndexedLevel>> indexedLevel(const std::string& collection, int number);
+  // How many indexed levels of each collection have a solved record of their
+  // board hash; collections without one are left out.
+  Result<std::vector<std::pair<std::string, int>>> indexedSolvedCounts();
 
   const std::string& path() const { return connection_.path(); }
 

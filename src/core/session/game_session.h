@@ -138,6 +138,19 @@ class GameSession : private AutopilotDriver {
   std::optional<CollectionProgress> progressOf(const std::string& file);
   std::optional<std::string> lastCollection();
 
+  // --- the level browser (session_browser.cpp)
+  enum class LevelOpening { Play, WatchBest };
+  // Opens level number of the collection file, as the keys to other levels go
+  // to a level: the abandoned attempt is kept, the level running already is
+  // not started again, and on the movie panel the level's movie is loaded.
+  // Another collection (or the first, from the title screen) is opened first
+  // as a pack chosen in the chooser opens. With WatchBest the player's best
+  // solution by moves then plays in the movie panel.
+  void openLevel(const std::string& file, int number, LevelOpening how = LevelOpening::Play);
+  // The file of the collection being played, for the browser; empty on the
+  // title screen and for a paste, which is no file.
+  std::string collectionFile() const;
+
   // --- the solver (session_solver.cpp): S solves from the position on the
   // board and plays the solution in the movie panel, H shows the next push of a
   // solution and a second H makes it, Escape cancels a running search; a key or
@@ -203,6 +216,11 @@ class GameSession : private AutopilotDriver {
   // Lets the player choose a collection and opens it; chosen: whether the
   // chooser named one. A collection that cannot be read leaves the open one.
   Status readPackHeader(bool& chosen);
+  // Opens the collection file as the chooser's choice opens it, at its
+  // resumed level (session_browser.cpp).
+  Status openCollectionFile(const std::string& file);
+  // Plays the running level's best solution by moves in the movie panel.
+  Status watchBest();
   // Makes collection the open one: its title, level count and pack name in
   // the game state, its movie store.
   void adoptCollection(OpenCollection collection);

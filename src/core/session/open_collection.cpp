@@ -28,6 +28,10 @@ std::optional<LevelKey> packLevelKey(const std::string& path, int number) {
   return levelKeyOf(path, number, level);
 }
 
+std::string recordsNameOf(const std::string& file) {
+  return isTextCollectionName(file.substr(file.rfind('/') + 1)) ? file : packNameOf(file) + ".dat";
+}
+
 Result<OpenCollection> OpenCollection::openFile(const std::string& file) {
   if (isTextCollectionName(file.substr(file.rfind('/') + 1))) {
     auto read = PlayableCollection::readFile(file);
@@ -45,8 +49,7 @@ Result<OpenCollection> OpenCollection::openFile(const std::string& file) {
   pack.levelCount_ = header.value().levelCount;
   pack.title_ = header.value().title;
   pack.packName_ = packNameOf(file);
-  // A pack's levels load from its pack name, so that is the name it is known by.
-  pack.recordsName_ = pack.packName_ + ".dat";
+  pack.recordsName_ = recordsNameOf(file);
   return pack;
 }
 

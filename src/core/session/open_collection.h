@@ -27,6 +27,11 @@ class PlayableCollection;  // levels/playable_collection.h
 // replaces the last.
 inline const char* const kClipboardCollection = "clipboard";
 
+// The name the records know a collection file by, the file whose levels are
+// played: a text collection's own name; for a pack its pack name (the file
+// name up to its first dot) followed by ".dat", as the game reads its levels.
+std::string recordsNameOf(const std::string& file);
+
 // The records key of level number of the pack file at path, from the level as
 // a start loads it; nothing when it cannot be read.
 std::optional<LevelKey> packLevelKey(const std::string& path, int number);

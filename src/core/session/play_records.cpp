@@ -87,4 +87,39 @@ Result<std::vector<LevelRecord>> PlayRecords::records(const std::string& collect
   return answer.value().value_or(std::vector<LevelRecord>());
 }
 
+Result<std::vector<IndexedFile>> PlayRecords::indexedFiles() {
+  auto answer = ask<std::vector<IndexedFile>>([](RecordsDatabase& db) { return db.indexedFiles(); });
+  if (!answer.isOk()) return answer.status();
+  return answer.value().value_or(std::vector<IndexedFile>());
+}
+
+Status PlayRecords::storeIndex(const std::vector<IndexedCollection>& collections) {
+  return write([&](RecordsDatabase& db) { return db.storeIndex(collections); });
+}
+
+Status PlayRecords::forgetIndex(const std::string& collection) {
+  return write([&](RecordsDatabase& db) { return db.forgetIndex(collection); });
+}
+
+Result<std::vector<IndexedLevel>> PlayRecords::indexedLevels(const std::string& collection, bool pictures) {
+  auto answer =
+      ask<std::vector<IndexedLevel>>([&](RecordsDatabase& db) { return db.indexedLevels(collection, pictures); });
+  if (!answer.isOk()) return answer.status();
+  return answer.value().value_or(std::vector<IndexedLevel>());
+}
+
+Result<std::optional<IndexedLevel>> PlayRecords::indexedLevel(const std::string& collection, int number) {
+  auto answer =
+      ask<std::optional<IndexedLevel>>([&](RecordsDatabase& db) { return db.indexedLevel(collection, number); });
+  if (!answer.isOk()) return answer.status();
+  return answer.value().value_or(std::nullopt);
+}
+
+Result<std::vector<std::pair<std::string, int>>> PlayRecords::indexedSolvedCounts() {
+  using Counts = std::vector<std::pair<std::string, int>>;
+  auto answer = ask<Counts>([](RecordsDatabase& db) { return db.indexedSolvedCounts(); });
+  if (!answer.isOk()) return answer.status();
+  return answer.value().value_or(Counts());
+}
+
 }  // namespace kratovan

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/status.h"
@@ -32,6 +33,13 @@ class PlayRecords {
   Result<std::optional<int>> lastLevel(const std::string& collection);
   // Every record of a collection, in one query.
   Result<std::vector<LevelRecord>> records(const std::string& collection);
+  // The collection index, as RecordsDatabase keeps it (empty once off).
+  Result<std::vector<IndexedFile>> indexedFiles();
+  Status storeIndex(const std::vector<IndexedCollection>& collections);
+  Status forgetIndex(const std::string& collection);
+  Result<std::vector<IndexedLevel>> indexedLevels(const std::string& collection, bool pictures);
+  Result<std::optional<IndexedLevel>> indexedLevel(const std::string& collection, int number);
+  Result<std::vector<std::pair<std::string, int>>> indexedSolvedCounts();
 
  private:
   // The open database, or nullptr when the records are off; the failure of

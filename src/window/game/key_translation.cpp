@@ -77,6 +77,7 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_F1: return KeyHelp;
     case Qt::Key_F2: return KeySettings;
     case Qt::Key_F11: return KeyFullScreen;
+    case Qt::Key_B: return KeyBrowser;
     case Qt::Key_Shift: return KeyShift;
     case Qt::Key_Control: return KeyControl;
     case Qt::Key_Alt: return KeyAlt;

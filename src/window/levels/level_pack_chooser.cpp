@@ -1,6 +1,7 @@
 #include "levels/level_pack_chooser.h"
 
 #include <QDesktopServices>
+#include <algorithm>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -10,15 +11,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include "levels/pack_listing.h"
 #include "levels/pack_progress_delegate.h"
+#include "session/catalog.h"
 #include "ui/design_fonts.h"
 #include "ui/text_encoding.h"
 
 namespace kratovan {
 namespace {
+
+constexpr int kIndexingBeatMs = 100;
 
 QLabel* makeLabel(QWidget* parent, const char* name, QRect bounds, bool centred) {
   auto* label = new QLabel(parent);
@@ -53,7 +58,17 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   Liste_->viewport()->installEventFilter(this);
   Liste_->installEventFilter(this);
   Level_ = makeLabel(this, "Level", {6, 139, 227, 16}, false);
-  weiter_ = makeButton(this, "weiter", "Ok", {76, 163, 85, 31});
+  weiter_ = makeButton(this, "weiter", "Ok", {28, 163, 85, 31});
+  levels_ = makeButton(this, "levels", QString::fromUtf8("Levels\u2026"), {127, 163, 85, 31});
+  levels_->setEnabled(false);
+  levels_->setAutoDefault(false);
+  levels_->setToolTip("The levels of the selected collection, with previews (B)");
+  reading_ = makeLabel(this, "reading", {6, 139, 227, 16}, false);
+  reading_->hide();
+  indexing_ = new QTimer(this);
+  indexing_->setObjectName("indexing");
+  indexing_->setInterval(kIndexingBeatMs);
+  connect(indexing_, &QTimer::timeout, this, [this] { indexingTick(); });
   weiter_->setEnabled(false);
   weiter_->setDefault(true);  // Enter in the list chooses the selected pack
   Bevel1_ = new QFrame(this);
@@ -65,13 +80,15 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   monthlevel_ = makeLabel(this, "monthlevel", {0, 234, 239, 23}, true);
   Button1_ = makeButton(this, "Button1", makerAddress(), {23, 256, 197, 24});
   setTabOrder(Liste_, weiter_);
-  setTabOrder(weiter_, Button1_);
+  setTabOrder(weiter_, levels_);
+  setTabOrder(levels_, Button1_);
   connect(Liste_, &QListWidget::itemClicked, this, [this] { ListeClick(); });
   connect(Liste_, &QListWidget::itemDoubleClicked, this, [this] {
     ListeClick();
     weiterClick();
   });
   connect(weiter_, &QPushButton::clicked, this, [this] { weiterClick(); });
+  connect(levels_, &QPushButton::clicked, this, [this] { levelsClick(); });
   connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
@@ -92,6 +109,13 @@ bool TLevelpac::eventFilter(QObject* watched, QEvent* event) {
     ListeClick();
     return true;
   }
+  // B opens the level browser of the selected entry.
+  if (watched == Liste_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_B &&
+      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+    levelsClick();
+    return true;
+  }
   // Choosing with the arrow keys selects like a click, once the list has moved.
   if (watched == Liste_ && event->type() == QEvent::KeyRelease && Liste_->currentRow() >= 0) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -104,6 +128,7 @@ bool TLevelpac::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TLevelpac::FormActivate() {
+  selectedLevel_.reset();
   form1Click();
   selectOnShowing();
   Level_->setText("Number of levels:");
@@ -122,6 +147,26 @@ void TLevelpac::form1Click() {
   packFileNames_.clear();
   packFilePaths_.clear();
   packLevelCounts_.clear();
+  if (catalog_) listFromCatalog();
+  else listFromFolder();
+}
+
+void TLevelpac::addEntry(const std::string& path, const QString& title, int levelCount) {
+  packListCount_ += 1;
+  packFileNames_.push_back(QFile::decodeName(QByteArray::fromStdString(path)));
+  packFilePaths_.push_back(path);
+  packLevelCounts_.push_back(levelCount);
+  Liste_->addItem(title);
+}
+
+// A pack's title is read up to its 30th byte; a text collection's is cut to as
+// many characters; a file still being read shows its name.
+QString TLevelpac::titleOf(const ListedEntry& entry) {
+  if (entry.pending && entry.title == entry.file) return QFile::decodeName(QByteArray::fromStdString(entry.file));
+  return decodedText(entry.title, entry.encoding).left(kTitleLength);
+}
+
+void TLevelpac::listFromFolder() {
   for (const std::string& name : listCollectionFileNames(".")) {
     if (packListCount_ == kMaxPacks) break;
     const auto listed = readListedCollection(name);
@@ -130,15 +175,84 @@ void TLevelpac::form1Click() {
       break;
     }
     if (!listed.value()) continue;  // a text file that holds no level
-    // A pack's title is read up to its 30th byte; a text collection's is cut
-    // to as many characters.
-    const QString title = decodedText(listed.value()->title, listed.value()->encoding).left(kTitleLength);
-    packListCount_ += 1;
-    packFileNames_.push_back(QFile::decodeName(QByteArray::fromStdString(name)));
-    packFilePaths_.push_back(name);
-    packLevelCounts_.push_back(listed.value()->levelCount);
-    Liste_->addItem(title);
+    addEntry(name, decodedText(listed.value()->title, listed.value()->encoding).left(kTitleLength),
+             listed.value()->levelCount);
   }
+}
+
+void TLevelpac::listFromCatalog() {
+  const Listing listing = catalog_->list(listCollectionFileNames("."), kMaxPacks);
+  for (const ListedEntry& entry : listing.entries) addEntry(entry.file, titleOf(entry), entry.levelCount);
+  if (!listing.stop.isOk()) listingError_ = QString::fromLocal8Bit(listing.stop.message());
+  else if (!listing.failure.isOk()) listingError_ = QString::fromLocal8Bit(listing.failure.message());
+  if (!catalog_->indexing()) return;
+  reading_->setText("Reading the collections\u2026");
+  reading_->show();
+  Level_->hide();
+  indexing_->start();
+}
+
+// The files read since the last beat take their titles, counts and progress;
+// those without a level leave the list.
+void TLevelpac::indexingTick() {
+  if (!catalog_) return indexing_->stop();
+  const IndexingProgress progress = catalog_->pollIndexing();
+  for (const ListedEntry& entry : progress.read) {
+    const auto at = std::find(packFilePaths_.begin(), packFilePaths_.end(), entry.file);
+    if (at == packFilePaths_.end()) continue;
+    const int row = static_cast<int>(at - packFilePaths_.begin());
+    Liste_->item(row)->setText(titleOf(entry));
+    packLevelCounts_[static_cast<std::size_t>(row)] = entry.levelCount;
+    showProgressOf(row);
+    if (row == selectedPackIndex_ - 1) ListeClick();
+  }
+  for (const std::string& file : progress.dropped) {
+    const auto at = std::find(packFilePaths_.begin(), packFilePaths_.end(), file);
+    if (at == packFilePaths_.end()) continue;
+    const auto i = static_cast<std::size_t>(at - packFilePaths_.begin());
+    delete Liste_->takeItem(static_cast<int>(i));
+    packFilePaths_.erase(at);
+    packFileNames_.erase(packFileNames_.begin() + static_cast<std::ptrdiff_t>(i));
+    packLevelCounts_.erase(packLevelCounts_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < progress_.size()) progress_.erase(progress_.begin() + static_cast<std::ptrdiff_t>(i));
+    packListCount_ -= 1;
+    if (selectedPackIndex_ > packListCount_) selectedPackIndex_ = packListCount_;
+  }
+  reading_->setText(QString("Reading the collections: %1 of %2\u2026").arg(progress.done).arg(progress.total));
+  if (!progress.failure.isOk()) QMessageBox::critical(this, "KRATOVAN 98", QString::fromLocal8Bit(progress.failure.message()));
+  if (progress.finished) {
+    indexing_->stop();
+    reading_->hide();
+    Level_->show();
+  }
+}
+
+void TLevelpac::showProgressOf(int row) {
+  const std::string& file = packFilePaths_[static_cast<std::size_t>(row)];
+  const ChooserProgress shown = catalog_->chooserProgress({file});
+  const std::optional<CollectionProgress> known = shown.progress.empty() ? std::nullopt : shown.progress[0];
+  const auto i = static_cast<std::size_t>(row);
+  if (progress_.size() <= i) progress_.resize(i + 1);
+  progress_[i] = known ? Progress({known->solved, known->levels}) : std::nullopt;
+  Liste_->item(row)->setData(PackProgressDelegate::kProgressRole,
+                             known ? QString("%1/%2").arg(known->solved).arg(known->levels) : QString());
+}
+
+void TLevelpac::setBrowser(Browse browse) {
+  browse_ = std::move(browse);
+  levels_->setEnabled(browse_ && Liste_->count() > 0 && Liste_->currentRow() >= 0);
+}
+
+void TLevelpac::levelsClick() {
+  if (!browse_ || Liste_->count() == 0) return;
+  const int row = Liste_->currentRow();
+  if (row < 0) return;
+  ListeClick();
+  const std::optional<int> level = browse_(packFilePaths_[static_cast<std::size_t>(row)]);
+  Liste_->setFocus();
+  if (!level) return;
+  selectedLevel_ = level;
+  weiterClick();
 }
 
 void TLevelpac::selectOnShowing() {
@@ -157,6 +271,7 @@ void TLevelpac::selectOnShowing() {
   Liste_->setCurrentRow(row);
   selectedPackIndex_ = row + 1;
   weiter_->setEnabled(true);
+  levels_->setEnabled(static_cast<bool>(browse_));
   Liste_->setFocus();
 }
 
@@ -170,6 +285,7 @@ void TLevelpac::ListeClick() {
   const int row = Liste_->currentRow();
   if (row < 0) return;
   weiter_->setEnabled(true);
+  levels_->setEnabled(static_cast<bool>(browse_));
   selectedPackIndex_ = row + 1;
   Level_->setText("Number of levels: " + QString::number(packLevelCounts_[static_cast<std::size_t>(row)]));
 }

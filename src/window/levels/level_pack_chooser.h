@@ -6,12 +6,20 @@
 // the main window (selectedPackPath, as bytes). It opens with an entry selected
 // (the one played last, else the earlier choice, else the first) and the list
 // holding the keyboard, so that Enter chooses at once; a double click chooses
-// too. The listing and what is read of each file are the core's
-// (levels/pack_listing.h). Its controls carry their given names as object names.
+// too. The listing and what is read of each file are the core's: the game's
+// catalog (session/catalog.h) once setCatalog gave it, which lists from the
+// collection index and reads a large folder in the background while the list
+// shows its files by name and a line tells how far it has come; else the
+// folder read here (levels/pack_listing.h). "Levels…" beside Ok, or B on the
+// selected entry, opens the level browser the main window gives
+// (setBrowser); a level chosen there chooses its collection, and
+// selectedLevel() names it. Its controls carry their given names as object
+// names.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,8 +29,12 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QFrame;
+class QTimer;
 
 namespace kratovan {
+
+class Catalog;
+struct ListedEntry;
 
 class TLevelpac : public QDialog {
   Q_OBJECT
@@ -39,6 +51,20 @@ class TLevelpac : public QDialog {
   void ListeClick();
   void weiterClick();
   void Button1Click();
+
+  // "Levels…" and B: the level browser of the selected entry.
+  void levelsClick();
+
+  // The catalog to list from (owned by the game session; it outlives the chooser).
+  void setCatalog(Catalog* catalog) { catalog_ = catalog; }
+  // The level browser: browse(file) shows the levels of the collection file
+  // and gives the level chosen there, or nothing when it was closed without one.
+  using Browse = std::function<std::optional<int>(const std::string& file)>;
+  void setBrowser(Browse browse);
+  // The level chosen in the browser with the collection, since the last showing.
+  std::optional<int> selectedLevel() const { return selectedLevel_; }
+  // One beat of the timer that takes what the background reading has read.
+  void indexingTick();
 
   // The maker's web page, a setting ("chooser/makerAddress") with our default.
   static QString makerAddress();
@@ -68,6 +94,12 @@ class TLevelpac : public QDialog {
  private:
   // Selects the preferred pack, else keeps the selection, else takes the first.
   void selectOnShowing();
+  // Fills the tables from the catalog, or from the folder without one.
+  void listFromCatalog();
+  void listFromFolder();
+  void addEntry(const std::string& path, const QString& title, int levelCount);
+  static QString titleOf(const ListedEntry& entry);
+  void showProgressOf(int row);
 
   // Tables, one entry per listed pack, in listing order.
   std::vector<QString> packFileNames_;     // as shown (invalid bytes replaced)
@@ -82,6 +114,9 @@ class TLevelpac : public QDialog {
 
   std::string preferredPack_;
   std::vector<Progress> progress_;
+  Catalog* catalog_ = nullptr;
+  Browse browse_;
+  std::optional<int> selectedLevel_;
 
   QLabel* choose_ = nullptr;
   QListWidget* Liste_ = nullptr;
@@ -91,6 +126,9 @@ class TLevelpac : public QDialog {
   QLabel* internet_ = nullptr;
   QLabel* monthlevel_ = nullptr;
   QPushButton* Button1_ = nullptr;
+  QPushButton* levels_ = nullptr;
+  QLabel* reading_ = nullptr;   // how far the background reading has come
+  QTimer* indexing_ = nullptr;  // polls the background reading
 };
 
 }  // namespace kratovan

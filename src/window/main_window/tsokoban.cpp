@@ -82,6 +82,11 @@ Tsokoban::Tsokoban(std::unique_ptr<SoundPlayer> soundPlayer, QWidget* parent)
   if (!started_) return;
   moviesafe_ = new Tmoviesafe(this);
   Levelpac_ = new TLevelpac(this);
+  Levelpac_->setCatalog(&session_->catalog());
+  Levelpac_->setBrowser([this](const std::string& file) -> std::optional<int> {
+    chosenLevel_ = browseLevels(file, std::nullopt);
+    return chosenLevel_ ? std::optional<int>(chosenLevel_->number) : std::nullopt;
+  });
   helpWindow_ = new HelpWindow(this);
   settingsDialog_ = new SettingsDialog(this, [this](const GameSettings& changed) { applySettings(changed); });
   focusset_->start();
@@ -246,7 +251,9 @@ void Tsokoban::FormKeyDown(int key) {
   if (key == KeyFullScreen) return toggleFullScreen();
   if (key == KeyPaste) return pasteClipboard();
   if (key == KeyCopy) return copyToClipboard(key);
+  if (key == KeyBrowser && !session_->state().titleShown) return browserKey();
   session_->keyDown(key, KeySource::Player);
+  openChosenLevel();
 }
 
 // Only presses on the board image itself act on board cells, which lie where
@@ -265,6 +272,7 @@ void Tsokoban::FormMouseDown(QObject* sender, Qt::MouseButton button, int x, int
                           isBoxCell(cellAt(state.board, cell->x, cell->y)));
   pressedCell_ = button == Qt::LeftButton && draggable ? cell : std::nullopt;
   session_->pressBoard(buttonOf(button), cell);
+  openChosenLevel();
 }
 
 void Tsokoban::FormMouseUp(Qt::MouseButton button, int x, int y) {
@@ -281,7 +289,10 @@ void Tsokoban::plusClick() { session_->stepLevelNumber(1); }
 void Tsokoban::minusClick() { session_->stepLevelNumber(-1); }
 void Tsokoban::plusplusClick() { session_->stepLevelNumber(10); }
 void Tsokoban::minusminusClick() { session_->stepLevelNumber(-10); }
-void Tsokoban::playtitelClick() { session_->choosePack(); }
+void Tsokoban::playtitelClick() {
+  session_->choosePack();
+  openChosenLevel();
+}
 void Tsokoban::UndoButtonClick() { session_->undo(); }
 // The help names this game's working directory and the open pack's movie folder.
 void Tsokoban::HelpClick() {

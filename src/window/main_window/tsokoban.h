@@ -98,6 +98,9 @@ class Tsokoban : public QWidget, private SessionView {
   void settingsClick();
   // The zoom keys (KeyZoomIn, KeyZoomOut, KeyZoomFit).
   void zoomKey(int key);
+  // B: the level browser of the collection being played, its level selected;
+  // the clock stands while it is open (main_window/tsokoban_browser.cpp).
+  void browserKey();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -129,6 +132,17 @@ class Tsokoban : public QWidget, private SessionView {
   // The side panel's author and title, shrunk or cut in the middle to fit the
   // part of the panel the window shows (main_window/tsokoban_view.cpp).
   void fitCaptions();
+  // --- the level browser (main_window/tsokoban_browser.cpp)
+  struct ChosenLevel {
+    std::string file;
+    int number = 0;
+    GameSession::LevelOpening how = GameSession::LevelOpening::Play;
+  };
+  // Shows the browser of file; the level chosen there, if any.
+  std::optional<ChosenLevel> browseLevels(const std::string& file, std::optional<int> selected);
+  // Opens the level chosen in the chooser's browser, once the session has
+  // opened its collection.
+  void openChosenLevel();
 
   // --- SessionView (main_window/tsokoban_view.cpp)
   void redrawBoard(bool eyesOpen) override;
@@ -191,6 +205,7 @@ class Tsokoban : public QWidget, private SessionView {
   QString authorText_ = "Zub (QKV)";  // the level's author and title as given (the design's at first)
   QString titleText_ = "--";
   bool compactPanel_ = false;  // the game panel's rows arranged for a short window
+  std::optional<ChosenLevel> chosenLevel_;  // chosen in the chooser's browser, not yet opened
   int introOffset_ = kTitleStripWidth;  // the start animation's strip, sliding in to 0
   std::mt19937 blinkRandom_{std::random_device{}()};
   QMetaObject::Connection focusConnection_;  // the screen's active-control notification

@@ -53,7 +53,9 @@ std::string Tsokoban::choosePackFile() {
   Levelpac_->setProgress(progress);
   Levelpac_->preferPack(shown.lastCollection.value_or(std::string()));
   centreOnScreen(*Levelpac_);
+  chosenLevel_.reset();
   Levelpac_->exec();
+  if (!Levelpac_->selectedLevel()) chosenLevel_.reset();
   return Levelpac_->selectedPackPath();
 }
 

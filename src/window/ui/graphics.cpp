@@ -15,10 +15,10 @@ namespace kratovan {
 
 namespace {
 
-constexpr const char* kSideFile = "files/titel2.bmp";
-constexpr const char* kTitleFile = "files/titel.bmp";
-constexpr const char* kBackgroundFile = "files/backgr8.bmp";
-constexpr const char* kSheetFile = "files/playal8n.bmp";
+constexpr const char* kSideFile = "titel2.bmp";
+constexpr const char* kTitleFile = "titel.bmp";
+constexpr const char* kBackgroundFile = "backgr8.bmp";
+constexpr const char* kSheetFile = "playal8n.bmp";
 
 constexpr int kSpriteSide = 50;
 constexpr int kSheetPitch = 51;
@@ -26,12 +26,12 @@ constexpr int kSheetPitch = 51;
 constexpr int kSheetMinWidth = 3 * kSheetPitch + kSpriteSide;   // 203
 constexpr int kSheetMinHeight = 7 * kSheetPitch + kSpriteSide;  // 407
 
-std::string quoted(const char* path) { return std::string("\"") + path + "\""; }
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // Reads a picture file into a 32-bit RGB image. The bytes are read by the core's
 // reader, which opens only regular files of a bounded size: a named pipe in a
 // picture's place cannot stop the game from starting.
-Status loadPicture(const char* path, QImage& picture) {
+Status loadPicture(const std::string& path, QImage& picture) {
   const auto bytes = readInputFile(path, kMaxInputSize, InputKind::kRegularFile);
   if (!bytes.isOk()) return bytes.status();
   QImage loaded;
@@ -43,7 +43,7 @@ Status loadPicture(const char* path, QImage& picture) {
   return Status::ok();
 }
 
-Status requireSize(const char* path, const QImage& picture, int width, int height) {
+Status requireSize(const std::string& path, const QImage& picture, int width, int height) {
   if (picture.width() >= width && picture.height() >= height) return Status::ok();
   return Status::corrupt("The picture " + quoted(path) + " is smaller than " + std::to_string(width) +
                        " x " + std::to_string(height) + " pixels");
@@ -137,28 +137,30 @@ void cutMark(const QImage& sheet, int column, int row, Mark mark, SpritePair& pa
 
 }  // namespace
 
-Status Graphics::loadGraphics() {
+Status Graphics::loadGraphics(const std::string& folder) {
   releaseGraphics();
-  const Status status = loadAll();
+  const Status status = loadAll(folder);
   if (!status.isOk()) releaseGraphics();
   return status;
 }
 
-Status Graphics::loadAll() {
-  if (Status s = loadPicture(kSideFile, sidePicture); !s.isOk()) return s;
-  if (Status s = loadPicture(kTitleFile, titlePicture); !s.isOk()) return s;
-  if (Status s = requireSize(kTitleFile, titlePicture, kTitleStripWidth, kTitleStripHeight); !s.isOk()) return s;
+Status Graphics::loadAll(const std::string& folder) {
+  const std::string sideFile = folder + "/" + kSideFile, titleFile = folder + "/" + kTitleFile;
+  const std::string backgroundFile = folder + "/" + kBackgroundFile, sheetFile = folder + "/" + kSheetFile;
+  if (Status s = loadPicture(sideFile, sidePicture); !s.isOk()) return s;
+  if (Status s = loadPicture(titleFile, titlePicture); !s.isOk()) return s;
+  if (Status s = requireSize(titleFile, titlePicture, kTitleStripWidth, kTitleStripHeight); !s.isOk()) return s;
   introStrip = titlePicture.copy(0, 0, kTitleStripWidth, kTitleStripHeight);
   paintBlack(titlePicture, kTitleStripWidth, kTitleStripHeight);
 
   QImage scratch;
-  if (Status s = loadPicture(kBackgroundFile, scratch); !s.isOk()) return s;
+  if (Status s = loadPicture(backgroundFile, scratch); !s.isOk()) return s;
   backgroundBitmap = QImage(kBoardBitmapSide, kBoardBitmapSide, QImage::Format_RGB32);
   NearestScaler().scale(scratch, backgroundBitmap);
 
   QImage sheet;
-  if (Status s = loadPicture(kSheetFile, sheet); !s.isOk()) return s;
-  if (Status s = requireSize(kSheetFile, sheet, kSheetMinWidth, kSheetMinHeight); !s.isOk()) return s;
+  if (Status s = loadPicture(sheetFile, sheet); !s.isOk()) return s;
+  if (Status s = requireSize(sheetFile, sheet, kSheetMinWidth, kSheetMinHeight); !s.isOk()) return s;
   cutSprites(sheet);
 
   displayBitmap = backgroundBitmap.copy();

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <string>
 
 #include "game/game_state.h"
 #include "io/status.h"
@@ -32,12 +33,12 @@ struct SpritePair {
 
 class Graphics {
  public:
-  // Loads "files/titel2.bmp", "files/titel.bmp", "files/backgr8.bmp" and
-  // "files/playal8n.bmp" (relative to the working directory) and prepares every
+  // Loads "titel2.bmp", "titel.bmp", "backgr8.bmp" and "playal8n.bmp" of
+  // folder (by default files/ of the working directory) and prepares every
   // picture. Stops at the first file that cannot be loaded, or a title smaller
   // than 640 x 20 or a sheet smaller than 203 x 407; the error names the file,
   // and no picture is left half loaded. All pictures are Format_RGB32.
-  Status loadGraphics();
+  Status loadGraphics(const std::string& folder = "files");
   void releaseGraphics();
   // workBitmap := an exact copy of backgroundBitmap.
   void resetWorkBitmap();
@@ -63,7 +64,7 @@ class Graphics {
   std::array<SpritePair, 4> blinkSprites;
 
  private:
-  Status loadAll();
+  Status loadAll(const std::string& folder);
   void cutSprites(const QImage& sheet);
 };
 

@@ -11,7 +11,9 @@
 // progress panel (solving.png); then Microban II 135 zoomed in to cells of 24
 // pixels or more (zoomed.png), a pasted level with a long title and author in
 // the side panel (captions.png), and the selected box of game.png with its
-// neighbours, enlarged three times (selected.png). The screen is the offscreen platform's own,
+// neighbours, enlarged three times (selected.png); and the level browser:
+// Microban I with some levels solved, from the game's B (browser.png), and a
+// collection of 10,000 levels at level 4321 (browser-large.png). The screen is the offscreen platform's own,
 // configured before the application starts, so the window lays itself out as
 // it would on such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
@@ -38,7 +40,10 @@
 #include "game/rules.h"
 #include "image_button.h"
 #include "levels/level_pack.h"
+#include "levels/level_browser.h"
+#include "levels/level_grid.h"
 #include "levels/level_pack_chooser.h"
+#include "levels/level_picture.h"
 #include "levels/lurd.h"
 #include "levels/pack_contents.h"
 #include "levels/playable_collection.h"
@@ -48,6 +53,8 @@
 #include "records/level_record.h"
 #include "records/records_database.h"
 #include "records/records_location.h"
+#include "session/catalog.h"
+#include "session/play_records.h"
 #include "game/key_codes.h"
 #include "support/offscreen_screen.h"
 #include "ui/board_geometry.h"
@@ -150,6 +157,52 @@ BoardCell firstBox(const PackLevel& level) {
     }
   }
   return {};
+}
+
+// Draws every preview the browser's tiles on show asked for, then saves it.
+void grabBrowser(LevelBrowser& browser, const QString& path) {
+  for (int round = 0; round < 50; ++round) {
+    QApplication::processEvents();
+    while (browser.previews().waiting() > 0) browser.previews().drawSlice();
+  }
+  browser.grab().save(path);
+}
+
+// Saves the level browser as soon as it is up with its previews drawn, then
+// closes it with Escape's answer.
+void grabBrowserWhenUp(const QString& path) {
+  QTimer::singleShot(0, [path] {
+    auto* browser = qobject_cast<LevelBrowser*>(QApplication::activeModalWidget());
+    if (!browser) return grabBrowserWhenUp(path);
+    grabBrowser(*browser, path);
+    browser->reject();
+  });
+}
+
+// A collection of count levels: the bundled levels over and over, each titled
+// by the collection and number it comes from.
+void writeLargeCollection(const std::string& path, int count) {
+  std::string text = "Title: Ten thousand levels\nAuthor: The bundled collections, repeated\n\n";
+  int written = 0;
+  const char* const files[] = {"1-microban-1.sok", "2-microban-2.sok", "3-grigorusha.sok", "4-grigorusha-special.sok"};
+  while (written < count) {
+    for (const char* file : files) {
+      const auto collection = PlayableCollection::readFile(file);
+      if (!collection.isOk()) return;
+      for (int n = 1; n <= collection.value().levelCount() && written < count; ++n) {
+        const PackLevel* level = collection.value().level(n);
+        if (!level) continue;
+        const LevelPicture picture = pictureOf(*level);
+        std::string cells = pictureText(picture);
+        for (char& c : cells) c = c == '_' ? ' ' : c;
+        for (int row = 0; row < picture.height; ++row) text += cells.substr(static_cast<std::size_t>(row * picture.width), static_cast<std::size_t>(picture.width)) + "\n";
+        text += "Title: " + collection.value().title() + " " + std::to_string(n) + "\n\n";
+        ++written;
+      }
+    }
+  }
+  QFile out(QString::fromStdString(path));
+  if (out.open(QIODevice::WriteOnly)) out.write(text.data(), static_cast<qint64>(text.size()));
 }
 
 QSize parseSize(const char* text) {
@@ -329,6 +382,30 @@ int main(int argc, char** argv) {
   window.pasteClipboard();
   window.grab().save(output + "/captions.png");
   enlarged.save(output + "/selected.png");
+
+  // The level browser of Microban I (levels 1 to 12 solved, 13 attempted), from
+  // the game's B at level 14.
+  chooseRow(0);
+  window.playtitelClick();
+  window.FormKeyDown(KeyHome);
+  for (int i = 0; i < 12; ++i) window.FormKeyDown(KeyLetterN);
+  window.FormKeyDown(KeyRight);
+  window.FormKeyDown(KeyLetterN);
+  grabBrowserWhenUp(output + "/browser.png");
+  window.FormKeyDown(KeyBrowser);
+
+  // A collection of 10,000 levels in the browser, at level 4321.
+  writeLargeCollection("large.sok", 10000);
+  {
+    PlayRecords records(kRecordsFileName);
+    Catalog catalog(records);
+    Graphics graphics;
+    if (!graphics.loadGraphics().isOk()) return 1;
+    LevelBrowser browser(catalog, graphics, "large.sok", 4321, &window);
+    browser.resize(window.size() * 85 / 100);
+    browser.show();
+    grabBrowser(browser, output + "/browser-large.png");
+  }
   QDir::setCurrent(QDir::rootPath());
   return 0;
 }

@@ -1,0 +1,59 @@
+// The main window and the level browser: B from the game shows the browser of
+// the collection being played with the running level selected, and the
+// chooser's "Levels…" shows it for the collection selected there. A level
+// chosen opens through the game session as the level keys open one; Escape
+// leaves the game as it was, the clock stood still meanwhile.
+#include <QApplication>
+#include <QLineEdit>
+
+#include "levels/level_browser.h"
+#include "levels/level_pack.h"
+#include "main_window/tsokoban.h"
+#include "ui/screen.h"
+
+namespace kratovan {
+namespace {
+
+// The browser takes this share of the window (percent), at least this size.
+constexpr int kBrowserPercent = 85;
+constexpr QSize kSmallestBrowser(620, 460);
+
+}  // namespace
+
+std::optional<Tsokoban::ChosenLevel> Tsokoban::browseLevels(const std::string& file, std::optional<int> selected) {
+  // Over the chooser when it asks, so that the browser stacks above it.
+  QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+  LevelBrowser browser(session_->catalog(), graphics_, file, selected, over);
+  if (!browser.ok()) {
+    showError(browser.error().toStdString());
+    return std::nullopt;
+  }
+  if (!browser.error().isEmpty()) showError(browser.error().toStdString());
+  const QSize screen = screenSize();
+  browser.resize(QSize(screen.width() * kBrowserPercent / 100, screen.height() * kBrowserPercent / 100)
+                     .expandedTo(kSmallestBrowser));
+  centreOnScreen(browser);
+  if (browser.exec() != QDialog::Accepted || !browser.chosenLevel()) return std::nullopt;
+  return ChosenLevel{file, *browser.chosenLevel(), browser.chosenOpening()};
+}
+
+void Tsokoban::browserKey() {
+  const std::string file = session_->collectionFile();
+  if (file.empty()) return showError("The levels pasted from the clipboard are no collection file to browse.");
+  const auto running = parseLevelNumber(session_->state().levelNumber);
+  const bool ticking = zeittime_->isActive();
+  zeittime_->stop();
+  const std::optional<ChosenLevel> chosen = browseLevels(file, running.isOk() ? static_cast<int>(running.value()) : session_->levelShown());
+  if (ticking) zeittime_->start();
+  controls_.controller->setFocus();
+  if (chosen) session_->openLevel(chosen->file, chosen->number, chosen->how);
+}
+
+void Tsokoban::openChosenLevel() {
+  if (!chosenLevel_) return;
+  const ChosenLevel chosen = *chosenLevel_;
+  chosenLevel_.reset();
+  if (session_->collectionFile() == chosen.file) session_->openLevel(chosen.file, chosen.number, chosen.how);
+}
+
+}  // namespace kratovan
