@@ -31,9 +31,12 @@ enum KeyCode : int {
   KeyEscape = 27,
   KeyLetterH = 'H',
   KeyLetterS = 'S',
-  // --- the window's own keys: the help (F1) and the full-screen switch (F11)
+  // --- the window's own keys: the help (F1), the full-screen switch (F11),
+  // and E, the level editor on a copy of the level shown (and, while a level
+  // from the editor is played, back to the editor)
   KeyHelp = 112,
   KeyFullScreen = 122,
+  KeyLetterE = 'E',
   // --- keys with modifiers, which have no virtual key code of their own
   KeyRedo = 0x1001,   // Ctrl+Y, Ctrl+Shift+Z, Shift+Backspace
   KeyExit = 0x1002,   // Ctrl+Q, as EXIT

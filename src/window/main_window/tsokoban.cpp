@@ -197,6 +197,7 @@ void Tsokoban::FormKeyDown(int key) {
   if (key == KeyFullScreen) return toggleFullScreen();
   if (key == KeyPaste) return pasteClipboard();
   if (key == KeyCopy) return copyToClipboard(key);
+  if (key == KeyLetterE || (key == KeyEscape && playingEdited_)) return editorKey(key);
   session_->keyDown(key, KeySource::Player);
 }
 

@@ -25,6 +25,7 @@ namespace kratovan {
 
 class BoardRenderer;
 class HelpWindow;
+class LevelEditorWindow;
 class SolverPanel;
 class SoundEffects;
 class TLevelpac;
@@ -81,6 +82,13 @@ class Tsokoban : public QWidget, private SessionView {
   // Ctrl+C, Ctrl+Insert: the level being played and its moves onto the
   // clipboard; on the title screen key acts as any other key.
   void copyToClipboard(int key);
+  // E: the level editor on a copy of the level shown; while a level the editor
+  // sent is played, E or Escape (when no search runs) goes back to the editor
+  // with its edits (main_window/tsokoban_editor.cpp).
+  void editorKey(int key);
+  // The level editor, made on first use; the level browser opens it with
+  // LevelEditorWindow::edit.
+  LevelEditorWindow& levelEditor();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -103,6 +111,8 @@ class Tsokoban : public QWidget, private SessionView {
   void drawOnTitle(int x, int y, const QImage& picture);
   void setMovieButtonsEnabled(bool enabled);
   void showErrorBox(const QString& message);
+  // The editor's Play: its level opened as a pasted level, the editor hidden.
+  void playFromEditor(const QString& levelText);
 
   // --- SessionView (main_window/tsokoban_view.cpp)
   void redrawBoard(bool eyesOpen) override;
@@ -153,6 +163,8 @@ class Tsokoban : public QWidget, private SessionView {
   TLevelpac* Levelpac_ = nullptr;
   Tmoviesafe* moviesafe_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
+  LevelEditorWindow* editor_ = nullptr;
+  bool playingEdited_ = false;  // the level being played came from the editor's Play
   int introOffset_ = kTitleStripWidth;  // the start animation's strip, sliding in to 0
   std::mt19937 blinkRandom_{std::random_device{}()};
   QMetaObject::Connection focusConnection_;  // the screen's active-control notification

@@ -8,7 +8,7 @@
 // saves them as title.png, game.png, movie.png, chooser.png, solved.png and
 // large.png; then the solver's looks: a box pushed into a corner with the
 // deadlock mark (deadlock.png), a hint's marks (hint.png) and a solve's
-// progress panel (solving.png). The screen is the offscreen platform's own,
+// progress panel (solving.png); and the level editor (editor.png). The screen is the offscreen platform's own,
 // configured before the application starts, so the window lays itself out as
 // it would on such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
@@ -45,6 +45,8 @@
 #include "records/records_database.h"
 #include "records/records_location.h"
 #include "game/key_codes.h"
+#include "editor/level_editor_window.h"
+#include "editor/level_shape_edits.h"
 #include "support/offscreen_screen.h"
 #include "ui/board_geometry.h"
 #include "ui/image_view.h"
@@ -300,6 +302,22 @@ int main(int argc, char** argv) {
   window.FormMouseDown(board, Qt::LeftButton, geometry.board.left() + (largeBox.x - 1) * geometry.cell + geometry.cell / 2,
                        geometry.board.top() + (largeBox.y - 1) * geometry.cell + geometry.cell / 2);
   window.grab().save(output + "/large.png");
+
+  // The level editor on a copy of Microban level 13, a box moved onto a dead
+  // square's neighbour, with the checks, the dead squares and the solver's
+  // answer once its search has ended.
+  LevelEditorWindow& editor = window.levelEditor();
+  EditedLevel edited = trimmedLevel(editedLevelOf(bundledLevel(pack + ".sok", 13)));
+  edited.title = "Microban 13, edited";
+  edited.author = "David W. Skinner";
+  editor.edit(edited, pack + ".sok");
+  editor.resize(1000, 640);
+  editor.pauseTimer();
+  for (int i = 0; i < 20000 && editor.liveSolver().searching(); ++i) {
+    QThread::msleep(1);
+    editor.solverTimer();
+  }
+  editor.grab().save(output + "/editor.png");
   QDir::setCurrent(QDir::rootPath());
   return 0;
 }
