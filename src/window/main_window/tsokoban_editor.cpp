@@ -7,6 +7,7 @@
 
 #include "editor/level_editor_window.h"
 #include "editor/level_shape_edits.h"
+#include "levels/level_pack_chooser.h"
 #include "levels/text_collection.h"
 #include "main_window/tsokoban.h"
 #include "ui/text_encoding.h"
@@ -38,6 +39,10 @@ LevelEditorWindow& Tsokoban::levelEditor() {
   if (!editor_) {
     editor_ = new LevelEditorWindow(graphics_, this);
     connect(editor_, &LevelEditorWindow::playRequested, this, &Tsokoban::playFromEditor);
+    // A level saved may be a new collection: the chooser lists the files anew.
+    connect(editor_, &LevelEditorWindow::levelSaved, this, [this] {
+      if (Levelpac_) Levelpac_->forgetListing();
+    });
   }
   return *editor_;
 }
