@@ -20,18 +20,13 @@
 #include "editor/live_solver.h"
 #include "ui/graphics.h"
 
+#include "bench_application.h"
+
 namespace {
 
 using namespace kratovan;
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "kratovan_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+QApplication& application() { return bench::application(); }
 
 // The game's artwork of the build's game directory.
 const Graphics* artwork() {

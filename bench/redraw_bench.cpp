@@ -16,18 +16,13 @@
 #include "support/temp_dir.h"
 #include "ui/board_renderer.h"
 
+#include "bench_application.h"
+
 namespace {
 
 using namespace kratovan;
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "kratovan_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+QApplication& application() { return bench::application(); }
 
 // A full 15 x 15 board with walls, boxes, goals and boxes on goals.
 const std::vector<std::string> kRows = {
