@@ -138,7 +138,10 @@ class LevelEditorWindowTest : public QObject {
     QCOMPARE(label("editorresult"), QString("Saved as level 1 of my-levels.sok."));
     QVERIFY(QFile::exists("my-levels.sok"));
 
-    // The chooser lists the new collection; chosen, its level plays.
+    // The chooser lists the new collection; chosen, its level plays, and
+    // Escape is the game's again.
+    key(Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
     int row = -1;
     fixture->when<TLevelpac>([&](TLevelpac* chooser) {
       auto* list = control<QListWidget>(*chooser, "Liste");
@@ -153,10 +156,12 @@ class LevelEditorWindowTest : public QObject {
     QTRY_VERIFY(row >= 0);
     QTRY_COMPARE(w.windowTitle(), QString("KRATOVAN plus - My levels"));
     QCOMPARE(fixture->find<TCoolButton>("titelname")->text(), QString("Erster Gang"));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
   }
 
   void anUnsolvableLevelDrawnGetsItsProof() {
-    openEditorFromGame();
+    Tsokoban& w = openEditorFromGame();
     press("editornew");
     drawRoom();
     key(Qt::Key_K);
@@ -173,6 +178,18 @@ class LevelEditorWindowTest : public QObject {
     key(Qt::Key_Z, Qt::ControlModifier);
     paint(4, 2);
     QTRY_COMPARE_WITH_TIMEOUT(label("editoranswer"), QString("solvable: 2 moves, 2 pushes"), kAnswerTimeoutMs);
+    // Played, then another collection chosen in the game: Escape is the
+    // game's again, and E opens the editor on the level shown.
+    press("editorplay");
+    QVERIFY(!editor->isVisible());
+    fixture->choose(0);
+    click(fixture->find<TImageButton>("levelpack"));
+    QTRY_COMPARE(w.windowTitle(), QString("KRATOVAN plus - Microban I"));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    QTest::keyClick(&w, Qt::Key_E);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(control<QLineEdit>(*editor, "editortitle")->text(), QString("Level 1"));
   }
 
   void paintingJustOffTheEdgeGrowsTheBoardAndUndoTakesItBack() {
