@@ -17,6 +17,8 @@
 #include "support/temp_dir.h"
 #include "ui/board_renderer.h"
 
+#include "bench_application.h"
+
 namespace {
 
 using namespace kratovan;

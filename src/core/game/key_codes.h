@@ -32,11 +32,14 @@ enum KeyCode : int {
   KeyLetterH = 'H',
   KeyLetterS = 'S',
   // --- the window's own keys: the help (F1), the settings (F2), the
-  // full-screen switch (F11) and the level browser (B)
+  // full-screen switch (F11), the level browser (B), and E, the level editor on
+  // a copy of the level shown (and, while a level from the editor is played,
+  // back to the editor)
   KeyHelp = 112,
   KeySettings = 113,
   KeyFullScreen = 122,
   KeyBrowser = 'B',
+  KeyLetterE = 'E',
   // --- keys with modifiers, which have no virtual key code of their own
   KeyRedo = 0x1001,   // Ctrl+Y, Ctrl+Shift+Z, Shift+Backspace
   KeyExit = 0x1002,   // Ctrl+Q, as EXIT

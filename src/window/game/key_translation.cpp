@@ -86,7 +86,9 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
     default: break;
   }
   if (isLetter(key) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
-    return static_cast<quint16>(key);  // letters and digits share their codes with ASCII
+    // Letters and digits share their codes with ASCII: N, P, S, H and E (the
+    // level editor) among them.
+    return static_cast<quint16>(key);
   }
   return KeyOther;
 }

@@ -255,6 +255,14 @@ void TLevelpac::levelsClick() {
   weiterClick();
 }
 
+void TLevelpac::forgetListing() {
+  Liste_->clear();
+  packListCount_ = 0;
+  packFileNames_.clear();
+  packFilePaths_.clear();
+  packLevelCounts_.clear();
+}
+
 void TLevelpac::selectOnShowing() {
   for (int row = 0; row < Liste_->count(); ++row) {
     const auto i = static_cast<std::size_t>(row);

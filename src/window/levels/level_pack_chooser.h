@@ -48,6 +48,9 @@ class TLevelpac : public QDialog {
   void FormActivate();
   // Fills the list and the tables (only while the list is empty).
   void form1Click();
+  // Empties the list, so that the next showing lists the working directory
+  // again: a collection was made or grew (the level editor's Save).
+  void forgetListing();
   void ListeClick();
   void weiterClick();
   void Button1Click();

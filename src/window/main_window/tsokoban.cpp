@@ -252,6 +252,7 @@ void Tsokoban::FormKeyDown(int key) {
   if (key == KeyPaste) return pasteClipboard();
   if (key == KeyCopy) return copyToClipboard(key);
   if (key == KeyBrowser && !session_->state().titleShown) return browserKey();
+  if (key == KeyLetterE || (key == KeyEscape && playingEdited_)) return editorKey(key);
   session_->keyDown(key, KeySource::Player);
   openChosenLevel();
 }

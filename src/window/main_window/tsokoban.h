@@ -35,6 +35,7 @@ class BoardRenderer;
 class HelpWindow;
 class NoticeLine;
 class SettingsDialog;
+class LevelEditorWindow;
 class SolverPanel;
 class SoundEffects;
 class TLevelpac;
@@ -101,6 +102,13 @@ class Tsokoban : public QWidget, private SessionView {
   // B: the level browser of the collection being played, its level selected;
   // the clock stands while it is open (main_window/tsokoban_browser.cpp).
   void browserKey();
+  // E: the level editor on a copy of the level shown; while a level the editor
+  // sent is played, E or Escape (when no search runs) goes back to the editor
+  // with its edits (main_window/tsokoban_editor.cpp).
+  void editorKey(int key);
+  // The level editor, made on first use; the level browser opens it with
+  // LevelEditorWindow::edit.
+  LevelEditorWindow& levelEditor();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -143,6 +151,8 @@ class Tsokoban : public QWidget, private SessionView {
   // Opens the level chosen in the chooser's browser, once the session has
   // opened its collection.
   void openChosenLevel();
+  // The editor's Play: its level opened as a pasted level, the editor hidden.
+  void playFromEditor(const QString& levelText);
 
   // --- SessionView (main_window/tsokoban_view.cpp)
   void redrawBoard(bool eyesOpen) override;
@@ -206,6 +216,8 @@ class Tsokoban : public QWidget, private SessionView {
   QString titleText_ = "--";
   bool compactPanel_ = false;  // the game panel's rows arranged for a short window
   std::optional<ChosenLevel> chosenLevel_;  // chosen in the chooser's browser, not yet opened
+  LevelEditorWindow* editor_ = nullptr;
+  bool playingEdited_ = false;  // the level being played came from the editor's Play
   int introOffset_ = kTitleStripWidth;  // the start animation's strip, sliding in to 0
   std::mt19937 blinkRandom_{std::random_device{}()};
   QMetaObject::Connection focusConnection_;  // the screen's active-control notification

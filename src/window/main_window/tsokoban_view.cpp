@@ -60,6 +60,9 @@ std::string Tsokoban::choosePackFile() {
 }
 
 void Tsokoban::showPackTitle(const std::string& title, TextEncoding encoding) {
+  // Another collection opens: Escape is the game's again (the editor's Play
+  // marks its own level after it has opened).
+  playingEdited_ = false;
   setWindowTitle("KRATOVAN plus - " + decodedText(title, encoding));
 }
 

@@ -41,6 +41,8 @@ class KeyTranslationTest : public QObject {
         {Qt::Key_S, none, KeyLetterS},
         {Qt::Key_H, Qt::ShiftModifier, KeyLetterH},
         {Qt::Key_S, Qt::ControlModifier, KeyOther},
+        {Qt::Key_E, none, KeyLetterE},
+        {Qt::Key_E, Qt::ControlModifier, KeyOther},
         {Qt::Key_H, Qt::AltModifier, KeyOther},
         {Qt::Key_PageDown, none, KeyPageDown},
         {Qt::Key_PageUp, Qt::KeypadModifier, KeyPageUp},

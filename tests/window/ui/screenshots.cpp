@@ -13,7 +13,8 @@
 // the side panel (captions.png), and the selected box of game.png with its
 // neighbours, enlarged three times (selected.png); and the level browser:
 // Microban I with some levels solved, from the game's B (browser.png), and a
-// collection of 10,000 levels at level 4321 (browser-large.png). The screen is the offscreen platform's own,
+// collection of 10,000 levels at level 4321 (browser-large.png); and the level
+// editor (editor.png). The screen is the offscreen platform's own,
 // configured before the application starts, so the window lays itself out as
 // it would on such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
@@ -56,6 +57,8 @@
 #include "session/catalog.h"
 #include "session/play_records.h"
 #include "game/key_codes.h"
+#include "editor/level_editor_window.h"
+#include "editor/level_shape_edits.h"
 #include "support/offscreen_screen.h"
 #include "ui/board_geometry.h"
 #include "ui/board_zoom.h"
@@ -406,6 +409,22 @@ int main(int argc, char** argv) {
     browser.show();
     grabBrowser(browser, output + "/browser-large.png");
   }
+
+  // The level editor on a copy of Microban level 13, a box moved onto a dead
+  // square's neighbour, with the checks, the dead squares and the solver's
+  // answer once its search has ended.
+  LevelEditorWindow& editor = window.levelEditor();
+  EditedLevel edited = trimmedLevel(editedLevelOf(bundledLevel(pack + ".sok", 13)));
+  edited.title = "Microban 13, edited";
+  edited.author = "David W. Skinner";
+  editor.edit(edited, pack + ".sok");
+  editor.resize(1000, 640);
+  editor.pauseTimer();
+  for (int i = 0; i < 20000 && editor.liveSolver().searching(); ++i) {
+    QThread::msleep(1);
+    editor.solverTimer();
+  }
+  editor.grab().save(output + "/editor.png");
   QDir::setCurrent(QDir::rootPath());
   return 0;
 }
