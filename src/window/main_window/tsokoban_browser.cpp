@@ -2,14 +2,21 @@
 // the collection being played with the running level selected, and the
 // chooser's "Levels…" shows it for the collection selected there. A level
 // chosen opens through the game session as the level keys open one; Escape
-// leaves the game as it was, the clock stood still meanwhile.
+// leaves the game as it was, the clock stood still meanwhile. Its "New level…"
+// and "Edit a copy…" close it and open the level editor, on an empty board or
+// on a copy of the level selected.
 #include <QApplication>
 #include <QLineEdit>
 
+#include "editor/edited_level.h"
+#include "editor/level_editor_window.h"
+#include "editor/level_shape_edits.h"
 #include "levels/level_browser.h"
 #include "levels/level_pack.h"
 #include "main_window/tsokoban.h"
+#include "session/open_collection.h"
 #include "ui/screen.h"
+#include "ui/text_encoding.h"
 
 namespace kratovan {
 namespace {
@@ -17,6 +24,20 @@ namespace {
 // The browser takes this share of the window (percent), at least this size.
 constexpr int kBrowserPercent = 85;
 constexpr QSize kSmallestBrowser(620, 460);
+
+// A copy of level number of the collection file for the editor, its captions
+// in UTF-8; nothing for a level that cannot be read or played.
+std::optional<EditedLevel> editedCopyOf(const std::string& file, int number) {
+  auto opened = OpenCollection::openFile(file);
+  if (!opened.isOk()) return std::nullopt;
+  auto state = std::make_unique<GameState>();
+  const auto captions = opened.value().load(*state, number);
+  if (!captions.isOk()) return std::nullopt;
+  EditedLevel edited = trimmedLevel(editedLevelOf(levelOfPosition(*state)));
+  edited.title = decodedText(captions.value().title, opened.value().encoding()).toStdString();
+  edited.author = decodedText(captions.value().author, opened.value().encoding()).toStdString();
+  return edited;
+}
 
 }  // namespace
 
@@ -33,7 +54,25 @@ std::optional<Tsokoban::ChosenLevel> Tsokoban::browseLevels(const std::string& f
   browser.resize(QSize(screen.width() * kBrowserPercent / 100, screen.height() * kBrowserPercent / 100)
                      .expandedTo(kSmallestBrowser));
   centreOnScreen(browser);
-  if (browser.exec() != QDialog::Accepted || !browser.chosenLevel()) return std::nullopt;
+  // The editor is a window of its own: it opens once the modal browser has closed.
+  std::optional<std::optional<int>> toEdit;  // a new level (inner nothing) or a copy of a level
+  browser.setEditing(true);
+  connect(&browser, &LevelBrowser::newLevelRequested, &browser, [&](const QString&) {
+    toEdit.emplace(std::nullopt);
+    browser.reject();
+  });
+  connect(&browser, &LevelBrowser::editLevelRequested, &browser, [&](const QString&, int number) {
+    toEdit.emplace(number);
+    browser.reject();
+  });
+  const bool chosen = browser.exec() == QDialog::Accepted && browser.chosenLevel();
+  if (toEdit) {
+    std::optional<EditedLevel> start;
+    if (*toEdit) start = editedCopyOf(file, **toEdit);
+    levelEditor().edit(start, *toEdit ? file : std::string());
+    return std::nullopt;
+  }
+  if (!chosen) return std::nullopt;
   return ChosenLevel{file, *browser.chosenLevel(), browser.chosenOpening()};
 }
 

@@ -4,8 +4,9 @@
 // leaving position, clock and panel as they were, another level opened and
 // the abandoned attempt kept, the best watched as a movie; the filter kept
 // across starts; a collection of 10,000 levels drawing only the previews on
-// show; and kratovan-tool preview drawing the browser's own picture without a
-// display.
+// show; kratovan-tool preview drawing the browser's own picture without a
+// display; and the level editor opened from the browser on a copy of the
+// level selected, its saved level then found in the browser.
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -17,6 +18,8 @@
 #include <QThread>
 
 #include "cool_button.h"
+#include "editor/level_editor_window.h"
+#include "image_button.h"
 #include "levels/level_browser.h"
 #include "levels/level_grid.h"
 #include "levels/pack_progress_delegate.h"
@@ -26,6 +29,7 @@
 #include "session/catalog.h"
 #include "session/play_records.h"
 #include "support/window_fixture.h"
+#include "ui/graphics.h"
 #include "ui/level_preview.h"
 
 using namespace kratovan;
@@ -194,6 +198,41 @@ class LevelBrowserTest : public QObject {
     QVERIFY(w.findChild<QWidget*>("moviefeld")->isVisible());
     for (int i = 0; i < 10; ++i) w.movietimerTimer();
     QCOMPARE(text(w, "mstepsview"), QString("2"));
+  }
+
+  void editACopyOpensTheEditorAndItsSavedLevelIsInTheBrowser() {
+    WindowFixture f;
+    writeSet(30, 5);
+    Tsokoban& w = f.open();
+    f.choose(0);
+    QTest::keyClick(&w, Qt::Key_Space);
+    f.when<LevelBrowser>([](LevelBrowser* browser) {
+      QTest::keyClicks(gridOf(*browser), "4");  // two pushes
+      QTest::mouseClick(control<QPushButton>(*browser, "editCopy"), Qt::LeftButton);
+    });
+    QTest::keyClick(&w, Qt::Key_B);
+    auto* editor = w.findChild<LevelEditorWindow*>("leveleditor");
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->level().board.width(), 6);  // level 4, cut to its walls
+    QCOMPARE(cellAt(editor->level().board, 5, 2), std::uint8_t{CellGoal});
+    QCOMPARE(editor->level().keeperX, 2);
+    QTest::mouseClick(control<TImageButton>(*editor, "editorsave"), Qt::LeftButton);
+    PlayRecords records(kRecordsFileName);
+    Catalog catalog(records);
+    Graphics graphics;
+    QVERIFY(graphics.loadGraphics().isOk());
+    LevelBrowser saved(catalog, graphics, editor->collectionFile(), 1, &w);
+    QVERIFY2(saved.ok(), qPrintable(saved.error()));
+    QCOMPARE(saved.selectedLevel(), std::optional<int>(1));
+    editor->close();
+    // "New level…" opens the editor on an empty board.
+    f.when<LevelBrowser>([](LevelBrowser* browser) {
+      QTest::mouseClick(control<QPushButton>(*browser, "newLevel"), Qt::LeftButton);
+    });
+    QTest::keyClick(&w, Qt::Key_B);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->level().hasKeeper());
   }
 
   void theFilterAndSortLastAcrossStarts() {
