@@ -17,6 +17,7 @@
 #include "image_button.h"
 #include "levels/level_pack_chooser.h"
 #include "main_window/solver_panel.h"
+#include "main_window/window_access.h"
 #include "movies/movie_file.h"
 #include "movies/save_solution_dialog.h"
 #include "navigation/board_cells.h"
@@ -103,6 +104,9 @@ void Tsokoban::FormCreate() {
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this] { keepFocus(); });
   qApp->installEventFilter(this);
   layoutWindow();
+  describeControls(controls_);
+  refreshAccess();
+  restoreSkin();
   started_ = true;
 }
 
@@ -166,7 +170,8 @@ bool Tsokoban::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this) {
-      keyPressEvent(static_cast<QKeyEvent*>(event));
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!focusKey(*key)) keyPressEvent(key);
       return true;
     }
   }
@@ -197,6 +202,7 @@ void Tsokoban::FormKeyDown(int key) {
   if (key == KeyFullScreen) return toggleFullScreen();
   if (key == KeyPaste) return pasteClipboard();
   if (key == KeyCopy) return copyToClipboard(key);
+  if (windowKey(key)) return;
   session_->keyDown(key, KeySource::Player);
 }
 
@@ -243,11 +249,12 @@ void Tsokoban::zeittimeTimer() { session_->tickClock(); }
 void Tsokoban::movietimerTimer() { session_->tickMovie(); }
 
 void Tsokoban::focussetTimer() {
-  controls_.controller->setFocus();
+  if (!keyboardFocusHeld()) controls_.controller->setFocus();
   focusset_->stop();
 }
 
 void Tsokoban::keepFocus() {
+  if (keyboardFocusHeld()) return;
   if (!session_->state().movieMode && !focusset_->isActive()) focusset_->start();
 }
 

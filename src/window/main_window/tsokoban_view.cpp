@@ -27,6 +27,7 @@ void Tsokoban::setCounterCaption(Counter which, const std::string& text) {
   TCoolButton* const captions[] = {controls_.stepsview, controls_.pushesview, controls_.mstepsview,
                                    controls_.mpushesview};
   captions[static_cast<int>(which)]->setText(QString::fromStdString(text));
+  refreshAccess();
 }
 
 void Tsokoban::playUndoSound() { sounds_->playUndoSound(); }
@@ -74,11 +75,13 @@ void Tsokoban::levelStarted() { controls_.controller->setFocus(); }
 void Tsokoban::showLevelNumber(int number) {
   controls_.levelnummer->setText(QString::number(number));
   controls_.levelnummer2->setText(QString::number(number));
+  refreshAccess();
 }
 
 void Tsokoban::showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) {
   controls_.autorname->setText(decodedText(author, encoding));
   controls_.titelname->setText(decodedText(title, encoding));
+  refreshAccess();
 }
 
 // Switching on a running clock keeps its beat.
@@ -88,7 +91,10 @@ void Tsokoban::startClock() {
 
 void Tsokoban::stopClock() { zeittime_->stop(); }
 
-void Tsokoban::showTime(const std::string& text) { controls_.timeview->setText(QString::fromStdString(text)); }
+void Tsokoban::showTime(const std::string& text) {
+  controls_.timeview->setText(QString::fromStdString(text));
+  refreshAccess();
+}
 
 void Tsokoban::switchPanels(bool movieMode) {
   const WindowControls& c = controls_;
@@ -99,9 +105,13 @@ void Tsokoban::switchPanels(bool movieMode) {
   c.moviefeld->setVisible(!c.moviefeld->isVisible());
   c.gamefeld->setVisible(!c.gamefeld->isVisible());
   c.controller->setFocus();
+  refreshAccess();
 }
 
-void Tsokoban::enableMovieButtons(bool enabled) { setMovieButtonsEnabled(enabled); }
+void Tsokoban::enableMovieButtons(bool enabled) {
+  setMovieButtonsEnabled(enabled);
+  refreshAccess();
+}
 
 void Tsokoban::startMovieTimer(int intervalMs) { movietimer_->start(intervalMs); }
 
@@ -119,6 +129,7 @@ void Tsokoban::showBestSolution(const std::optional<BestCounts>& best) {
   controls_.bestview->setText(best ? QString("%1/%2").arg(best->moves).arg(best->pushes) : QString());
   controls_.best->setVisible(best.has_value());
   controls_.bestview->setVisible(best.has_value());
+  refreshAccess();
 }
 
 void Tsokoban::showError(const std::string& message) {

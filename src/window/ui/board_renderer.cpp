@@ -52,6 +52,7 @@ BoardRenderer::BoardRenderer(Graphics& graphics, ImageView& boardImage, const Ga
     : graphics_(graphics), boardImage_(boardImage), state_(state), isPushTarget_(std::move(isPushTarget)) {}
 
 void BoardRenderer::redrawBoard(bool eyesOpen) {
+  if (skin_) return redrawSkinBoard();
   if (state_.board.width() != kBoardSide || state_.board.height() != kBoardSide) {
     redrawScaledBoard(eyesOpen);
     return;
@@ -82,6 +83,13 @@ void BoardRenderer::redrawScaledBoard(bool eyesOpen) {
   preparePicture();
   const QRect changed = scaled_.draw(graphics_, state_, isPushTarget_, marks_ ? marks_() : BoardMarks(), eyesOpen,
                                      boardImage_.picture());
+  if (!changed.isEmpty()) boardImage_.update(changed);
+}
+
+void BoardRenderer::redrawSkinBoard() {
+  preparePicture();
+  const QRect changed = skinBoard_.draw(*skin_, state_, isPushTarget_, marks_ ? marks_() : BoardMarks(),
+                                        boardImage_.picture());
   if (!changed.isEmpty()) boardImage_.update(changed);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/image_view.h"
 #include "ui/nearest_scaler.h"
 #include "ui/scaled_board.h"
+#include "ui/skin_board.h"
 
 namespace kratovan {
 
@@ -31,6 +32,9 @@ class BoardRenderer {
   // The solver's marks each redraw draws: the deadlock mark over the boxes that
   // make the position lost, the hint's marks over its box and on its target.
   void setMarks(std::function<BoardMarks()> marks) { marks_ = std::move(marks); }
+  // With a skin (not owned; null for the game's own artwork) every board is
+  // drawn with it (ui/skin_board.h); the caller redraws.
+  void setSkin(const Skin* skin) { skin_ = skin; }
   // Redraws the whole board and shows it; the caller hides the title image.
   void redrawBoard(bool eyesOpen);
   // Draws a sprite pair for the cell square whose top-left pixel is (px, py).
@@ -46,6 +50,7 @@ class BoardRenderer {
 
  private:
   void redrawScaledBoard(bool eyesOpen);
+  void redrawSkinBoard();
   void drawCellContent(int px, int py, std::uint8_t code);
   void drawBoxMarks(int px, int py, BoardCell cell, const BoardMarks& marks);
   // Gives the board image a picture of its own size; true if it is the one
@@ -60,6 +65,8 @@ class BoardRenderer {
   std::function<BoardMarks()> marks_;
   NearestScaler scaler_;
   ScaledBoard scaled_;
+  const Skin* skin_ = nullptr;
+  SkinBoard skinBoard_;
   bool eyesClosed_ = false;
   // Cache keys of the display bitmap and the board picture as last shown: while
   // both are unchanged the picture is the scaled display bitmap, and a redraw
