@@ -50,7 +50,10 @@ Status SkinChoice::restore() {
   const QString stored = QSettings(kOrganisation, kApplication).value(kSettingsKey).toString();
   lastTried_ = stored;
   if (stored.isEmpty()) return Status::ok();
-  return load(stored, false);
+  const Status loaded = load(stored, false);
+  // Told once: the game's own artwork is stored in its place.
+  if (!loaded.isOk()) QSettings(kOrganisation, kApplication).setValue(kSettingsKey, QString());
+  return loaded;
 }
 
 Status SkinChoice::cycle() {

@@ -30,7 +30,8 @@ class SkinChoice {
   static QString pathOf(const QString& name);
 
   // Loads the stored choice. A stored skin that is gone or broken leaves the
-  // game's own artwork and the stored choice as they are; the status says why.
+  // game's own artwork, stored in its place so that it is told only once; the
+  // status says why.
   Status restore();
   // The next look after the one last tried: the skins in order, then the
   // game's own artwork again. A broken skin is refused (the status says why),
