@@ -1,5 +1,6 @@
 // kratovan_assets GAMEDIR [--preview FOLDER]: draws the game's artwork and
-// sounds into GAMEDIR/files and its icon into GAMEDIR/icons; with --preview also
+// sounds into GAMEDIR/files, its icon into GAMEDIR/icons and its skins into
+// GAMEDIR/skins; with --preview also
 // writes PNG previews of the artwork. The same input gives the same bytes.
 #include <QGuiApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include "icon.h"
 #include "preview.h"
 #include "side_picture.h"
+#include "skins.h"
 #include "sounds.h"
 #include "sprites.h"
 #include "title.h"
@@ -30,7 +32,7 @@ bool writeAll(const QString& gameDir) {
          writeWav(undoSound(), kSampleRate, files + "undo.wav") &&
          writeWav(doneSound(), kSampleRate, files + "done.wav") &&
          writeWav(deadlockSound(), kSampleRate, files + "deadlock.wav") &&
-         writeIcons(gameDir + "/icons");
+         writeIcons(gameDir + "/icons") && writeSkins(gameDir + "/skins");
 }
 
 }  // namespace

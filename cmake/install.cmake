@@ -5,7 +5,8 @@
 #                                       directory, then starts the game there
 #   games/kratovan-tool                 the command-line tool
 #   lib/games/kratovan/kratovan         the game itself (started by the launcher)
-#   share/games/kratovan/               bundled collections (*.sok), files/, kratovan.hlp
+#   share/games/kratovan/               bundled collections (*.sok), files/, skins/, kratovan.hlp
+#   share/doc/kratovan/copyright, changelog.gz   debian/copyright, debian/changelog.in
 #   share/applications/kratovan.desktop, share/icons/hicolor/*/apps/kratovan.png,
 #   share/man/man6/kratovan.6.gz, kratovan-tool.6.gz
 # The launcher finds the game and its data relative to itself, so an install
@@ -53,8 +54,22 @@ endif()
 # Game data, as the build prepared it in the game directory.
 install(DIRECTORY ${KRATOVAN_GAMEDIR}/ DESTINATION ${KRATOVAN_INSTALL_DATADIR}
         FILES_MATCHING PATTERN "*.sok" PATTERN "kratovan.hlp"
-        PATTERN "files" EXCLUDE PATTERN "icons" EXCLUDE)
+        PATTERN "files" EXCLUDE PATTERN "icons" EXCLUDE PATTERN "skins" EXCLUDE)
 install(DIRECTORY ${KRATOVAN_GAMEDIR}/files DESTINATION ${KRATOVAN_INSTALL_DATADIR})
+# The skins the game ships; the launcher tells the game where they are.
+install(DIRECTORY ${KRATOVAN_GAMEDIR}/skins DESTINATION ${KRATOVAN_INSTALL_DATADIR})
+
+# The package's copyright (machine-readable) and changelog.
+set(KRATOVAN_PACKAGE_MAINTAINER "KRATOVAN developers <kratovan@users.noreply.github.com>" CACHE STRING
+    "Maintainer of the Debian package: a name and a mail address that reaches them")
+if(NOT KRATOVAN_PACKAGE_MAINTAINER MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+\\.[^<>@ ]+>$")
+  message(FATAL_ERROR "KRATOVAN_PACKAGE_MAINTAINER must read \"Name <address>\", not \"${KRATOVAN_PACKAGE_MAINTAINER}\"")
+endif()
+if(KRATOVAN_PACKAGE_MAINTAINER MATCHES "@(example\\.(org|com|net)|localhost|invalid)>")
+  message(FATAL_ERROR "KRATOVAN_PACKAGE_MAINTAINER names a placeholder address: ${KRATOVAN_PACKAGE_MAINTAINER}")
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/debian/changelog.in ${CMAKE_BINARY_DIR}/install-files/changelog @ONLY)
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION share/doc/kratovan)
 
 # The icon, drawn by the assets program in the icon theme's layout
 # (icons/hicolor/<n>x<n>/apps/kratovan.png).
@@ -73,6 +88,7 @@ install(CODE "
   set(KRATOVAN_STAGING \"${CMAKE_BINARY_DIR}/install-staging\")
   set(KRATOVAN_DESKTOP_IN \"${CMAKE_SOURCE_DIR}/data/kratovan.desktop.in\")
   set(KRATOVAN_MAN_PAGES \"${man_pages}\")
+  set(KRATOVAN_CHANGELOG \"${CMAKE_BINARY_DIR}/install-files/changelog\")
   set(KRATOVAN_GZIP \"${KRATOVAN_GZIP}\")
   set(KRATOVAN_INSTALL_BINDIR \"${KRATOVAN_INSTALL_BINDIR}\")
   set(KRATOVAN_INSTALL_DATADIR \"${KRATOVAN_INSTALL_DATADIR}\")
@@ -86,13 +102,18 @@ if(KRATOVAN_BUILD_TESTS)
                    ${KRATOVAN_INSTALL_BINDIR} ${KRATOVAN_INSTALL_LIBEXECDIR}
                    ${KRATOVAN_INSTALL_DATADIR} $<TARGET_EXISTS:kratovan-tool>)
   set_tests_properties(install_tree PROPERTIES TIMEOUT 180)
+  # The Debian package built by cpack and checked by lintian: no errors.
+  add_test(NAME debian_package
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/install/check_package.sh ${CMAKE_BINARY_DIR}
+                   "${KRATOVAN_PACKAGE_MAINTAINER}")
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
 endif()
 
 # The Debian package: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME kratovan)
 set(CPACK_PACKAGE_VENDOR "KRATOVAN developers")
-set(CPACK_PACKAGE_CONTACT "KRATOVAN developers <kratovan@example.org>" CACHE STRING
-    "Maintainer line of the Debian package")
+set(CPACK_PACKAGE_CONTACT "${KRATOVAN_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KRATOVAN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sokoban puzzle game with undo, mouse play and solution movies")
 set(CPACK_PACKAGE_DESCRIPTION
     "Steer the warehouse keeper over a board of 15 x 15 cells and push every box

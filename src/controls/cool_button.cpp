@@ -1,8 +1,11 @@
 #include "cool_button.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "focus_frame.h"
 
 namespace kratovan {
 
@@ -10,8 +13,8 @@ TCoolButton::TCoolButton(QWidget* parent) : QAbstractButton(parent) {
   // The face is painted completely by paintEvent, and the pressed look relies on
   // the previous picture, so the parent must not clear the area first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Like a tool button it never takes the keyboard focus: the keys belong to
-  // the window.
+  // Like a tool button it never takes the keyboard focus by a click: the keys
+  // belong to the window, which gives it the focus when Tab walks its controls.
   setFocusPolicy(Qt::NoFocus);
   resize(25, 25);
 }
@@ -68,6 +71,19 @@ void TCoolButton::paintEvent(QPaintEvent* event) {
   QPainter screen(this);
   screen.setClipRegion(event->region());
   screen.drawImage(0, 0, face_);
+  if (showsFocusFrame()) paintFocusFrame(screen, rect());
+}
+
+void TCoolButton::focusInEvent(QFocusEvent* event) {
+  keyboardFocus_ = isKeyboardFocusReason(event->reason());
+  update();
+  QAbstractButton::focusInEvent(event);
+}
+
+void TCoolButton::focusOutEvent(QFocusEvent* event) {
+  keyboardFocus_ = false;
+  update();
+  QAbstractButton::focusOutEvent(event);
 }
 
 bool TCoolButton::prepareFace() {

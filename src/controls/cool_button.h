@@ -41,9 +41,13 @@ class TCoolButton : public QAbstractButton {
   QString shownText() const;
 
   QSize sizeHint() const override { return {25, 25}; }
+  // Whether the focus frame is shown: the keyboard gave the button the focus.
+  bool showsFocusFrame() const { return keyboardFocus_ && hasFocus(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Makes the face store match the widget's size; true if it was created anew.
@@ -61,6 +65,7 @@ class TCoolButton : public QAbstractButton {
   QColor farbepressed_{Qt::black};
   QColor farbeSchatten_{Qt::black};
   Qt::TextElideMode elideMode_ = Qt::ElideNone;
+  bool keyboardFocus_ = false;
 };
 
 }  // namespace kratovan

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+
+#include "accessible_buttons.h"
+#include "focus_frame.h"
 
 namespace kratovan {
 
@@ -20,6 +24,23 @@ TImageButton::TImageButton(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   brushColor_ = palette().color(QPalette::Button);
   resize(50, 50);
+  installAccessibleButtons();
+}
+
+void TImageButton::click() {
+  if (isEnabled()) emit clicked();
+}
+
+void TImageButton::focusInEvent(QFocusEvent* event) {
+  keyboardFocus_ = isKeyboardFocusReason(event->reason());
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void TImageButton::focusOutEvent(QFocusEvent* event) {
+  keyboardFocus_ = false;
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void TImageButton::setBitmap(const QImage& picture) {
@@ -65,6 +86,7 @@ void TImageButton::paintEvent(QPaintEvent*) {
   } else {
     painter.drawImage(0, 0, shownBitmap_);
   }
+  if (showsFocusFrame()) paintFocusFrame(painter, rect());
 }
 
 void TImageButton::enterEvent(QEnterEvent*) {

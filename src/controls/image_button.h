@@ -32,6 +32,12 @@ class TImageButton : public QWidget {
   // The picture paint draws while the button is enabled.
   const QImage& shownBitmap() const { return shownBitmap_; }
 
+  // Emits clicked() if the button is enabled, as a press and release of the
+  // mouse over it would (a key that presses the button).
+  void click();
+  // Whether the focus frame is shown: the keyboard gave the button the focus.
+  bool showsFocusFrame() const { return keyboardFocus_ && hasFocus(); }
+
   // The colour the whole area is filled with before a picture is drawn; the
   // system's button-face colour unless set.
   QColor brushColor() const { return brushColor_; }
@@ -52,6 +58,8 @@ class TImageButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void cursorEntered();
@@ -86,6 +94,7 @@ class TImageButton : public QWidget {
   bool cursorInside_ = false;
   // A left press on the button whose release has not come yet.
   bool leftHeld_ = false;
+  bool keyboardFocus_ = false;
 };
 
 }  // namespace kratovan

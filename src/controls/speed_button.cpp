@@ -1,12 +1,16 @@
 #include "speed_button.h"
 
+#include <QFocusEvent>
 #include <QPainter>
+
+#include "focus_frame.h"
 
 namespace kratovan {
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Keys belong to the window, never to a picture button.
+  // Keys belong to the window, never to a picture button; the window gives it
+  // the focus when Tab walks its controls.
   setFocusPolicy(Qt::NoFocus);
   resize(25, 25);
 }
@@ -27,6 +31,19 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
   // Held down, the image sinks one pixel right and down.
   if (isDown()) corner += QPoint(1, 1);
   painter.drawImage(corner, glyph_, source);
+  if (showsFocusFrame()) paintFocusFrame(painter, rect());
+}
+
+void TSpeedButton::focusInEvent(QFocusEvent* event) {
+  keyboardFocus_ = isKeyboardFocusReason(event->reason());
+  update();
+  QAbstractButton::focusInEvent(event);
+}
+
+void TSpeedButton::focusOutEvent(QFocusEvent* event) {
+  keyboardFocus_ = false;
+  update();
+  QAbstractButton::focusOutEvent(event);
 }
 
 }  // namespace kratovan

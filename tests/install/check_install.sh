@@ -39,10 +39,14 @@ need_file "$data/kratovan.hlp"
 for name in titel.bmp titel2.bmp backgr8.bmp playal8n.bmp undo.wav done.wav deadlock.wav; do
   need_file "$data/files/$name"
 done
+for name in garden.png pixel-warehouse.png high-contrast.png; do
+  need_file "$data/skins/$name"
+done
+need_file "$prefix/share/doc/kratovan/copyright"
 packs=("$data"/*.sok)
 [ -f "${packs[0]}" ] || fail "no level collection (*.sok) in ${data#"$prefix"/}"
 # Everything the build prepared for the game is installed unchanged.
-for file in "$gamedir"/*.sok "$gamedir"/kratovan.hlp "$gamedir"/files/*; do
+for file in "$gamedir"/*.sok "$gamedir"/kratovan.hlp "$gamedir"/files/* "$gamedir"/skins/*; do
   [ -f "$file" ] && same_file "$file" "$data/${file#"$gamedir"/}"
 done
 

@@ -40,6 +40,26 @@ enum KeyCode : int {
   KeyFullScreen = 122,
   KeyBrowser = 'B',
   KeyLetterE = 'E',
+  // --- the window's own keys for its buttons and looks: LEVELS (L), MOVIE and
+  // GAME (M), the next skin (K), the position told as text to a screen reader
+  // (T); Tab and Shift+Tab move the focus through the panel's controls
+  KeyLetterK = 'K',
+  KeyLetterL = 'L',
+  KeyLetterM = 'M',
+  KeyLetterT = 'T',
+  KeyTab = 9,
+  KeyBacktab = 0x1040,  // Shift+Tab
+  // --- the movie panel's buttons: Space plays (and stops while playing),
+  // comma and period step back and forward, with Shift ten steps, R goes back
+  // to the start
+  KeyLetterR = 'R',
+  KeyComma = 188,
+  KeyPeriod = 190,
+  KeyTenBack = 0x1041,     // Shift+comma
+  KeyTenForward = 0x1042,  // Shift+period
+  // --- the level number by ten, as ++ and - - do (Shift+keypad plus / minus)
+  KeyPadPlusTen = 0x1043,
+  KeyPadMinusTen = 0x1044,
   // --- keys with modifiers, which have no virtual key code of their own
   KeyRedo = 0x1001,   // Ctrl+Y, Ctrl+Shift+Z, Shift+Backspace
   KeyExit = 0x1002,   // Ctrl+Q, as EXIT

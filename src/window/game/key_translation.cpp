@@ -44,6 +44,21 @@ std::optional<quint16> zoomKeyOf(int key) {
   }
 }
 
+// Comma and period step a movie; with Shift ten steps. Layouts differ in what
+// Shift makes of them ('<' and '>' on many, ';' and ':' on German ones), so
+// each of those counts while Shift is held.
+quint16 movieStepKeyOf(int key, bool shift) {
+  switch (key) {
+    case Qt::Key_Comma: return shift ? code(KeyTenBack) : code(KeyComma);
+    case Qt::Key_Period: return shift ? code(KeyTenForward) : code(KeyPeriod);
+    case Qt::Key_Less: return code(KeyTenBack);
+    case Qt::Key_Greater: return code(KeyTenForward);
+    case Qt::Key_Semicolon: return shift ? code(KeyTenBack) : code(KeyOther);
+    case Qt::Key_Colon: return shift ? code(KeyTenForward) : code(KeyOther);
+    default: return code(KeyOther);
+  }
+}
+
 }  // namespace
 
 quint16 virtualKeyOf(const QKeyEvent& event) {
@@ -67,8 +82,8 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
       return shift ? code(KeyRedo) : code(KeyBackspace);
     case Qt::Key_Return:
     case Qt::Key_Enter: return KeyEnter;
-    case Qt::Key_Plus: return keypad ? code(KeyPadPlus) : code(KeyMainPlus);
-    case Qt::Key_Minus: return keypad ? code(KeyPadMinus) : code(KeyMainMinus);
+    case Qt::Key_Plus: return keypad ? code(shift ? KeyPadPlusTen : KeyPadPlus) : code(KeyMainPlus);
+    case Qt::Key_Minus: return keypad ? code(shift ? KeyPadMinusTen : KeyPadMinus) : code(KeyMainMinus);
     case Qt::Key_PageUp: return code(KeyPageUp);
     case Qt::Key_PageDown: return code(KeyPageDown);
     case Qt::Key_Home: return control ? code(KeyUndoAll) : code(KeyHome);
@@ -83,6 +98,16 @@ quint16 virtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Alt: return KeyAlt;
     case Qt::Key_Escape: return KeyEscape;
     case Qt::Key_Space: return KeySpace;
+    case Qt::Key_Tab: return shift ? code(KeyBacktab) : code(KeyTab);
+    case Qt::Key_Backtab: return code(KeyBacktab);
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+    case Qt::Key_Less:
+    case Qt::Key_Greater:
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon:
+      if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return KeyOther;
+      return movieStepKeyOf(key, shift);
     default: break;
   }
   if (isLetter(key) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {

@@ -6,7 +6,8 @@
 // keypad's plus and minus, and the solver's S, H and Escape; F1, F2, F11, Ctrl+Q,
 // the zoom (Ctrl with plus, minus or 0) and the clipboard's keys (paste: Ctrl+V,
 // Shift+Insert; copy: Ctrl+C, Ctrl+Insert) are the window's own (Escape closes
-// the help while it is open).
+// the help while it is open), as are L, M, K, T, Tab and Shift+Tab, and on the
+// movie panel Space, R, comma and period (with Shift: ten steps).
 // Every other
 // key still reaches the handler (on the title screen any key opens a pack)
 // under a code it does nothing with.

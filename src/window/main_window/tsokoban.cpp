@@ -20,6 +20,7 @@
 #include "levels/level_pack_chooser.h"
 #include "main_window/notice_line.h"
 #include "main_window/solver_panel.h"
+#include "main_window/window_access.h"
 #include "movies/movie_file.h"
 #include "movies/save_solution_dialog.h"
 #include "navigation/autopilot_pause.h"
@@ -120,6 +121,9 @@ void Tsokoban::FormCreate() {
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this] { keepFocus(); });
   qApp->installEventFilter(this);
   layoutWindow();
+  describeControls(controls_);
+  refreshAccess();
+  restoreSkin();
   started_ = true;
 }
 
@@ -185,7 +189,8 @@ bool Tsokoban::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this) {
-      keyPressEvent(static_cast<QKeyEvent*>(event));
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!focusKey(*key)) keyPressEvent(key);
       return true;
     }
   }
@@ -251,6 +256,7 @@ void Tsokoban::FormKeyDown(int key) {
   if (key == KeyFullScreen) return toggleFullScreen();
   if (key == KeyPaste) return pasteClipboard();
   if (key == KeyCopy) return copyToClipboard(key);
+  if (windowKey(key)) return;
   if (key == KeyBrowser && !session_->state().titleShown) return browserKey();
   if (key == KeyLetterE || (key == KeyEscape && playingEdited_)) return editorKey(key);
   session_->keyDown(key, KeySource::Player);
@@ -346,11 +352,12 @@ void Tsokoban::zeittimeTimer() { session_->tickClock(); }
 void Tsokoban::movietimerTimer() { session_->tickMovie(); }
 
 void Tsokoban::focussetTimer() {
-  controls_.controller->setFocus();
+  if (!keyboardFocusHeld()) controls_.controller->setFocus();
   focusset_->stop();
 }
 
 void Tsokoban::keepFocus() {
+  if (keyboardFocusHeld()) return;
   if (!session_->state().movieMode && !focusset_->isActive()) focusset_->start();
 }
 

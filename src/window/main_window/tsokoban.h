@@ -16,6 +16,7 @@
 // play/wheelUndo is off; the session's notices show in a line over the board.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "session/game_session.h"
 #include "settings/game_settings.h"
 #include "ui/graphics.h"
+#include "ui/skin_choice.h"
 #include "ui/sound_player.h"
 
 namespace kratovan {
@@ -109,6 +111,13 @@ class Tsokoban : public QWidget, private SessionView {
   // The level editor, made on first use; the level browser opens it with
   // LevelEditorWindow::edit.
   LevelEditorWindow& levelEditor();
+  // K: the next skin, or the game's own artwork after the last
+  // (main_window/tsokoban_skin.cpp); a broken skin is refused with a message.
+  void cycleSkin();
+  // The skin of this file name ("" for the game's own artwork), as a settings
+  // dialog chooses it; false (the message shown) when it is refused.
+  bool chooseSkin(const QString& name);
+  const SkinChoice& skins() const { return skins_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -153,6 +162,23 @@ class Tsokoban : public QWidget, private SessionView {
   void openChosenLevel();
   // The editor's Play: its level opened as a pasted level, the editor hidden.
   void playFromEditor(const QString& levelText);
+
+  // --- keys for the buttons, the focus and the screen reader
+  // (main_window/tsokoban_access.cpp)
+  // L, M, T, K and the movie panel's keys; true when the key was one of them.
+  bool windowKey(int key);
+  // Tab and Shift+Tab walk the panel's controls; Space or Enter presses the
+  // one Tab reached, Escape gives the focus back to the board. True when the
+  // key did one of these.
+  bool focusKey(const QKeyEvent& event);
+  void moveFocus(bool backwards);
+  void returnFocusToBoard();
+  // A control has the focus Tab gave it: the focus stays there.
+  bool keyboardFocusHeld() const;
+  // The descriptions a screen reader reads, and the movie's step caption.
+  void refreshAccess();
+  void restoreSkin();
+  void applySkin();
 
   // --- SessionView (main_window/tsokoban_view.cpp)
   void redrawBoard(bool eyesOpen) override;
@@ -222,6 +248,8 @@ class Tsokoban : public QWidget, private SessionView {
   std::mt19937 blinkRandom_{std::random_device{}()};
   QMetaObject::Connection focusConnection_;  // the screen's active-control notification
   bool started_ = false;
+  SkinChoice skins_;
+  QPointer<QWidget> keyboardFocus_;  // the control Tab gave the focus to
 };
 
 }  // namespace kratovan

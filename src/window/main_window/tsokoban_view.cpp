@@ -31,6 +31,7 @@ void Tsokoban::setCounterCaption(Counter which, const std::string& text) {
   TCoolButton* const captions[] = {controls_.stepsview, controls_.pushesview, controls_.mstepsview,
                                    controls_.mpushesview};
   captions[static_cast<int>(which)]->setText(QString::fromStdString(text));
+  refreshAccess();
 }
 
 void Tsokoban::playUndoSound() { sounds_->playUndoSound(); }
@@ -84,12 +85,14 @@ void Tsokoban::levelStarted() { controls_.controller->setFocus(); }
 void Tsokoban::showLevelNumber(int number) {
   controls_.levelnummer->setText(QString::number(number));
   controls_.levelnummer2->setText(QString::number(number));
+  refreshAccess();
 }
 
 void Tsokoban::showLevelCaptions(const std::string& author, const std::string& title, TextEncoding encoding) {
   authorText_ = decodedText(author, encoding);
   titleText_ = decodedText(title, encoding);
   fitCaptions();
+  refreshAccess();
 }
 
 // A caption that fits where its control shows it keeps the control's place and
@@ -123,7 +126,10 @@ void Tsokoban::startClock() {
 
 void Tsokoban::stopClock() { zeittime_->stop(); }
 
-void Tsokoban::showTime(const std::string& text) { controls_.timeview->setText(QString::fromStdString(text)); }
+void Tsokoban::showTime(const std::string& text) {
+  controls_.timeview->setText(QString::fromStdString(text));
+  refreshAccess();
+}
 
 void Tsokoban::switchPanels(bool movieMode) {
   const WindowControls& c = controls_;
@@ -134,9 +140,13 @@ void Tsokoban::switchPanels(bool movieMode) {
   c.moviefeld->setVisible(!c.moviefeld->isVisible());
   c.gamefeld->setVisible(!c.gamefeld->isVisible());
   c.controller->setFocus();
+  refreshAccess();
 }
 
-void Tsokoban::enableMovieButtons(bool enabled) { setMovieButtonsEnabled(enabled); }
+void Tsokoban::enableMovieButtons(bool enabled) {
+  setMovieButtonsEnabled(enabled);
+  refreshAccess();
+}
 
 void Tsokoban::startMovieTimer(int intervalMs) { movietimer_->start(intervalMs); }
 
@@ -158,6 +168,7 @@ void Tsokoban::showBestSolution(const std::optional<BestCounts>& best) {
   for (TCoolButton* control : {controls_.best, controls_.bestview, controls_.bestpushes, controls_.bestpushesview}) {
     control->setVisible(best.has_value());
   }
+  refreshAccess();
 }
 
 void Tsokoban::showNotice(const std::string& text, NoticeLength length) {

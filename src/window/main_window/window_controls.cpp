@@ -116,6 +116,7 @@ const CoolButtonPlace kMovieCoolButtons[] = {
     {&W::mstepsview, "mstepsview", 22, 420, 89, 26, "0", CoolStyle::Value},
     {&W::mpushes, "mpushes", 21, 450, 90, 25, "Pushes", CoolStyle::Label},
     {&W::mpushesview, "mpushesview", 22, 470, 89, 26, "0", CoolStyle::Value},
+    {&W::mstep, "mstep", 2, 502, 121, 25, "", CoolStyle::SmallValue},
 };
 
 const ImageButtonPlace kMovieImageButtons[] = {

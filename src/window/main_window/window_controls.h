@@ -85,6 +85,8 @@ struct WindowControls {
   TCoolButton* mstepsview = nullptr;
   TCoolButton* mpushes = nullptr;
   TCoolButton* mpushesview = nullptr;
+  // The movie's step and length: "Step 12 of 184".
+  TCoolButton* mstep = nullptr;
 };
 
 // Creates every control on window; the panels and the side picture start hidden.

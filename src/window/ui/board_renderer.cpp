@@ -54,6 +54,7 @@ BoardRenderer::BoardRenderer(Graphics& graphics, ImageView& boardImage, const Ga
     : graphics_(graphics), boardImage_(boardImage), state_(state), isPushTarget_(std::move(isPushTarget)) {}
 
 void BoardRenderer::redrawBoard(bool eyesOpen) {
+  if (skin_) return redrawSkinBoard();
   if (state_.board.width() != kBoardSide || state_.board.height() != kBoardSide) {
     redrawScaledBoard(eyesOpen);
     return;
@@ -125,6 +126,13 @@ bool BoardRenderer::zoomFit() {
   if (!zoom_.fit()) return false;
   redrawBoard(!eyesClosed_);
   return true;
+}
+
+void BoardRenderer::redrawSkinBoard() {
+  preparePicture();
+  const QRect changed = skinBoard_.draw(*skin_, state_, isPushTarget_, marks_ ? marks_() : BoardMarks(),
+                                        boardImage_.picture());
+  if (!changed.isEmpty()) boardImage_.update(changed);
 }
 
 void BoardRenderer::drawCellContent(int px, int py, std::uint8_t code) {

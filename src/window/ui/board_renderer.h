@@ -25,6 +25,7 @@
 #include "ui/board_zoom.h"
 #include "ui/nearest_scaler.h"
 #include "ui/scaled_board.h"
+#include "ui/skin_board.h"
 
 namespace kratovan {
 
@@ -51,6 +52,9 @@ class BoardRenderer {
   bool zoomOut();
   bool zoomFit();
   const BoardZoom& zoom() const { return zoom_; }
+  // With a skin (not owned; null for the game's own artwork) every board is
+  // drawn with it (ui/skin_board.h); the caller redraws.
+  void setSkin(const Skin* skin) { skin_ = skin; }
   // Redraws the whole board and shows it; the caller hides the title image.
   void redrawBoard(bool eyesOpen);
   // Draws a sprite pair for the cell square whose top-left pixel is (px, py).
@@ -66,6 +70,7 @@ class BoardRenderer {
 
  private:
   void redrawScaledBoard(bool eyesOpen);
+  void redrawSkinBoard();
   void drawCellContent(int px, int py, std::uint8_t code);
   void drawBoxMarks(int px, int py, BoardCell cell, const BoardMarks& marks, const std::optional<BoardCell>& selected);
   // Gives the board image a picture of its own size; true if it is the one
@@ -84,6 +89,8 @@ class BoardRenderer {
   bool shapeStale_ = false;  // levelChanged() was called: the shape is read at the next redraw
   NearestScaler scaler_;
   ScaledBoard scaled_;
+  const Skin* skin_ = nullptr;
+  SkinBoard skinBoard_;
   bool eyesClosed_ = false;
   // Cache keys of the display bitmap and the board picture as last shown: while
   // both are unchanged the picture is the scaled display bitmap, and a redraw

@@ -20,6 +20,11 @@
 //   tests/window/ui/kratovan_screenshots docs/screenshots
 // scripts/screenshots.sh writes the four usual screen sizes.
 //
+// kratovan_screenshots --skins OUTPUT_DIR [WIDTHxHEIGHT]: the game screen's
+// level drawn with each skin of the game directory's skins/ folder, saved as
+// skin-<name>.png (docs/screenshots). The pictures never depend on the skin
+// the developer chose: the settings are read from an empty folder.
+//
 // kratovan_screenshots --compare EXPECTED_DIR ACTUAL_DIR: compares every PNG
 // picture below EXPECTED_DIR with the one of the same path below ACTUAL_DIR,
 // pixel by pixel; prints one line a picture and exits 1 unless all are equal
@@ -64,6 +69,7 @@
 #include "ui/board_zoom.h"
 #include "ui/nearest_scaler.h"
 #include "ui/image_view.h"
+#include "ui/skin_choice.h"
 
 using namespace kratovan;
 
@@ -257,9 +263,14 @@ int main(int argc, char** argv) {
   if (argc == 4 && QString(argv[1]) == "--compare") {
     return compareFolders(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   }
+  const bool skins = argc >= 2 && QString(argv[1]) == "--skins";
+  if (skins) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr,
-                 "usage: kratovan_screenshots OUTPUT_DIR [WIDTHxHEIGHT]\n"
+                 "usage: kratovan_screenshots [--skins] OUTPUT_DIR [WIDTHxHEIGHT]\n"
                  "       kratovan_screenshots --compare EXPECTED_DIR ACTUAL_DIR\n");
     return 2;
   }
@@ -273,8 +284,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kratovan_screenshots: cannot prepare a temporary folder\n");
     return 1;
   }
-  // The settings of the pictures are the defaults, whatever the player chose.
-  qputenv("XDG_CONFIG_HOME", (work.path() + "/config").toLocal8Bit());
+  // No stored choice of skin, and only the game directory's skins.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.path() + "/config"));
+  qunsetenv("KRATOVAN_DATA");
   QApplication app(argc, argv);
   const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(output);
@@ -286,7 +298,7 @@ int main(int argc, char** argv) {
   if (!window.started()) return 1;
   window.show();
   for (int i = 0; i < 200; ++i) window.startanimTimer();
-  window.grab().save(output + "/title.png");
+  if (!skins) window.grab().save(output + "/title.png");
 
   chooseFirstPack();
   window.FormKeyDown(KeyEnter);
@@ -301,6 +313,14 @@ int main(int argc, char** argv) {
   const BoardCell box = firstBox(bundledLevel(pack + ".sok", 13));
   const int cell = board->width() / kBoardSide;
   window.FormMouseDown(board, Qt::LeftButton, (box.x - 1) * cell + cell / 2, (box.y - 1) * cell + cell / 2);
+  if (skins) {
+    for (const QString& name : SkinChoice::available()) {
+      if (!window.chooseSkin(name)) return 1;
+      window.grab().save(output + "/skin-" + QFileInfo(name).completeBaseName() + ".png");
+    }
+    QDir::setCurrent(QDir::rootPath());
+    return 0;
+  }
   window.grab().save(output + "/game.png");
   // The selected box and its neighbours, three cells each way, enlarged.
   const QRect around = QRect(board->mapTo(&window, QPoint((box.x - 4) * cell, (box.y - 4) * cell)),
