@@ -14,6 +14,7 @@
 
 #include "levels/pack_listing.h"
 #include "levels/pack_progress_delegate.h"
+#include "ui/core_messages.h"
 #include "ui/design_fonts.h"
 #include "ui/text_encoding.h"
 
@@ -39,7 +40,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 
 TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   setObjectName("Levelpac");
-  setWindowTitle("Levelpack?");
+  setWindowTitle(tr("Levelpack?"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(240, 287);
   setFont(systemFont());
@@ -53,7 +54,7 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   Liste_->viewport()->installEventFilter(this);
   Liste_->installEventFilter(this);
   Level_ = makeLabel(this, "Level", {6, 139, 227, 16}, false);
-  weiter_ = makeButton(this, "weiter", "Ok", {76, 163, 85, 31});
+  weiter_ = makeButton(this, "weiter", tr("Ok"), {76, 163, 85, 31});
   weiter_->setEnabled(false);
   weiter_->setDefault(true);  // Enter in the list chooses the selected pack
   Bevel1_ = new QFrame(this);
@@ -106,10 +107,10 @@ bool TLevelpac::eventFilter(QObject* watched, QEvent* event) {
 void TLevelpac::FormActivate() {
   form1Click();
   selectOnShowing();
-  Level_->setText("Number of levels:");
-  choose_->setText("Choose a levelpack:");
-  internet_->setText("Search for the 'Level of the Month'");
-  monthlevel_->setText("on the Internet");
+  Level_->setText(tr("Number of levels:"));
+  choose_->setText(tr("Choose a levelpack:"));
+  internet_->setText(tr("Search for the 'Level of the Month'"));
+  monthlevel_->setText(tr("on the Internet"));
   if (!listingError_.isEmpty()) {
     QMessageBox::critical(this, "KRATOVAN 98", listingError_);
     listingError_.clear();
@@ -126,7 +127,7 @@ void TLevelpac::form1Click() {
     if (packListCount_ == kMaxPacks) break;
     const auto listed = readListedCollection(name);
     if (!listed.isOk()) {
-      listingError_ = QString::fromLocal8Bit(listed.message());
+      listingError_ = translatedCoreMessage(listed.message());
       break;
     }
     if (!listed.value()) continue;  // a text file that holds no level
@@ -171,7 +172,7 @@ void TLevelpac::ListeClick() {
   if (row < 0) return;
   weiter_->setEnabled(true);
   selectedPackIndex_ = row + 1;
-  Level_->setText("Number of levels: " + QString::number(packLevelCounts_[static_cast<std::size_t>(row)]));
+  Level_->setText(tr("Number of levels: %1").arg(packLevelCounts_[static_cast<std::size_t>(row)]));
 }
 
 void TLevelpac::weiterClick() {
