@@ -124,10 +124,10 @@ QString translate(const QString& source) {
   return QCoreApplication::translate(kContext, source.toUtf8().constData());
 }
 
-// A number as the core writes it ("1,234,567", "3.2", with " s" or " MB"),
+// A number as the core writes it ("1,234,567", "1024", "3.2", with " s" or " MB"),
 // written as the default locale writes numbers; anything else unchanged.
 QString localNumber(const QString& part) {
-  static const QRegularExpression number("^(\\d{1,3}(?:,\\d{3})*|\\d+\\.\\d+)( s| MB)?$");
+  static const QRegularExpression number("^(\\d+(?:,\\d{3})*|\\d+\\.\\d+)( s| MB)?$");
   const QRegularExpressionMatch found = number.match(part);
   if (!found.hasMatch()) return part;
   QString digits = found.captured(1);
