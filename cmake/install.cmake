@@ -5,7 +5,8 @@
 #                                       directory, then starts the game there
 #   games/kratovan-tool                 the command-line tool
 #   lib/games/kratovan/kratovan         the game itself (started by the launcher)
-#   share/games/kratovan/               bundled collections (*.sok), files/, skins/, kratovan.hlp
+#   share/games/kratovan/               bundled collections (*.sok), files/, skins/, the help
+#                                       files (kratovan.hlp, kratovan_de.hlp)
 #   share/doc/kratovan/copyright, changelog.gz   debian/copyright, debian/changelog.in
 #   share/applications/kratovan.desktop, share/icons/hicolor/*/apps/kratovan.png,
 #   share/man/man6/kratovan.6.gz, kratovan-tool.6.gz
@@ -53,7 +54,7 @@ endif()
 
 # Game data, as the build prepared it in the game directory.
 install(DIRECTORY ${KRATOVAN_GAMEDIR}/ DESTINATION ${KRATOVAN_INSTALL_DATADIR}
-        FILES_MATCHING PATTERN "*.sok" PATTERN "kratovan.hlp"
+        FILES_MATCHING PATTERN "*.sok" PATTERN "*.hlp"
         PATTERN "files" EXCLUDE PATTERN "icons" EXCLUDE PATTERN "skins" EXCLUDE)
 install(DIRECTORY ${KRATOVAN_GAMEDIR}/files DESTINATION ${KRATOVAN_INSTALL_DATADIR})
 # The skins the game ships; the launcher tells the game where they are.
@@ -135,6 +136,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The xcb platform plugin and the font the window's design is laid out for are
 # loaded at run time, so no library dependency names them.
 set(kratovan_runtime_packages "qt6-qpa-plugins, fonts-liberation2")
+# Qt's own German (the standard buttons of message boxes) is welcome, not needed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 find_program(KRATOVAN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 mark_as_advanced(KRATOVAN_DPKG_SHLIBDEPS)
 if(KRATOVAN_DPKG_SHLIBDEPS)

@@ -6,8 +6,9 @@
 
 KRATOVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KRATOVAN_BUILD=${KRATOVAN_BUILD:-$KRATOVAN_ROOT/build}
-KRATOVAN_PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
-                   libbenchmark-dev libsqlite3-dev fonts-liberation2 lintian)
+KRATOVAN_PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
+                   qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
+                   fonts-liberation2 lintian)
 
 kratovan_jobs() { nproc 2>/dev/null || echo 2; }
 

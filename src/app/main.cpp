@@ -1,4 +1,5 @@
-// The game's entry point: sets the application title, creates the main window
+// The game's entry point: sets the application title, installs the language
+// (the setting look/language, else the system's locale), creates the main window
 // (which creates its dialogs) and runs the message loop until it closes. Runs in
 // the working directory that holds the packs, files/ and the movie folders.
 // KRATOVAN_QUIT_AFTER_MS=n closes every window n milliseconds after start, as
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 #include "main_window/tsokoban.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
   if (const int milliseconds = qEnvironmentVariableIntValue("KRATOVAN_QUIT_AFTER_MS"); milliseconds > 0) {
     quitAfter(app, milliseconds);
   }
+  // Without its translation the game runs in English, as it does in an English locale.
+  const kratovan::InstalledLanguage language(kratovan::configuredLanguage());
   kratovan::Tsokoban sokoban;
   if (!sokoban.started()) return 1;
   sokoban.showFullScreen();

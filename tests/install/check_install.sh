@@ -36,6 +36,7 @@ need_program "$launcher"
 need_program "$prefix/$libexecdir/kratovan"
 [ "$has_tool" = 1 ] && need_program "$prefix/$bindir/kratovan-tool"
 need_file "$data/kratovan.hlp"
+need_file "$data/kratovan_de.hlp"
 for name in titel.bmp titel2.bmp backgr8.bmp playal8n.bmp undo.wav done.wav deadlock.wav; do
   need_file "$data/files/$name"
 done
@@ -46,7 +47,7 @@ need_file "$prefix/share/doc/kratovan/copyright"
 packs=("$data"/*.sok)
 [ -f "${packs[0]}" ] || fail "no level collection (*.sok) in ${data#"$prefix"/}"
 # Everything the build prepared for the game is installed unchanged.
-for file in "$gamedir"/*.sok "$gamedir"/kratovan.hlp "$gamedir"/files/* "$gamedir"/skins/*; do
+for file in "$gamedir"/*.sok "$gamedir"/*.hlp "$gamedir"/files/* "$gamedir"/skins/*; do
   [ -f "$file" ] && same_file "$file" "$data/${file#"$gamedir"/}"
 done
 
@@ -131,7 +132,7 @@ touch -d '2001-01-01 00:00' "$home/1microban/ZEVA0001.MOV" "$home/mine.dat" "$ho
 stamps() { stat -c '%n %s %Y' "$home/1microban" "$home/1microban/ZEVA0001.MOV" "$home/mine.dat" "$home/files/notes.txt"; }
 before=$(stamps)
 run_launcher "$home" KRATOVAN_HOME="$home"
-for file in "$data"/*.sok "$data"/kratovan.hlp "$data"/files/*; do
+for file in "$data"/*.sok "$data"/*.hlp "$data"/files/*; do
   [ -f "$file" ] && same_file "$file" "$home/${file#"$data"/}"
 done
 [ "$(stamps)" = "$before" ] || fail "the player's files changed: $(diff <(echo "$before") <(stamps))"
@@ -141,6 +142,7 @@ done
 echo "== launcher, XDG_DATA_HOME set"
 run_launcher "$tmp/xdg/kratovan" XDG_DATA_HOME="$tmp/xdg" HOME="$tmp/nohome"
 need_file "$tmp/xdg/kratovan/kratovan.hlp"
+need_file "$tmp/xdg/kratovan/kratovan_de.hlp"
 
 echo "== launcher, neither set"
 run_launcher "$tmp/user/.local/share/kratovan" HOME="$tmp/user"

@@ -17,6 +17,7 @@
 #include "levels/pack_listing.h"
 #include "levels/pack_progress_delegate.h"
 #include "session/catalog.h"
+#include "ui/core_messages.h"
 #include "ui/design_fonts.h"
 #include "ui/text_encoding.h"
 
@@ -44,7 +45,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 
 TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   setObjectName("Levelpac");
-  setWindowTitle("Levelpack?");
+  setWindowTitle(tr("Levelpack?"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(240, 287);
   setFont(systemFont());
@@ -58,11 +59,11 @@ TLevelpac::TLevelpac(QWidget* parent) : QDialog(parent) {
   Liste_->viewport()->installEventFilter(this);
   Liste_->installEventFilter(this);
   Level_ = makeLabel(this, "Level", {6, 139, 227, 16}, false);
-  weiter_ = makeButton(this, "weiter", "Ok", {28, 163, 85, 31});
-  levels_ = makeButton(this, "levels", QString::fromUtf8("Levels\u2026"), {127, 163, 85, 31});
+  weiter_ = makeButton(this, "weiter", tr("Ok"), {28, 163, 85, 31});
+  levels_ = makeButton(this, "levels", tr("Levels\u2026"), {127, 163, 85, 31});
   levels_->setEnabled(false);
   levels_->setAutoDefault(false);
-  levels_->setToolTip("The levels of the selected collection, with previews (B)");
+  levels_->setToolTip(tr("The levels of the selected collection, with previews (B)"));
   reading_ = makeLabel(this, "reading", {6, 139, 227, 16}, false);
   reading_->hide();
   indexing_ = new QTimer(this);
@@ -131,10 +132,10 @@ void TLevelpac::FormActivate() {
   selectedLevel_.reset();
   form1Click();
   selectOnShowing();
-  Level_->setText("Number of levels:");
-  choose_->setText("Choose a levelpack:");
-  internet_->setText("Search for the 'Level of the Month'");
-  monthlevel_->setText("on the Internet");
+  Level_->setText(tr("Number of levels:"));
+  choose_->setText(tr("Choose a levelpack:"));
+  internet_->setText(tr("Search for the 'Level of the Month'"));
+  monthlevel_->setText(tr("on the Internet"));
   if (!listingError_.isEmpty()) {
     QMessageBox::critical(this, "KRATOVAN 98", listingError_);
     listingError_.clear();
@@ -171,7 +172,7 @@ void TLevelpac::listFromFolder() {
     if (packListCount_ == kMaxPacks) break;
     const auto listed = readListedCollection(name);
     if (!listed.isOk()) {
-      listingError_ = QString::fromLocal8Bit(listed.message());
+      listingError_ = translatedCoreMessage(listed.message());
       break;
     }
     if (!listed.value()) continue;  // a text file that holds no level
@@ -295,7 +296,7 @@ void TLevelpac::ListeClick() {
   weiter_->setEnabled(true);
   levels_->setEnabled(static_cast<bool>(browse_));
   selectedPackIndex_ = row + 1;
-  Level_->setText("Number of levels: " + QString::number(packLevelCounts_[static_cast<std::size_t>(row)]));
+  Level_->setText(tr("Number of levels: %1").arg(packLevelCounts_[static_cast<std::size_t>(row)]));
 }
 
 void TLevelpac::weiterClick() {

@@ -18,10 +18,9 @@ constexpr int kHeight = 156;
 constexpr QRect kTitle(12, 9, 160, 25);
 constexpr int kBorder = 2;
 
-QImage titlePicture(bool hint) { return panelTitlePicture(hint ? "HINT" : "SOLVER", kTitle.size()); }
 
 // A caption or read-out of the side panel's kind: disabled, on panel navy.
-TCoolButton* caption(QWidget* panel, const char* name, QRect place, const char* text, const QColor& colour,
+TCoolButton* caption(QWidget* panel, const char* name, QRect place, const QString& text, const QColor& colour,
                      int pixelHeight) {
   auto* button = new TCoolButton(panel);
   button->setObjectName(name);
@@ -34,6 +33,10 @@ TCoolButton* caption(QWidget* panel, const char* name, QRect place, const char* 
   button->setFont(arialBold(pixelHeight));
   button->setEnabled(false);
   return button;
+}
+
+QImage solverTitlePicture(bool hint) {
+  return panelTitlePicture(hint ? SolverPanel::tr("HINT") : SolverPanel::tr("SOLVER"), kTitle.size());
 }
 
 }  // namespace
@@ -49,19 +52,19 @@ SolverPanel::SolverPanel(QWidget* window) : QFrame(window) {
   title_ = new ImageView(this);
   title_->setObjectName("solvertitel");
   title_->setGeometry(kTitle);
-  title_->setPicture(titlePicture(false));
-  caption(this, "solvertime1", {12, 40, 160, 22}, "Time", kAqua, 17);
+  title_->setPicture(solverTitlePicture(false));
+  caption(this, "solvertime1", {12, 40, 160, 22}, tr("Time"), kAqua, 17);
   time_ = caption(this, "solvertimeview", {12, 60, 160, 24}, "00:00:00", kTeal, 17);
-  caption(this, "solverpositions", {12, 86, 160, 22}, "Positions", kAqua, 17);
+  caption(this, "solverpositions", {12, 86, 160, 22}, tr("Positions"), kAqua, 17);
   positions_ = caption(this, "solverpositionsview", {12, 106, 160, 24}, "0", kTeal, 17);
-  caption(this, "solvercancel", {12, 134, 160, 15}, "Escape cancels", kAqua, 13);
+  caption(this, "solvercancel", {12, 134, 160, 15}, tr("Escape cancels"), kAqua, 13);
   hide();
 }
 
 void SolverPanel::showProgress(const SearchProgress& progress) {
   if (progress.hint != hint_ || !isVisible()) {
     hint_ = progress.hint;
-    title_->setPicture(titlePicture(hint_));
+    title_->setPicture(solverTitlePicture(hint_));
   }
   time_->setText(QString::fromStdString(progress.time));
   positions_->setText(QString::fromStdString(progress.positions));

@@ -15,6 +15,8 @@ class ImageView;
 class TCoolButton;
 
 class SolverPanel : public QFrame {
+  Q_OBJECT
+
  public:
   explicit SolverPanel(QWidget* window);
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "solver/solver.h"
 #include "speed_button.h"
 #include "ui/board_renderer.h"
+#include "ui/core_messages.h"
 #include "ui/error_box.h"
 #include "ui/help_window.h"
 #include "ui/image_view.h"
@@ -115,7 +117,7 @@ void Tsokoban::FormCreate() {
   setMovieButtonsEnabled(false);
   const Status loaded = graphics_.loadGraphics();
   if (!loaded.isOk()) {
-    showErrorBox(QString::fromStdString(loaded.message()));
+    showErrorBox(translatedCoreMessage(loaded.message()));
     return;
   }
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this] { keepFocus(); });
@@ -302,12 +304,16 @@ void Tsokoban::playtitelClick() {
 }
 void Tsokoban::UndoButtonClick() { session_->undo(); }
 // The help names this game's working directory and the open pack's movie folder.
+// It is the help file of the window's language, or the English one where that
+// file is missing.
 void Tsokoban::HelpClick() {
   const QString folder = QDir::currentPath();
   const GameState& state = session_->state();
-  const QString movies = state.titleShown ? QString("(no level pack is open yet)")
+  const QString movies = state.titleShown ? tr("(no level pack is open yet)")
                                           : folder + "/" + QFile::decodeName(movieFolderName(state.packName).c_str());
-  helpWindow_->showContext(kHelpFile, kHelpContext,
+  //: The help file of this language, in the game's working directory.
+  const QString helpFile = tr("kratovan.hlp");
+  helpWindow_->showContext(QFileInfo::exists(helpFile) ? helpFile : QString(kHelpFile), kHelpContext,
                            {{"@WORKING_DIRECTORY@", folder}, {"@MOVIE_FOLDER@", movies}});
 }
 void Tsokoban::ExitClick() { close(); }

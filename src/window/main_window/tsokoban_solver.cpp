@@ -6,6 +6,7 @@
 
 #include "main_window/solver_panel.h"
 #include "main_window/tsokoban.h"
+#include "ui/core_messages.h"
 #include "ui/sound_effects.h"
 
 namespace kratovan {
@@ -22,7 +23,7 @@ void Tsokoban::hideSearchProgress() { solverPanel_->hide(); }
 
 void Tsokoban::showSolverMessage(const std::string& message) {
   if (session_->closing()) return;
-  QMessageBox::information(this, QApplication::applicationName(), QString::fromStdString(message));
+  QMessageBox::information(this, QApplication::applicationName(), translatedCoreMessage(message));
 }
 
 void Tsokoban::playDeadlockSound() { sounds_->playDeadlockSound(); }

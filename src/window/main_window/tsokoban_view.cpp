@@ -14,6 +14,7 @@
 #include "ui/design_fonts.h"
 #include "ui/error_box.h"
 #include "ui/board_renderer.h"
+#include "ui/core_messages.h"
 #include "ui/image_view.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
@@ -172,7 +173,7 @@ void Tsokoban::showBestSolution(const std::optional<BestCounts>& best) {
 }
 
 void Tsokoban::showNotice(const std::string& text, NoticeLength length) {
-  notice_->showText(QString::fromStdString(text), length == NoticeLength::Moment);
+  notice_->showText(translatedCoreMessage(text), length == NoticeLength::Moment);
 }
 
 void Tsokoban::clearNotice() { notice_->clear(); }
@@ -181,7 +182,7 @@ void Tsokoban::showError(const std::string& message) {
   // Once the window closes (a quit while the chooser was open cancels the
   // choice) an error of the interrupted handler is no news to the player.
   if (session_->closing()) return;
-  showErrorBox(QString::fromStdString(message));
+  showErrorBox(translatedCoreMessage(message));
 }
 
 void Tsokoban::showInformation(const std::string& message) {

@@ -1,5 +1,6 @@
 #include "main_window/window_controls.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -23,7 +24,7 @@ struct CoolButtonPlace {
   TCoolButton* WindowControls::*member;
   const char* name;
   int left, top, width, height;
-  const char* caption;
+  const char* caption;  // in English; the marked ones are translated
   CoolStyle style;
 };
 
@@ -31,7 +32,7 @@ struct ImageButtonPlace {
   TImageButton* WindowControls::*member;
   const char* name;
   int left, top, width, height;
-  const char* word;
+  const char* word;  // in English, translated
   QColor highlight, pressed, released;
 };
 
@@ -49,27 +50,33 @@ constexpr int kMoviePanelHeight = 595;
 
 using W = WindowControls;
 
+// The captions and button words are translated in this context.
+const char* const kContext = "kratovan::WindowControls";
+
+QString translated(const char* text) { return QCoreApplication::translate(kContext, text); }
+
 const CoolButtonPlace kGameCoolButtons[] = {
     {&W::plusplus, "plusplus", 20, 44, 44, 25, "++", CoolStyle::Stepper},
     {&W::minusminus, "minusminus", 67, 44, 44, 25, "- -", CoolStyle::Stepper},
     {&W::levelnummer, "levelnummer", 20, 72, 91, 25, "1", CoolStyle::LevelNumber},
     {&W::plus, "plus", 20, 100, 44, 25, "+", CoolStyle::Stepper},
     {&W::minus, "minus", 67, 100, 44, 25, "-", CoolStyle::Stepper},
-    {&W::Steps, "Steps", 20, 316, 93, 25, "Steps", CoolStyle::Label},
+    {&W::Steps, "Steps", 20, 316, 93, 25, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Steps"), CoolStyle::Label},
     {&W::stepsview, "stepsview", 22, 336, 89, 29, "0", CoolStyle::Value},
-    {&W::Pushes, "Pushes", 20, 366, 93, 25, "Pushes", CoolStyle::Label},
+    {&W::Pushes, "Pushes", 20, 366, 93, 25,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "Pushes"), CoolStyle::Label},
     {&W::pushesview, "pushesview", 22, 386, 89, 29, "0", CoolStyle::Value},
-    {&W::time1, "time1", 22, 416, 89, 24, "Time", CoolStyle::Label},
+    {&W::time1, "time1", 22, 416, 89, 24, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Time"), CoolStyle::Label},
     {&W::timeview, "timeview", 22, 436, 89, 26, "00:00:00", CoolStyle::Value},
-    {&W::autor, "autor", 22, 466, 89, 26, "Level by", CoolStyle::Label},
+    {&W::autor, "autor", 22, 466, 89, 26, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Level by"), CoolStyle::Label},
     {&W::autorname, "autorname", kAuthorPlace.left(), kAuthorPlace.top(), kAuthorPlace.width(), kAuthorPlace.height(),
      "Zub (QKV)", CoolStyle::SmallValue},
-    {&W::titel, "titel", 22, 516, 89, 22, "Title", CoolStyle::Label},
+    {&W::titel, "titel", 22, 516, 89, 22, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Title"), CoolStyle::Label},
     {&W::titelname, "titelname", kTitlePlace.left(), kTitlePlace.top(), kTitlePlace.width(), kTitlePlace.height(),
      "--", CoolStyle::SmallValue},
-    {&W::best, "best", 2, 557, 86, 15, "Best moves", CoolStyle::SmallLabel},
+    {&W::best, "best", 2, 557, 86, 15, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Best moves"), CoolStyle::SmallLabel},
     {&W::bestview, "bestview", 88, 557, 41, 15, "", CoolStyle::SmallValue},
-    {&W::bestpushes, "bestpushes", 2, 571, 86, 15, "Best pushes", CoolStyle::SmallLabel},
+    {&W::bestpushes, "bestpushes", 2, 571, 86, 15, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Best pushes"), CoolStyle::SmallLabel},
     {&W::bestpushesview, "bestpushesview", 88, 571, 41, 15, "", CoolStyle::SmallValue},
 };
 
@@ -79,31 +86,37 @@ const CoolButtonPlace kGameCoolButtons[] = {
 // 466 pixels a 480-pixel screen leaves, and within the 116 pixels of the
 // panel's width it shows on a 640-pixel one.
 const CoolButtonPlace kCompactRows[] = {
-    {&W::Steps, "Steps", 2, 306, 60, 22, "Steps", CoolStyle::SmallLabel},
+    {&W::Steps, "Steps", 2, 306, 60, 22, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Steps"), CoolStyle::SmallLabel},
     {&W::stepsview, "stepsview", 62, 306, 54, 22, "", CoolStyle::Value},
-    {&W::Pushes, "Pushes", 2, 328, 60, 22, "Pushes", CoolStyle::SmallLabel},
+    {&W::Pushes, "Pushes", 2, 328, 60, 22, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Pushes"), CoolStyle::SmallLabel},
     {&W::pushesview, "pushesview", 62, 328, 54, 22, "", CoolStyle::Value},
-    {&W::time1, "time1", 2, 350, 40, 22, "Time", CoolStyle::SmallLabel},
+    {&W::time1, "time1", 2, 350, 40, 22, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Time"), CoolStyle::SmallLabel},
     {&W::timeview, "timeview", 42, 350, 74, 22, "", CoolStyle::SmallValue},
-    {&W::autor, "autor", 2, 372, 114, 15, "Level by", CoolStyle::SmallLabel},
+    {&W::autor, "autor", 2, 372, 114, 15, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Level by"), CoolStyle::SmallLabel},
     {&W::autorname, "autorname", kCompactAuthorPlace.left(), kCompactAuthorPlace.top(), kCompactAuthorPlace.width(),
      kCompactAuthorPlace.height(), "", CoolStyle::SmallValue},
-    {&W::titel, "titel", 2, 405, 114, 15, "Title", CoolStyle::SmallLabel},
+    {&W::titel, "titel", 2, 405, 114, 15, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Title"), CoolStyle::SmallLabel},
     {&W::titelname, "titelname", kCompactTitlePlace.left(), kCompactTitlePlace.top(), kCompactTitlePlace.width(),
      kCompactTitlePlace.height(), "", CoolStyle::SmallValue},
-    {&W::best, "best", 2, 440, 82, 13, "Best moves", CoolStyle::SmallLabel},
+    {&W::best, "best", 2, 440, 82, 13, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Best moves"), CoolStyle::SmallLabel},
     {&W::bestview, "bestview", 84, 440, 32, 13, "", CoolStyle::SmallValue},
-    {&W::bestpushes, "bestpushes", 2, 453, 82, 13, "Best pushes", CoolStyle::SmallLabel},
+    {&W::bestpushes, "bestpushes", 2, 453, 82, 13, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Best pushes"), CoolStyle::SmallLabel},
     {&W::bestpushesview, "bestpushesview", 84, 453, 32, 13, "", CoolStyle::SmallValue},
 };
 
 const ImageButtonPlace kGameImageButtons[] = {
-    {&W::start, "start", 27, 144, 79, 18, "START", kHighlightYellow, kHighlightYellow, kHighlightYellow},
-    {&W::undobutton, "undobutton", 32, 172, 69, 18, "UNDO", kHighlightGreen, kHighlightGreen, kHighlightGreen},
-    {&W::movie, "movie", 28, 200, 77, 18, "MOVIE", kLightRed, kPaleAzure, kPaleAzure},
-    {&W::levelpack, "levelpack", 21, 228, 90, 18, "LEVELS", kHighlightGreen, kHighlightGreen, kHighlightGreen},
-    {&W::help, "help", 36, 256, 60, 18, "HELP", kHighlightYellow, kLightRed, kLightRed},
-    {&W::exit, "exit", 41, 284, 51, 18, "EXIT", kLightRed, kLightRed, kLightRed},
+    {&W::start, "start", 27, 144, 79, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "START"), kHighlightYellow, kHighlightYellow, kHighlightYellow},
+    {&W::undobutton, "undobutton", 32, 172, 69, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "UNDO"), kHighlightGreen, kHighlightGreen, kHighlightGreen},
+    {&W::movie, "movie", 28, 200, 77, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "MOVIE"), kLightRed, kPaleAzure, kPaleAzure},
+    {&W::levelpack, "levelpack", 21, 228, 90, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "LEVELS"), kHighlightGreen, kHighlightGreen, kHighlightGreen},
+    {&W::help, "help", 36, 256, 60, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "HELP"), kHighlightYellow, kLightRed, kLightRed},
+    {&W::exit, "exit", 41, 284, 51, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "EXIT"), kLightRed, kLightRed, kLightRed},
 };
 
 const CoolButtonPlace kMovieCoolButtons[] = {
@@ -112,19 +125,25 @@ const CoolButtonPlace kMovieCoolButtons[] = {
     {&W::levelnummer2, "levelnummer2", 20, 72, 91, 25, "1", CoolStyle::LevelNumber},
     {&W::plus2, "plus2", 20, 100, 44, 25, "+", CoolStyle::Stepper},
     {&W::minus2, "minus2", 67, 100, 44, 25, "-", CoolStyle::Stepper},
-    {&W::msteps, "msteps", 21, 400, 90, 25, "Steps", CoolStyle::Label},
+    {&W::msteps, "msteps", 21, 400, 90, 25, QT_TRANSLATE_NOOP("kratovan::WindowControls", "Steps"), CoolStyle::Label},
     {&W::mstepsview, "mstepsview", 22, 420, 89, 26, "0", CoolStyle::Value},
-    {&W::mpushes, "mpushes", 21, 450, 90, 25, "Pushes", CoolStyle::Label},
+    {&W::mpushes, "mpushes", 21, 450, 90, 25,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "Pushes"), CoolStyle::Label},
     {&W::mpushesview, "mpushesview", 22, 470, 89, 26, "0", CoolStyle::Value},
     {&W::mstep, "mstep", 2, 502, 121, 25, "", CoolStyle::SmallValue},
 };
 
 const ImageButtonPlace kMovieImageButtons[] = {
-    {&W::Load, "Load", 34, 144, 64, 18, "LOAD", kHighlightYellow, kHighlightYellow, kHighlightYellow},
-    {&W::game, "game", 31, 172, 70, 18, "GAME", kLightRed, kLightRed, kLightRed},
-    {&W::levelpack2, "levelpack2", 21, 200, 90, 18, "LEVELS", kHighlightGreen, kHighlightGreen, kHighlightGreen},
-    {&W::helpmovie, "helpmovie", 36, 228, 60, 18, "HELP", kHighlightYellow, kLightRed, kHighlightYellow},
-    {&W::exit2, "exit2", 41, 256, 51, 18, "EXIT", kLightRed, kLightRed, kLightRed},
+    {&W::Load, "Load", 34, 144, 64, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "LOAD"), kHighlightYellow, kHighlightYellow, kHighlightYellow},
+    {&W::game, "game", 31, 172, 70, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "GAME"), kLightRed, kLightRed, kLightRed},
+    {&W::levelpack2, "levelpack2", 21, 200, 90, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "LEVELS"), kHighlightGreen, kHighlightGreen, kHighlightGreen},
+    {&W::helpmovie, "helpmovie", 36, 228, 60, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "HELP"), kHighlightYellow, kLightRed, kHighlightYellow},
+    {&W::exit2, "exit2", 41, 256, 51, 18,
+     QT_TRANSLATE_NOOP("kratovan::WindowControls", "EXIT"), kLightRed, kLightRed, kLightRed},
 };
 
 const SpeedButtonPlace kSpeedButtons[] = {
@@ -192,7 +211,7 @@ QFrame* makePanel(QWidget& window, const char* name, int width, int height) {
 ImageView* makePanelTitle(QWidget* panel, const char* name, const char* word, QRect bounds) {
   auto* title = named(new ImageView(panel), name);
   title->setGeometry(bounds);
-  title->setPicture(panelTitlePicture(word, bounds.size()));
+  title->setPicture(panelTitlePicture(translated(word), bounds.size()));
   return title;
 }
 
@@ -201,7 +220,7 @@ void createCoolButtons(WindowControls& controls, QWidget* panel, const Places& p
   for (const CoolButtonPlace& place : places) {
     auto* button = named(new TCoolButton(panel), place.name);
     button->setGeometry(place.left, place.top, place.width, place.height);
-    button->setText(place.caption);
+    button->setText(translated(place.caption));
     applyStyle(*button, place.style);
     controls.*place.member = button;
   }
@@ -211,9 +230,13 @@ template <typename Places>
 void createImageButtons(WindowControls& controls, QWidget* panel, const Places& places) {
   for (const ImageButtonPlace& place : places) {
     auto* button = named(new TImageButton(panel), place.name);
-    const WordButtonPictures pictures = wordButtonPictures(
-        place.word, QSize(place.width, place.height), place.highlight, place.pressed, place.released);
-    button->move(place.left, place.top);
+    // A longer word in another language widens its button about the same
+    // centre, so that its letters keep the size of the design's.
+    const QString word = translated(place.word);
+    const QSize size(wordButtonWidth(word, QSize(place.width, place.height)), place.height);
+    const WordButtonPictures pictures =
+        wordButtonPictures(word, size, place.highlight, place.pressed, place.released);
+    button->move(place.left - (size.width() - place.width) / 2, place.top);
     button->setBrushColor(kPanelNavy);
     button->setBitmap(pictures.normal);
     button->setBitmapOver(pictures.over);

@@ -34,7 +34,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect bounds) {
 
 Tmoviesafe::Tmoviesafe(QWidget* parent) : QDialog(parent) {
   setObjectName("moviesafe");
-  setWindowTitle("Super!");
+  setWindowTitle(tr("Super!"));
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kDesignWidth, kHeight);
   setFont(systemFont());
@@ -51,9 +51,9 @@ Tmoviesafe::Tmoviesafe(QWidget* parent) : QDialog(parent) {
 
 bool Tmoviesafe::Dialog(const QString& level, const QString& steps, const QString& pushes, const QString& old,
                         const QString& oldPushes, bool noByDefault) {
-  geschafft_->setText("Level " + level + " was solved in " + steps + " Steps and " + pushes + " Pushes!");
+  geschafft_->setText(tr("Level %1 was solved in %2 Steps and %3 Pushes!").arg(level, steps, pushes));
   geschafft2_->setText(old == "0" ? QString()
-                                  : "The old solution contained " + old + " Steps and " + oldPushes + " Pushes!");
+                                  : tr("The old solution contained %1 Steps and %2 Pushes!").arg(old, oldPushes));
   noByDefault_ = noByDefault;
   fitWidth();
   centreOnScreen(*this);
@@ -61,10 +61,11 @@ bool Tmoviesafe::Dialog(const QString& level, const QString& steps, const QStrin
   return saveAnswer_;
 }
 
-// The lines with steps and pushes can be wider than the design's 316 pixels:
-// the dialog widens to show them whole, and keeps its width when they fit.
+// The lines with steps and pushes (and the question, in a longer language) can
+// be wider than the design's 316 pixels: the dialog widens to show them whole,
+// and keeps its width when they fit.
 void Tmoviesafe::fitWidth() {
-  int widest = 0;
+  int widest = fontMetrics().horizontalAdvance(question());
   for (const QLabel* line : {geschafft_, geschafft2_}) {
     widest = std::max(widest, line->fontMetrics().horizontalAdvance(line->text()));
   }
@@ -82,15 +83,17 @@ void Tmoviesafe::showEvent(QShowEvent* event) {
 }
 
 void Tmoviesafe::FormActivate() {
-  UJa_->setText("Yes");
-  UNein_->setText("No");
+  UJa_->setText(tr("Yes"));
+  UNein_->setText(tr("No"));
   solutionsave1_->clear();
-  solutionsave2_->setText("Do you want to save the new movie?");
+  solutionsave2_->setText(question());
   // A stray Enter must not replace a better movie.
   QPushButton* const answer = noByDefault_ ? UNein_ : UJa_;
   answer->setDefault(true);
   answer->setFocus();
 }
+
+QString Tmoviesafe::question() { return tr("Do you want to save the new movie?"); }
 
 void Tmoviesafe::UJaClick() {
   saveAnswer_ = true;

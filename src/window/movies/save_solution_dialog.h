@@ -35,6 +35,8 @@ class Tmoviesafe : public QDialog {
 
  private:
   void fitWidth();
+  // The question under the counts.
+  static QString question();
 
   QLabel* geschafft_ = nullptr;
   QLabel* geschafft2_ = nullptr;

@@ -1,4 +1,4 @@
-// Block font: chunky 5 x 7 capitals, digits and a little punctuation, kept as
+// Block font: chunky 5 x 7 capitals (with the German umlauts), digits and a little punctuation, kept as
 // pixel patterns so that letters stay crisp at any integer scale and look the
 // same on every machine, with no font installed.
 #pragma once
@@ -15,6 +15,8 @@ class BlockFont {
   // Whether pixel (column, row) of ch's pattern is set; lower case maps to upper
   // case; characters without a pattern are blank.
   static bool pixel(QChar ch, int column, int row);
+  // Whether ch has a pattern (or is a space); lower case as upper case.
+  static bool hasGlyph(QChar ch);
   // Width in font pixels of text: 5 per character, 1 between characters.
   static int textColumns(const QString& text);
 };

@@ -146,6 +146,12 @@ WordButtonPictures wordButtonPictures(const QString& word, QSize size, const QCo
   return pictures;
 }
 
+int wordButtonWidth(const QString& word, QSize designSize) {
+  constexpr int spare = 1 + kPressShift;  // the shadow and the press shift, as wordButtonPictures keeps them
+  const int scale = std::max(1, (designSize.height() - spare) / BlockFont::kRows);
+  return std::max(designSize.width(), scale * BlockFont::textColumns(word) + spare);
+}
+
 QImage panelTitlePicture(const QString& word, QSize size) {
   // Titles are never pressed: no room is kept for the press shift.
   const WordPlacement place = placeWord(word, size, 1, 0);

@@ -23,6 +23,11 @@ struct WordButtonPictures {
 WordButtonPictures wordButtonPictures(const QString& word, QSize size, const QColor& highlight,
                                       const QColor& pressed, const QColor& released);
 
+// The width of a word button for word whose design is designSize: the design's
+// width, or wider when the word (a translation) would otherwise be drawn smaller
+// than the letters the design's height allows.
+int wordButtonWidth(const QString& word, QSize designSize);
+
 // "GAME" or "MOVIE" in multicoloured letters, for the panel titles.
 QImage panelTitlePicture(const QString& word, QSize size);
 

@@ -1,6 +1,7 @@
 #include "ui/error_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
@@ -10,9 +11,13 @@ namespace kratovan {
 ErrorBoxText errorBoxText(const QString& message) {
   const QStringList lines = message.split('\n');
   if (lines.size() <= kMaxWholeLines) return {message, QString()};
-  // The count with thousands separators, as the rest of the box is English.
-  const QString more = QLocale(QLocale::English, QLocale::UnitedStates).toString(lines.size() - kShownLines);
-  return {lines.first(kShownLines).join('\n') + "\nand " + more + " more", message};
+  // The count with thousands separators as the box's language writes them:
+  // the default locale's when the line is translated, else English ones.
+  const char* const english = QT_TRANSLATE_NOOP("kratovan::ErrorBox", "and %1 more");
+  const QString line = QCoreApplication::translate("kratovan::ErrorBox", english);
+  const QLocale locale = line != english ? QLocale() : QLocale(QLocale::English, QLocale::UnitedStates);
+  return {lines.first(kShownLines).join('\n') + "\n" + line.arg(locale.toString(lines.size() - kShownLines)),
+          message};
 }
 
 namespace {

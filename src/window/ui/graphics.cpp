@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,7 +27,12 @@ constexpr int kSheetPitch = 51;
 constexpr int kSheetMinWidth = 3 * kSheetPitch + kSpriteSide;   // 203
 constexpr int kSheetMinHeight = 7 * kSheetPitch + kSpriteSide;  // 407
 
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+QString quoted(const std::string& path) { return QString("\"%1\"").arg(QString::fromStdString(path)); }
+
+// The messages of the artwork, in the window's language.
+std::string translated(const char* text, const std::string& path) {
+  return QCoreApplication::translate("kratovan::Graphics", text).arg(quoted(path)).toStdString();
+}
 
 // Reads a picture file into a 32-bit RGB image. The bytes are read by the core's
 // reader, which opens only regular files of a bounded size: a named pipe in a
@@ -37,7 +43,7 @@ Status loadPicture(const std::string& path, QImage& picture) {
   QImage loaded;
   const auto* data = reinterpret_cast<const uchar*>(bytes.value().data());
   if (!loaded.loadFromData(data, static_cast<int>(bytes.value().size())) || loaded.isNull()) {
-    return Status::corrupt("Cannot load the picture " + quoted(path));
+    return Status::corrupt(translated(QT_TRANSLATE_NOOP("kratovan::Graphics", "Cannot load the picture %1"), path));
   }
   picture = loaded.convertToFormat(QImage::Format_RGB32);
   return Status::ok();
@@ -45,8 +51,12 @@ Status loadPicture(const std::string& path, QImage& picture) {
 
 Status requireSize(const std::string& path, const QImage& picture, int width, int height) {
   if (picture.width() >= width && picture.height() >= height) return Status::ok();
-  return Status::corrupt("The picture " + quoted(path) + " is smaller than " + std::to_string(width) +
-                       " x " + std::to_string(height) + " pixels");
+  const char* const text = QT_TRANSLATE_NOOP("kratovan::Graphics", "The picture %1 is smaller than %2 x %3 pixels");
+  return Status::corrupt(QCoreApplication::translate("kratovan::Graphics", text)
+                             .arg(quoted(path))
+                             .arg(width)
+                             .arg(height)
+                             .toStdString());
 }
 
 void paintBlack(QImage& picture, int width, int height) {

@@ -6,11 +6,12 @@
 #include <QVBoxLayout>
 
 #include "io/input_file.h"
+#include "ui/core_messages.h"
 
 namespace kratovan {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("KRATOVAN plus - Help");
+  setWindowTitle(tr("KRATOVAN plus - Help"));
   resize(620, 520);
   browser = new QTextBrowser(this);
   browser->setOpenExternalLinks(true);
@@ -24,7 +25,7 @@ bool HelpWindow::showContext(const QString& fileName, int context, const Fills& 
   // named pipe in its place cannot hang the game.
   const auto text = readInputFile(QFile::encodeName(fileName).toStdString(), kMaxInputSize, InputKind::kRegularFile);
   if (!text.isOk()) {
-    QMessageBox::warning(parentWidget(), "KRATOVAN 98", QString::fromLocal8Bit(text.message()));
+    QMessageBox::warning(parentWidget(), "KRATOVAN 98", translatedCoreMessage(text.message()));
     return false;
   }
   QString html = QString::fromUtf8(text.value());

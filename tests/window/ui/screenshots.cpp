@@ -1,4 +1,4 @@
-// kratovan_screenshots OUTPUT_DIR [WIDTHxHEIGHT]: draws the title screen, a game
+// kratovan_screenshots OUTPUT_DIR [WIDTHxHEIGHT [LANGUAGE]]: draws the title screen, a game
 // screen (a bundled level with a box selected and its push targets marked), the
 // movie panel (a short movie partly played), the level pack chooser with the
 // packs' progress (some levels solved with the bundled solutions) and a level
@@ -18,7 +18,8 @@
 // configured before the application starts, so the window lays itself out as
 // it would on such a monitor. Run from the build:
 //   tests/window/ui/kratovan_screenshots docs/screenshots
-// scripts/screenshots.sh writes the four usual screen sizes.
+// scripts/screenshots.sh writes the four usual screen sizes. LANGUAGE "de" draws
+// them in German (docs/screenshots/german.png is the German game.png at 640x480).
 //
 // kratovan_screenshots --skins OUTPUT_DIR [WIDTHxHEIGHT]: the game screen's
 // level drawn with each skin of the game directory's skins/ folder, saved as
@@ -70,6 +71,7 @@
 #include "ui/nearest_scaler.h"
 #include "ui/image_view.h"
 #include "ui/skin_choice.h"
+#include "ui/language.h"
 
 using namespace kratovan;
 
@@ -268,13 +270,18 @@ int main(int argc, char** argv) {
     --argc;
     ++argv;
   }
-  if (argc < 2 || argc > 3) {
+  if (argc < 2 || argc > 4) {
     std::fprintf(stderr,
-                 "usage: kratovan_screenshots [--skins] OUTPUT_DIR [WIDTHxHEIGHT]\n"
+                 "usage: kratovan_screenshots [--skins] OUTPUT_DIR [WIDTHxHEIGHT [de|en]]\n"
                  "       kratovan_screenshots --compare EXPECTED_DIR ACTUAL_DIR\n");
     return 2;
   }
-  const QSize screen = argc == 3 ? parseSize(argv[2]) : QSize(1280, 720);
+  const QSize screen = argc >= 3 ? parseSize(argv[2]) : QSize(1280, 720);
+  const QString language = argc == 4 ? QString(argv[3]) : QString("en");
+  if (language != "en" && language != "de") {
+    std::fprintf(stderr, "kratovan_screenshots: the language must be de or en\n");
+    return 2;
+  }
   if (screen.isEmpty()) {
     std::fprintf(stderr, "kratovan_screenshots: the size must read WIDTHxHEIGHT, such as 800x600\n");
     return 2;
@@ -288,6 +295,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.path() + "/config"));
   qunsetenv("KRATOVAN_DATA");
   QApplication app(argc, argv);
+  const InstalledLanguage installed(language == "de" ? Language::German : Language::English);
   const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(output);
   const QString game = work.path() + "/game";
