@@ -1,5 +1,7 @@
 #include "editor/level_checks.h"
 
+#include "game/level_shape.h"
+
 #include "session/game_puzzle.h"
 #include "solver/solver_level.h"
 
@@ -79,26 +81,8 @@ int markDeadSquares(const EditedLevel& level, const std::vector<std::uint8_t>& a
 }  // namespace
 
 std::vector<std::uint8_t> keeperArea(const EditedLevel& level) {
-  const Board& board = level.board;
-  std::vector<std::uint8_t> reached(static_cast<std::size_t>(board.cellCount()), 0);
-  if (!level.hasKeeper()) return reached;
-  std::vector<int> pending{board.index(level.keeperX, level.keeperY)};
-  reached[static_cast<std::size_t>(pending.back())] = 1;
-  const int height = board.height();
-  while (!pending.empty()) {
-    const int at = pending.back();
-    pending.pop_back();
-    const int x = at / height + 1, y = at % height + 1;
-    const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-    for (const auto& [nx, ny] : next) {
-      if (!onBoard(board, nx, ny)) continue;
-      const int i = board.index(nx, ny);
-      if (reached[static_cast<std::size_t>(i)] || board[i] == CellWall) continue;
-      reached[static_cast<std::size_t>(i)] = 1;
-      pending.push_back(i);
-    }
-  }
-  return reached;
+  if (!level.hasKeeper()) return std::vector<std::uint8_t>(static_cast<std::size_t>(level.board.cellCount()), 0);
+  return keeperReach(level.board, level.keeperX, level.keeperY);
 }
 
 LevelChecks checkLevel(const EditedLevel& level) {

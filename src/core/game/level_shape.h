@@ -12,6 +12,11 @@
 
 namespace kratovan {
 
+// One flag per cell of board in its storage order (Board::index): 1 for each
+// cell the keeper at (keeperX, keeperY) reaches through any cell but a wall,
+// his own included; all 0 for a keeper off the board or on a wall.
+std::vector<std::uint8_t> keeperReach(const Board& board, int keeperX, int keeperY);
+
 // One flag per cell of board in its storage order (Board::index): 1 for a
 // floor cell the keeper at (keeperX, keeperY) cannot reach without crossing
 // a wall, 0 for every other cell. A keeper off the board, or not on a cell
