@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/editor_board_view.h"
 #include "editor/level_file.h"
@@ -18,6 +19,7 @@
 #include "image_button.h"
 #include "levels/pack_contents.h"
 #include "ui/button_art.h"
+#include "ui/core_messages.h"
 #include "ui/design_fonts.h"
 #include "ui/error_box.h"
 #include "ui/image_view.h"
@@ -93,7 +95,7 @@ LevelEditorWindow::LevelEditorWindow(const Graphics& graphics, QWidget* parent)
       live_(std::make_unique<LiveSolver>()),
       collectionFile_(kOwnCollectionFile) {
   setObjectName("leveleditor");
-  setWindowTitle("KRATOVAN level editor");
+  setWindowTitle(tr("KRATOVAN level editor"));
   setAutoFillBackground(true);
   QPalette navy = palette();
   navy.setColor(QPalette::Window, kPanelNavy);
@@ -133,18 +135,20 @@ LevelEditorWindow::LevelEditorWindow(const Graphics& graphics, QWidget* parent)
 
 LevelEditorWindow::~LevelEditorWindow() = default;
 
-TImageButton* LevelEditorWindow::wordButton(QWidget* parent, const char* name, const char* word,
+TImageButton* LevelEditorWindow::wordButton(QWidget* parent, const char* name, const QString& word,
                                             const QColor& highlight) {
   auto* button = new TImageButton(parent);
   button->setObjectName(name);
-  const WordButtonPictures pictures = wordButtonPictures(word, kWordButton, highlight, highlight, highlight);
+  // A longer word (another language's) widens its button; two still fit side by side.
+  const QSize size(std::min(wordButtonWidth(word, kWordButton), (kPanelWidth - 8) / 2), kWordButton.height());
+  const WordButtonPictures pictures = wordButtonPictures(word, size, highlight, highlight, highlight);
   button->setBrushColor(kPanelNavy);
-  button->setFixedSize(kWordButton);
+  button->setFixedSize(size);
   button->setBitmap(pictures.normal);
   button->setBitmapOver(pictures.over);
   button->setBitmapDown(pictures.down);
   button->setBitmapUp(pictures.up);
-  button->setBitmapDisabled(wordButtonPictures(word, kWordButton, kButtonNavy, kButtonNavy, kButtonNavy).over);
+  button->setBitmapDisabled(wordButtonPictures(word, size, kButtonNavy, kButtonNavy, kButtonNavy).over);
   return button;
 }
 
@@ -155,7 +159,7 @@ void LevelEditorWindow::buildPanel(QWidget* panel) {
   auto* title = new ImageView(panel);
   title->setObjectName("editortitel");
   title->setFixedSize(150, 25);
-  title->setPicture(panelTitlePicture("EDITOR", QSize(150, 25)));
+  title->setPicture(panelTitlePicture(tr("EDITOR"), QSize(150, 25)));
   column->addWidget(title, 0, Qt::AlignHCenter);
   sourceLabel_ = panelLabel(panel, "editorsource", kTeal, 12);
   column->addWidget(sourceLabel_);
@@ -170,8 +174,8 @@ void LevelEditorWindow::buildPanel(QWidget* panel) {
   captions->setSpacing(4);
   captions->addWidget(panelLabel(panel, "editortitlecaption", kAqua, 13), 0, 0);
   captions->addWidget(panelLabel(panel, "editorauthorcaption", kAqua, 13), 1, 0);
-  panel->findChild<QLabel*>("editortitlecaption")->setText("Title");
-  panel->findChild<QLabel*>("editorauthorcaption")->setText("Author");
+  panel->findChild<QLabel*>("editortitlecaption")->setText(tr("Title"));
+  panel->findChild<QLabel*>("editorauthorcaption")->setText(tr("Author"));
   title_ = captionEdit(panel, "editortitle");
   author_ = captionEdit(panel, "editorauthor");
   captions->addWidget(title_, 0, 1);
@@ -181,7 +185,7 @@ void LevelEditorWindow::buildPanel(QWidget* panel) {
   connect(author_, &QLineEdit::editingFinished, this, [this] { commitCaptions(); });
 
   auto* checksCaption = panelLabel(panel, "editorcheckscaption", kAqua, 13);
-  checksCaption->setText("Checks");
+  checksCaption->setText(tr("Checks"));
   column->addSpacing(4);
   column->addWidget(checksCaption);
   for (std::size_t i = 0; i < checkLabels_.size(); ++i) {
@@ -190,7 +194,7 @@ void LevelEditorWindow::buildPanel(QWidget* panel) {
     column->addWidget(checkLabels_[i]);
   }
   auto* solverCaption = panelLabel(panel, "editorsolvercaption", kAqua, 13);
-  solverCaption->setText("Solver");
+  solverCaption->setText(tr("Solver"));
   column->addSpacing(4);
   column->addWidget(solverCaption);
   answer_ = panelLabel(panel, "editoranswer", kYellow, 14);
@@ -198,15 +202,15 @@ void LevelEditorWindow::buildPanel(QWidget* panel) {
 
   auto* buttons = new QGridLayout;
   buttons->setSpacing(8);
-  play_ = wordButton(panel, "editorplay", "PLAY", kHighlightYellow);
-  solution_ = wordButton(panel, "editorsolution", "SOLUTION", kLightRed);
-  auto* save = wordButton(panel, "editorsave", "SAVE", kHighlightGreen);
-  auto* copy = wordButton(panel, "editorcopy", "COPY", kHighlightGreen);
-  auto* normalise = wordButton(panel, "editornormalise", "NORMALISE", kHighlightYellow);
-  auto* fresh = wordButton(panel, "editornew", "NEW", kHighlightYellow);
-  undo_ = wordButton(panel, "editorundo", "UNDO", kHighlightGreen);
-  redo_ = wordButton(panel, "editorredo", "REDO", kHighlightGreen);
-  auto* close = wordButton(panel, "editorclose", "CLOSE", kLightRed);
+  play_ = wordButton(panel, "editorplay", tr("PLAY"), kHighlightYellow);
+  solution_ = wordButton(panel, "editorsolution", tr("SOLUTION"), kLightRed);
+  auto* save = wordButton(panel, "editorsave", tr("SAVE"), kHighlightGreen);
+  auto* copy = wordButton(panel, "editorcopy", tr("COPY"), kHighlightGreen);
+  auto* normalise = wordButton(panel, "editornormalise", tr("NORMALISE"), kHighlightYellow);
+  auto* fresh = wordButton(panel, "editornew", tr("NEW"), kHighlightYellow);
+  undo_ = wordButton(panel, "editorundo", tr("UNDO"), kHighlightGreen);
+  redo_ = wordButton(panel, "editorredo", tr("REDO"), kHighlightGreen);
+  auto* close = wordButton(panel, "editorclose", tr("CLOSE"), kLightRed);
   const std::pair<TImageButton*, void (LevelEditorWindow::*)()> handlers[] = {
       {play_, &LevelEditorWindow::playClick},       {solution_, &LevelEditorWindow::solutionClick},
       {save, &LevelEditorWindow::saveClick},        {copy, &LevelEditorWindow::copyClick},
@@ -237,8 +241,8 @@ void LevelEditorWindow::edit(std::optional<EditedLevel> start, const std::string
   else editor_.replace(level);
   opened_ = true;
   source_ = sourceCollection;
-  sourceLabel_->setText(source_.empty() ? QString("A new level, saved to %1").arg(QString::fromStdString(collectionFile_))
-                                        : QString("A copy of a level of %1, saved to %2")
+  sourceLabel_->setText(source_.empty() ? tr("A new level, saved to %1").arg(QString::fromStdString(collectionFile_))
+                                        : tr("A copy of a level of %1, saved to %2")
                                               .arg(QString::fromStdString(source_), QString::fromStdString(collectionFile_)));
   result_->clear();
   levelEdited();
@@ -289,9 +293,9 @@ void LevelEditorWindow::normaliseClick() {
   commitCaptions();
   if (editor_.replace(normalisedLevel(editor_.level()))) {
     levelEdited();
-    tellResult("Normalised.", true);
+    tellResult(tr("Normalised."), true);
   } else {
-    tellResult("The level is in the standard form already.", true);
+    tellResult(tr("The level is in the standard form already."), true);
   }
 }
 
@@ -328,7 +332,7 @@ void LevelEditorWindow::showLevel() {
   } else {
     board_->showScene(level.board, level.keeperX, level.keeperY, 3, area_, checks_.dead, true);
   }
-  sizeLabel_->setText(QString("%1 x %2 cells: paint round the edge to grow")
+  sizeLabel_->setText(tr("%1 x %2 cells: paint round the edge to grow")
                           .arg(level.board.width())
                           .arg(level.board.height()));
 }
@@ -336,16 +340,16 @@ void LevelEditorWindow::showLevel() {
 void LevelEditorWindow::showChecks() {
   const std::vector<LevelCheck> list = checks_.list();
   for (std::size_t i = 0; i < checkLabels_.size() && i < list.size(); ++i) {
-    checkLabels_[i]->setText(markOf(list[i].state) + QString::fromStdString(list[i].text));
+    checkLabels_[i]->setText(markOf(list[i].state) + translatedCoreMessage(list[i].text));
     colourLabel(checkLabels_[i], colourOf(list[i].state));
   }
 }
 
 void LevelEditorWindow::showAnswer() {
-  QString text = QString::fromStdString(live_->text());
+  QString text = translatedCoreMessage(live_->text());
   if (live_->answer() == LiveAnswer::Searching) {
     const SolverProgress progress = live_->progress();
-    text += QString(" (%1 s, %2 positions)").arg(static_cast<int>(progress.seconds)).arg(progress.expansions);
+    text = tr("%1 (%2 s, %3 positions)").arg(text).arg(static_cast<int>(progress.seconds)).arg(progress.expansions);
   }
   answer_->setText(text);
   const LiveAnswer answer = live_->answer();
@@ -391,7 +395,7 @@ void LevelEditorWindow::solutionClick() {
   movieStep_ = 0;
   showLevel();
   movieTimer_->start();
-  tellResult("The solver's solution plays: SOLUTION or any edit stops it.", true);
+  tellResult(tr("The solver's solution plays: SOLUTION or any edit stops it."), true);
 }
 
 void LevelEditorWindow::movieTimer() {
@@ -399,7 +403,7 @@ void LevelEditorWindow::movieTimer() {
   const std::vector<std::uint16_t>& moves = live_->solution();
   if (movieStep_ >= moves.size()) {
     movieTimer_->stop();
-    tellResult("The solution is played: SOLUTION shows the level again.", true);
+    tellResult(tr("The solution is played: SOLUTION shows the level again."), true);
     return;
   }
   SilentView view;
@@ -418,9 +422,9 @@ void LevelEditorWindow::stopMovie() {
 
 void LevelEditorWindow::playClick() {
   commitCaptions();
-  if (!checks_.playable) return tellResult("Mend the problems the checks name first.", false);
+  if (!checks_.playable) return tellResult(tr("Mend the problems the checks name first."), false);
   const auto text = levelText(editor_.level());
-  if (!text.isOk()) return tellResult(QString::fromStdString(text.message()), false);
+  if (!text.isOk()) return tellResult(translatedCoreMessage(text.message()), false);
   stopMovie();
   emit playRequested(QString::fromStdString(text.value()));
 }
@@ -429,11 +433,11 @@ void LevelEditorWindow::saveClick() {
   commitCaptions();
   const auto saved = saveLevelToCollection(collectionFile_, editor_.level());
   if (!saved.isOk()) {
-    tellResult("Not saved.", false);
-    showErrorBox(this, QString::fromStdString(saved.message()));
+    tellResult(tr("Not saved."), false);
+    showErrorBox(this, translatedCoreMessage(saved.message()));
     return;
   }
-  tellResult(QString("Saved as level %1 of %2.").arg(saved.value().number).arg(QString::fromStdString(saved.value().file)),
+  tellResult(tr("Saved as level %1 of %2.").arg(saved.value().number).arg(QString::fromStdString(saved.value().file)),
              true);
   emit levelSaved(QString::fromStdString(saved.value().file), saved.value().number);
 }
@@ -441,9 +445,9 @@ void LevelEditorWindow::saveClick() {
 void LevelEditorWindow::copyClick() {
   commitCaptions();
   const auto text = levelText(editor_.level());
-  if (!text.isOk()) return tellResult(QString::fromStdString(text.message()), false);
+  if (!text.isOk()) return tellResult(translatedCoreMessage(text.message()), false);
   QGuiApplication::clipboard()->setText(QString::fromStdString(text.value()));
-  tellResult("Copied as XSB.", true);
+  tellResult(tr("Copied as XSB."), true);
 }
 
 // --- keys

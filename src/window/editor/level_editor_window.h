@@ -83,7 +83,7 @@ class LevelEditorWindow : public QWidget {
 
  private:
   void buildPanel(QWidget* panel);
-  TImageButton* wordButton(QWidget* parent, const char* name, const char* word, const QColor& highlight);
+  TImageButton* wordButton(QWidget* parent, const char* name, const QString& word, const QColor& highlight);
   // The level changed: the checks, the board, the buttons, a new live search
   // after the pause.
   void levelEdited();

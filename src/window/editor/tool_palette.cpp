@@ -93,7 +93,7 @@ ToolPalette::ToolPalette(const Graphics& graphics, QWidget* parent) : QWidget(pa
   for (std::size_t i = 0; i < kEditorTools.size(); ++i) {
     auto* button = new TImageButton(this);
     button->setObjectName(kEditorTools[i].name);
-    button->setToolTip(kEditorTools[i].tip);
+    button->setToolTip(tr(kEditorTools[i].tip));
     button->setBrushColor(palette::kPanelNavy);
     button->setFixedSize(kSide, kSide);
     const EditorTool tool = kEditorTools[i].tool;

@@ -18,15 +18,16 @@ struct ToolEntry {
   EditorTool tool;
   const char* name;  // the button's object name
   char key;          // its letter; the digits 1..6 choose them in this order too
-  const char* tip;
+  const char* tip;   // the tooltip, English (translated where it is shown)
 };
 inline constexpr std::array<ToolEntry, 6> kEditorTools = {{
-    {EditorTool::Wall, "toolwall", 'W', "Wall (W)"},
-    {EditorTool::Floor, "toolfloor", 'F', "Floor (F)"},
-    {EditorTool::Goal, "toolgoal", 'G', "Goal (G)"},
-    {EditorTool::Box, "toolbox", 'B', "Box (B)"},
-    {EditorTool::Keeper, "toolkeeper", 'K', "Keeper (K)"},
-    {EditorTool::Erase, "toolerase", 'X', "Eraser (X; the right button erases too)"},
+    {EditorTool::Wall, "toolwall", 'W', QT_TRANSLATE_NOOP("kratovan::ToolPalette", "Wall (W)")},
+    {EditorTool::Floor, "toolfloor", 'F', QT_TRANSLATE_NOOP("kratovan::ToolPalette", "Floor (F)")},
+    {EditorTool::Goal, "toolgoal", 'G', QT_TRANSLATE_NOOP("kratovan::ToolPalette", "Goal (G)")},
+    {EditorTool::Box, "toolbox", 'B', QT_TRANSLATE_NOOP("kratovan::ToolPalette", "Box (B)")},
+    {EditorTool::Keeper, "toolkeeper", 'K', QT_TRANSLATE_NOOP("kratovan::ToolPalette", "Keeper (K)")},
+    {EditorTool::Erase, "toolerase", 'X',
+     QT_TRANSLATE_NOOP("kratovan::ToolPalette", "Eraser (X; the right button erases too)")},
 }};
 
 class ToolPalette : public QWidget {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "levels/level_grid.h"
+#include "ui/core_messages.h"
 #include "ui/design_fonts.h"
 #include "ui/level_preview.h"
 #include "ui/palette.h"
@@ -48,9 +49,9 @@ QLabel* label(QWidget* parent, const char* name, const QColor& colour) {
   return shown;
 }
 
-QString bestText(const char* heading, const std::optional<BestCount>& best) {
-  if (!best) return QString("<b>%1</b><br>none yet").arg(heading);
-  return QString("<b>%1</b><br>%2 moves, %3 pushes<br><small>%4</small>")
+QString bestText(const QString& heading, const std::optional<BestCount>& best) {
+  if (!best) return LevelBrowser::tr("<b>%1</b><br>none yet").arg(heading);
+  return LevelBrowser::tr("<b>%1</b><br>%2 moves, %3 pushes<br><small>%4</small>")
       .arg(heading)
       .arg(best->moves)
       .arg(best->pushes)
@@ -66,12 +67,13 @@ LevelBrowser::LevelBrowser(Catalog& catalog, const Graphics& graphics, const std
   auto browsed = catalog_.browse(file);
   ok_ = browsed.isOk();
   if (ok_) collection_ = std::move(browsed.value());
-  else error_ = QString::fromLocal8Bit(browsed.message());
+  else error_ = translatedCoreMessage(browsed.message());
   if (const Status failure = catalog_.takeFailure(); !failure.isOk() && error_.isEmpty()) {
-    error_ = QString::fromLocal8Bit(failure.message());
+    error_ = translatedCoreMessage(failure.message());
   }
-  setWindowTitle("Levels - " + (ok_ ? decodedText(collection_.title, collection_.encoding)
-                                    : QFile::decodeName(QByteArray::fromStdString(file))));
+  setWindowTitle(tr("Levels - %1")
+                     .arg(ok_ ? decodedText(collection_.title, collection_.encoding)
+                              : QFile::decodeName(QByteArray::fromStdString(file))));
   buildControls();
   filter_->setCurrentIndex(settingIndex(kFilterKey, kFilterNames));
   sort_->setCurrentIndex(settingIndex(kSortKey, kSortNames));
@@ -88,7 +90,7 @@ LevelBrowser::LevelBrowser(Catalog& catalog, const Graphics& graphics, const std
   });
   int solved = 0;
   for (const BrowsedLevel& level : collection_.levels) solved += level.progress == LevelProgress::Solved ? 1 : 0;
-  counts_->setText(QString("%1 levels, %2 solved").arg(collection_.levels.size()).arg(solved));
+  counts_->setText(tr("%1 levels, %2 solved").arg(collection_.levels.size()).arg(solved));
   select(selected.value_or(1));
   grid_->setFocus();
 }
@@ -116,10 +118,10 @@ void LevelBrowser::buildControls() {
   counts_ = label(this, "counts", palette::kAqua);
   filter_ = new QComboBox(this);
   filter_->setObjectName("filter");
-  filter_->addItems({"All levels", "Unsolved", "Solved"});
+  filter_->addItems({tr("All levels"), tr("Unsolved"), tr("Solved")});
   sort_ = new QComboBox(this);
   sort_->setObjectName("sort");
-  sort_->addItems({"By number", "By size", "By boxes"});
+  sort_->addItems({tr("By number"), tr("By size"), tr("By boxes")});
   for (QComboBox* box : {filter_, sort_}) box->setFocusPolicy(Qt::ClickFocus);
   typedLabel_ = label(this, "typed", palette::kYellow);
 
@@ -157,13 +159,13 @@ void LevelBrowser::buildControls() {
     text->setTextFormat(Qt::RichText);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   }
-  play_ = new QPushButton("Play", this);
+  play_ = new QPushButton(tr("Play"), this);
   play_->setObjectName("play");
-  watch_ = new QPushButton("Watch best", this);
+  watch_ = new QPushButton(tr("Watch best"), this);
   watch_->setObjectName("watch");
-  newLevel_ = new QPushButton(QString::fromUtf8("New level\u2026"), this);
+  newLevel_ = new QPushButton(tr("New level\u2026"), this);
   newLevel_->setObjectName("newLevel");
-  editCopy_ = new QPushButton(QString::fromUtf8("Edit a copy\u2026"), this);
+  editCopy_ = new QPushButton(tr("Edit a copy\u2026"), this);
   editCopy_->setObjectName("editCopy");
   for (QPushButton* button : {play_, watch_, newLevel_, editCopy_}) {
     button->setAutoDefault(false);
@@ -265,14 +267,15 @@ void LevelBrowser::showDetails() {
     return;
   }
   const QString title = levelTitleOf(*level, collection_.encoding);
-  levelTitle_->setText(title.isEmpty() ? QString("Level %1").arg(level->number)
-                                       : QString("Level %1: %2").arg(level->number).arg(title));
-  levelSize_->setText(level->playable ? QString("%1 \u00D7 %2 cells, %3 boxes").arg(level->width).arg(level->height).arg(level->boxes)
-                                      : QString());
+  levelTitle_->setText(title.isEmpty() ? tr("Level %1").arg(level->number)
+                                       : tr("Level %1: %2").arg(level->number).arg(title));
+  levelSize_->setText(level->playable
+                          ? tr("%1 \u00D7 %2 cells, %3 boxes").arg(level->width).arg(level->height).arg(level->boxes)
+                          : QString());
   progress_->setText(progressText(*level, false));
-  byMoves_->setText(bestText("Best by moves", level->byMoves));
-  byPushes_->setText(bestText("Best by pushes", level->byPushes));
-  solver_->setText("<b>Solver</b><br>no solution kept");
+  byMoves_->setText(bestText(tr("Best by moves"), level->byMoves));
+  byPushes_->setText(bestText(tr("Best by pushes"), level->byPushes));
+  solver_->setText(tr("<b>Solver</b><br>no solution kept"));
   const std::optional<LevelPicture> shown = level->playable ? catalog_.pictureOf(file_, level->number) : std::nullopt;
   if (!shown) {
     picture_->clear();
@@ -296,7 +299,7 @@ void LevelBrowser::choose(GameSession::LevelOpening how) {
 void LevelBrowser::typeDigit(int digit) {
   if (typed_.size() >= 9) typed_.clear();
   typed_ += QChar('0' + digit);
-  typedLabel_->setText("Level " + typed_);
+  typedLabel_->setText(tr("Level %1").arg(typed_));
   typing_.start();
   const int number = typed_.toInt();
   if (model_->rowOf(number) < 0 && number >= 1 && number <= static_cast<int>(collection_.levels.size()) &&
@@ -338,7 +341,7 @@ bool LevelBrowser::eventFilter(QObject* watched, QEvent* event) {
     }
     if (plain && key->key() == Qt::Key_Backspace && !typed_.isEmpty()) {
       typed_.chop(1);
-      typedLabel_->setText(typed_.isEmpty() ? QString() : "Level " + typed_);
+      typedLabel_->setText(typed_.isEmpty() ? QString() : tr("Level %1").arg(typed_));
       if (!typed_.isEmpty()) select(typed_.toInt());
       return true;
     }

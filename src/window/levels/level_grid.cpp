@@ -33,18 +33,21 @@ QString levelTitleOf(const BrowsedLevel& level, TextEncoding encoding) {
 }
 
 QString progressText(const BrowsedLevel& level, bool shortCounts) {
-  if (!level.playable) return "Cannot be played";
+  if (!level.playable) return LevelGridModel::tr("Cannot be played");
   switch (level.progress) {
     case LevelProgress::Solved:
-      if (!level.byMoves) return "Solved";
-      return QString(shortCounts ? "Solved: %1 m, %2 p" : "Solved: %1 moves, %2 pushes")
+      if (!level.byMoves) return LevelGridModel::tr("Solved");
+      return (shortCounts ? LevelGridModel::tr("Solved: %1 m, %2 p")
+                          : LevelGridModel::tr("Solved: %1 moves, %2 pushes"))
           .arg(level.byMoves->moves)
           .arg(level.byMoves->pushes);
     case LevelProgress::Attempted:
-      return QString(level.attemptMoves == 1 ? "Attempted: %1 move" : "Attempted: %1 moves").arg(level.attemptMoves);
+      return (level.attemptMoves == 1 ? LevelGridModel::tr("Attempted: %1 move")
+                                      : LevelGridModel::tr("Attempted: %1 moves"))
+          .arg(level.attemptMoves);
     case LevelProgress::New: break;
   }
-  return "New";
+  return LevelGridModel::tr("New");
 }
 
 // --- the model
@@ -212,8 +215,9 @@ void LevelTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->drawText(QRect(text.left() + numberWidth, text.top(), text.width() - numberWidth, line),
                     Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(title, Qt::ElideRight, text.width() - numberWidth));
   painter->setPen(kMuted);
-  const QString size = level.playable ? QString("%1 \u00D7 %2, %3 boxes").arg(level.width).arg(level.height).arg(level.boxes)
-                                      : QString();
+  const QString size =
+      level.playable ? LevelGridModel::tr("%1 \u00D7 %2, %3 boxes").arg(level.width).arg(level.height).arg(level.boxes)
+                     : QString();
   painter->drawText(QRect(text.left(), text.top() + line, text.width(), line), Qt::AlignLeft | Qt::AlignVCenter, size);
   painter->setPen(progressColour(level));
   painter->drawText(QRect(text.left(), text.top() + 2 * line, text.width(), line), Qt::AlignLeft | Qt::AlignVCenter,

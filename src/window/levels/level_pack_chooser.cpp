@@ -184,10 +184,10 @@ void TLevelpac::listFromFolder() {
 void TLevelpac::listFromCatalog() {
   const Listing listing = catalog_->list(listCollectionFileNames("."), kMaxPacks);
   for (const ListedEntry& entry : listing.entries) addEntry(entry.file, titleOf(entry), entry.levelCount);
-  if (!listing.stop.isOk()) listingError_ = QString::fromLocal8Bit(listing.stop.message());
-  else if (!listing.failure.isOk()) listingError_ = QString::fromLocal8Bit(listing.failure.message());
+  if (!listing.stop.isOk()) listingError_ = translatedCoreMessage(listing.stop.message());
+  else if (!listing.failure.isOk()) listingError_ = translatedCoreMessage(listing.failure.message());
   if (!catalog_->indexing()) return;
-  reading_->setText("Reading the collections\u2026");
+  reading_->setText(tr("Reading the collections\u2026"));
   reading_->show();
   Level_->hide();
   indexing_->start();
@@ -219,8 +219,10 @@ void TLevelpac::indexingTick() {
     packListCount_ -= 1;
     if (selectedPackIndex_ > packListCount_) selectedPackIndex_ = packListCount_;
   }
-  reading_->setText(QString("Reading the collections: %1 of %2\u2026").arg(progress.done).arg(progress.total));
-  if (!progress.failure.isOk()) QMessageBox::critical(this, "KRATOVAN 98", QString::fromLocal8Bit(progress.failure.message()));
+  reading_->setText(tr("Reading the collections: %1 of %2\u2026").arg(progress.done).arg(progress.total));
+  if (!progress.failure.isOk()) {
+    QMessageBox::critical(this, "KRATOVAN 98", translatedCoreMessage(progress.failure.message()));
+  }
   if (progress.finished) {
     indexing_->stop();
     reading_->hide();

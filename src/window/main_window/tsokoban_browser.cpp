@@ -78,7 +78,7 @@ std::optional<Tsokoban::ChosenLevel> Tsokoban::browseLevels(const std::string& f
 
 void Tsokoban::browserKey() {
   const std::string file = session_->collectionFile();
-  if (file.empty()) return showError("The levels pasted from the clipboard are no collection file to browse.");
+  if (file.empty()) return showErrorBox(tr("The levels pasted from the clipboard are no collection file to browse."));
   const auto running = parseLevelNumber(session_->state().levelNumber);
   const bool ticking = zeittime_->isActive();
   zeittime_->stop();

@@ -187,7 +187,7 @@ void Tsokoban::showError(const std::string& message) {
 
 void Tsokoban::showInformation(const std::string& message) {
   if (session_->closing()) return;
-  showNoticeBox(this, QString::fromStdString(message));
+  showNoticeBox(this, translatedCoreMessage(message));
 }
 
 void Tsokoban::autopilotPause() { autopilotPause_->pause(); }

@@ -162,8 +162,8 @@ void describeControls(const WindowControls& controls) {
       control->setAccessibleDescription(tr(kEntries[i].tooltip));
     }
   }
-  controls.zeichenflaeche->setAccessibleDescription(
-      tr("The board: the arrow keys walk and push, T tells the position in words"));
+  controls.zeichenflaeche->setAccessibleDescription(QCoreApplication::translate(
+      "WindowAccess", "The board: the arrow keys walk and push, T tells the position in words"));
 }
 
 std::vector<QWidget*> focusChain(const WindowControls& controls, bool moviePanel) {
@@ -190,8 +190,9 @@ void refreshDescriptions(const WindowControls& c, const GameState& state) {
 }
 
 QString boardDescription(const GameState& state) {
-  if (state.titleShown) return tr("No level is open yet; any key opens the level chooser.");
-  return tr("Level %1 of %2: %3 moves, %4 pushes.")
+  if (state.titleShown)
+    return QCoreApplication::translate("WindowAccess", "No level is open yet; any key opens the level chooser.");
+  return QCoreApplication::translate("WindowAccess", "Level %1 of %2: %3 moves, %4 pushes.")
       .arg(QString::fromStdString(state.levelNumber))
       .arg(state.levelCount)
       .arg(state.stepCount)
@@ -213,7 +214,8 @@ QString positionText(const GameState& state) {
     QStringList parts;
     for (int x = 1; x <= end;) {
       if (x == state.playerX && y == state.playerY) {
-        parts << (cellAt(board, x, y) == CellGoal ? tr("keeper on a goal") : tr("keeper"));
+        parts << (cellAt(board, x, y) == CellGoal ? QCoreApplication::translate("WindowAccess", "keeper on a goal")
+                                                  : QCoreApplication::translate("WindowAccess", "keeper"));
         ++x;
         continue;
       }
@@ -226,14 +228,15 @@ QString positionText(const GameState& state) {
       parts << cellRun(code, out, n);
       x += n;
     }
-    if (!parts.isEmpty()) rows << tr("Row %1: %2.").arg(y).arg(parts.join(", "));
+    if (!parts.isEmpty())
+      rows << QCoreApplication::translate("WindowAccess", "Row %1: %2.").arg(y).arg(parts.join(", "));
   }
   return rows.join(" ");
 }
 
 QString movieStepText(const GameState& state) {
-  if (state.movieLength <= 0) return tr("No movie");
-  return tr("Step %1 of %2").arg(state.moviePos).arg(state.movieLength);
+  if (state.movieLength <= 0) return QCoreApplication::translate("WindowAccess", "No movie");
+  return QCoreApplication::translate("WindowAccess", "Step %1 of %2").arg(state.moviePos).arg(state.movieLength);
 }
 
 }  // namespace kratovan

@@ -1,9 +1,10 @@
 // SettingsDialog: the small modal dialog of the game's settings (F2): sounds on
 // or off, the keeper's pace on the autopilot's walks and pushes, the pace at
-// which a solution found by S starts playing, the time limits of S and H, and
-// the mouse wheel's undo. Every change is stored at once and handed to the
-// window through the callback, so that it applies while the dialog is still
-// open; Close (or Escape) only closes it. Its controls carry object names.
+// which a solution found by S starts playing, the time limits of S and H, the
+// mouse wheel's undo and the language. Every change is stored at once and handed
+// to the window through the callback, so that it applies while the dialog is
+// still open; the language alone (look/language, ui/language.h) applies at the
+// next start. Close (or Escape) only closes it. Its controls carry object names.
 #pragma once
 
 #include <QDialog>
@@ -30,6 +31,7 @@ class SettingsDialog : public QDialog {
  private:
   void fill(const GameSettings& settings);
   void collect();
+  void storeLanguage();
 
   std::function<void(const GameSettings&)> changed_;
   GameSettings settings_;
@@ -40,6 +42,7 @@ class SettingsDialog : public QDialog {
   QSpinBox* solveSeconds_ = nullptr;
   QSpinBox* hintSeconds_ = nullptr;
   QCheckBox* wheelUndo_ = nullptr;
+  QComboBox* language_ = nullptr;  // look/language, stored apart from GameSettings
 };
 
 }  // namespace kratovan

@@ -40,6 +40,40 @@ const char* const kTemplates[] = {
     QT_TRANSLATE_NOOP("kratovan::core",
                       "The movies and records of the level packs bundled before could not all be carried over to "
                       "the collections that replaced them:"),
+    // the level editor: its checks, the live solver's answer, the level as text
+    QT_TRANSLATE_NOOP("kratovan::core", "1 box"),
+    QT_TRANSLATE_NOOP("kratovan::core", "1 goal"),
+    QT_TRANSLATE_NOOP("kratovan::core", "one keeper"),
+    QT_TRANSLATE_NOOP("kratovan::core", "no keeper yet"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1, %2: a level needs both"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1, %2: too few boxes"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1, %2: every goal is covered already"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1, %2 (%3 to spare)"),
+    QT_TRANSLATE_NOOP("kratovan::core", "1 box, 1 goal"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1 boxes, %2 goals"),
+    QT_TRANSLATE_NOOP("kratovan::core", "reach: place the keeper first"),
+    QT_TRANSLATE_NOOP("kratovan::core", "every box and goal within reach"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1 and %2 out of the keeper's reach"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1 out of the keeper's reach"),
+    QT_TRANSLATE_NOOP("kratovan::core", "outer wall: place the keeper first"),
+    QT_TRANSLATE_NOOP("kratovan::core", "the outer wall is open: the outside counts as wall"),
+    QT_TRANSLATE_NOOP("kratovan::core", "the outer wall is closed"),
+    QT_TRANSLATE_NOOP("kratovan::core", "dead squares: place the keeper first"),
+    QT_TRANSLATE_NOOP("kratovan::core", "no dead squares"),
+    QT_TRANSLATE_NOOP("kratovan::core", "1 dead square marked"),
+    QT_TRANSLATE_NOOP("kratovan::core", "checking after a pause in editing"),
+    QT_TRANSLATE_NOOP("kratovan::core", "not checked: mend the problems above"),
+    QT_TRANSLATE_NOOP("kratovan::core", "searching for a solution"),
+    QT_TRANSLATE_NOOP("kratovan::core", "solvable: %1 moves, %2 pushes"),
+    QT_TRANSLATE_NOOP("kratovan::core", "unsolvable (proven)"),
+    QT_TRANSLATE_NOOP("kratovan::core", "not solved within the memory limit"),
+    QT_TRANSLATE_NOOP("kratovan::core", "not solved within %1 s"),
+    QT_TRANSLATE_NOOP("kratovan::core", "not checked: %1"),
+    QT_TRANSLATE_NOOP("kratovan::core", "The level has no keeper yet."),
+    QT_TRANSLATE_NOOP("kratovan::core", "The level cannot be written as text: %1"),
+    QT_TRANSLATE_NOOP("kratovan::core",
+                      "Row %1 of the level holds no wall, so its text would not read back as a level: close the "
+                      "outer wall (Normalise does)."),
     // the solver
     QT_TRANSLATE_NOOP("kratovan::core", "There is nothing to solve: no goal is left uncovered."),
     QT_TRANSLATE_NOOP("kratovan::core",
@@ -85,9 +119,18 @@ const char* const kTemplates[] = {
     QT_TRANSLATE_NOOP("kratovan::core", "a socket"),
 };
 
+// Counts: a number and what it counts, the parts of the messages above. Their
+// %1 stands for a number only, so that a longer message that merely ends in the
+// same words ("3 boxes but 4 goals") is not taken for one.
+const char* const kCountTemplates[] = {
+    QT_TRANSLATE_NOOP("kratovan::core", "%1 boxes"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1 goals"),
+    QT_TRANSLATE_NOOP("kratovan::core", "%1 dead squares marked"),
+};
+
 struct Pattern {
   QString source;
-  QRegularExpression match;  // the source with each %n a lazy capture, anchored
+  QRegularExpression match;  // the source with each %n a lazy capture (a number in a count), anchored
   std::vector<int> numbers;  // the placeholder of each capture, in order
 };
 
@@ -97,21 +140,23 @@ const std::vector<Pattern>& patterns() {
   static const std::vector<Pattern> all = [] {
     std::vector<Pattern> made;
     static const QRegularExpression placeholder("%(\\d)");
-    for (const char* text : kTemplates) {
+    auto add = [&](const char* text, const QString& capture) {
       const QString source = QString::fromUtf8(text);
-      if (!source.contains(placeholder)) continue;
+      if (!source.contains(placeholder)) return;
       Pattern pattern{source, {}, {}};
       QString expression = "^";
       qsizetype at = 0;
       for (const QRegularExpressionMatch& found : placeholder.globalMatch(source)) {
-        expression += QRegularExpression::escape(source.mid(at, found.capturedStart() - at)) + "(.+?)";
+        expression += QRegularExpression::escape(source.mid(at, found.capturedStart() - at)) + capture;
         pattern.numbers.push_back(found.captured(1).toInt());
         at = found.capturedEnd();
       }
       expression += QRegularExpression::escape(source.mid(at)) + "$";
       pattern.match = QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
       made.push_back(std::move(pattern));
-    }
+    };
+    for (const char* text : kTemplates) add(text, "(.+?)");
+    for (const char* text : kCountTemplates) add(text, "(\\d[\\d,.]*)");
     auto fixedLength = [](const Pattern& p) { return p.source.size() - 2 * static_cast<qsizetype>(p.numbers.size()); };
     std::stable_sort(made.begin(), made.end(),
                      [&](const Pattern& a, const Pattern& b) { return fixedLength(a) > fixedLength(b); });
@@ -190,6 +235,7 @@ QString translatedCoreMessage(const std::string& message) { return translated(QS
 QStringList coreMessageTemplates() {
   QStringList all;
   for (const char* text : kTemplates) all << QString::fromUtf8(text);
+  for (const char* text : kCountTemplates) all << QString::fromUtf8(text);
   return all;
 }
 

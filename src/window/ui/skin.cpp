@@ -17,8 +17,6 @@ constexpr int kPlaces[Skin::kTileCount][2] = {
     {0, 3}, {1, 3},                  // wall vertical, alone
 };
 
-QString tr(const char* text) { return QCoreApplication::translate("Skin", text); }
-
 std::atomic<qint64> nextKey{1};
 
 }  // namespace
@@ -29,9 +27,10 @@ Result<Skin> Skin::load(const QString& path) {
   QImage picture;
   const auto* data = reinterpret_cast<const uchar*>(bytes.value().data());
   if (!picture.loadFromData(data, static_cast<int>(bytes.value().size())) || picture.isNull()) {
-    return Status::corrupt(tr("The skin \"%1\" is not a picture that can be read (PNG or BMP).")
-                               .arg(path)
-                               .toStdString());
+    return Status::corrupt(
+        QCoreApplication::translate("Skin", "The skin \"%1\" is not a picture that can be read (PNG or BMP).")
+            .arg(path)
+            .toStdString());
   }
   return fromImage(picture, path);
 }
@@ -40,15 +39,18 @@ Result<Skin> Skin::fromImage(const QImage& picture, const QString& name) {
   const int width = picture.width(), height = picture.height();
   const int tile = width / 4;
   if (width % 4 != 0 || (height != width && height != 2 * width)) {
-    return Status::corrupt(tr("The skin \"%1\" is %2 x %3 pixels: a skin is a picture of 4 x 4 square tiles, "
-                              "as wide as it is high.")
-                               .arg(name)
-                               .arg(width)
-                               .arg(height)
-                               .toStdString());
+    return Status::corrupt(
+        QCoreApplication::translate("Skin",
+                                    "The skin \"%1\" is %2 x %3 pixels: a skin is a picture of 4 x 4 square tiles, "
+                                    "as wide as it is high.")
+            .arg(name)
+            .arg(width)
+            .arg(height)
+            .toStdString());
   }
   if (tile < kMinTileSize || tile > kMaxTileSize) {
-    return Status::corrupt(tr("The skin \"%1\" has tiles of %2 pixels; tiles of %3 to %4 pixels can be used.")
+    return Status::corrupt(QCoreApplication::translate(
+                               "Skin", "The skin \"%1\" has tiles of %2 pixels; tiles of %3 to %4 pixels can be used.")
                                .arg(name)
                                .arg(tile)
                                .arg(kMinTileSize)

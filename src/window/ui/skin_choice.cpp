@@ -11,8 +11,6 @@ namespace {
 const char* const kOrganisation = "kratovan";
 const char* const kApplication = "kratovan";
 
-QString tr(const char* text) { return QCoreApplication::translate("SkinChoice", text); }
-
 // The skins folders, the working directory's first.
 QStringList folders() {
   QStringList result{QString(SkinChoice::kFolder)};
@@ -80,13 +78,16 @@ Status SkinChoice::load(const QString& name, bool store) {
   } else {
     const QString path = pathOf(name);
     if (path.isEmpty()) {
-      return Status::notFound(tr("The skin \"%1\" is not in the skins folder any more; the board keeps its look.")
-                                  .arg(name)
-                                  .toStdString());
+      return Status::notFound(
+          QCoreApplication::translate("SkinChoice",
+                                      "The skin \"%1\" is not in the skins folder any more; the board keeps its look.")
+              .arg(name)
+              .toStdString());
     }
     Result<Skin> loaded = Skin::load(path);
     if (!loaded.isOk()) {
-      return Status::corrupt(loaded.status().message() + " " + tr("The board keeps its look.").toStdString());
+      return Status::corrupt(loaded.status().message() + " " +
+                             QCoreApplication::translate("SkinChoice", "The board keeps its look.").toStdString());
     }
     skin_ = std::move(loaded.value());
     name_ = name;

@@ -5,6 +5,7 @@
 // window. The tests' settings live in a folder of their own (support/window_fixture.h).
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -16,6 +17,7 @@
 #include "support/pack_bytes.h"
 #include "support/window_fixture.h"
 #include "ui/image_view.h"
+#include "ui/language.h"
 
 using namespace kratovan;
 using namespace kratovan::test;
@@ -148,6 +150,38 @@ class SettingsTest : public QObject {
       QCOMPARE(control<QSpinBox>(*dialog, "hintseconds")->value(), 31);
       QCOMPARE(control<QComboBox>(*dialog, "solutionspeed")->currentData().toInt(), 20);
     });
+  }
+
+  // The language is look/language, taken at the next start: the window keeps
+  // its texts, the next start's choice is the one stored, and a value the
+  // dialog does not offer shows as the system's and stays until changed.
+  void theLanguageIsStoredForTheNextStart() {
+    Tsokoban& w = openRoom();
+    changeSettings(w, [](SettingsDialog* dialog) {
+      auto* language = control<QComboBox>(*dialog, "language");
+      QCOMPARE(language->currentData().toString(), QString());
+      QVERIFY(control<QLabel>(*dialog, "languagenote")->isVisible());
+      QTest::keyClick(language, Qt::Key_End);
+      QCOMPARE(language->currentText(), QString("Deutsch"));
+    });
+    QCOMPARE(stored(kLanguageKey).toString(), QString("de"));
+    QCOMPARE(configuredLanguage(), Language::German);
+    QCOMPARE(text("Steps"), QString("Steps"));
+    fixture->window.reset();
+    Tsokoban& next = openRoom();
+    changeSettings(next, [](SettingsDialog* dialog) {
+      auto* language = control<QComboBox>(*dialog, "language");
+      QCOMPARE(language->currentData().toString(), QString("de"));
+      QTest::keyClick(language, Qt::Key_Home);
+    });
+    QCOMPARE(stored(kLanguageKey).toString(), QString());
+    QCOMPARE(configuredLanguage(), Language::English);  // the tests run in the C locale
+    QSettings("kratovan", "kratovan").setValue(kLanguageKey, "fr");
+    changeSettings(next, [](SettingsDialog* dialog) {
+      QCOMPARE(control<QComboBox>(*dialog, "language")->currentData().toString(), QString());
+    });
+    QCOMPARE(stored(kLanguageKey).toString(), QString("fr"));
+    QSettings("kratovan", "kratovan").remove(kLanguageKey);
   }
 
   void f2OpensTheSettingsOnTheTitleScreenWithoutOpeningAPack() {
