@@ -32,6 +32,7 @@
 #include "levels/text_collection.h"
 #include "movies/movie_codec.h"
 #include "movies/movie_file.h"
+#include "optimize_command.h"
 #include "records_command.h"
 #include "solve_command.h"
 #include "tool_input.h"
@@ -55,7 +56,9 @@ const char* const kUsage =
     "       kratovan-tool records [COLLECTION]\n"
     "       kratovan-tool records --export COLLECTION -o FILE.sok\n"
     "       kratovan-tool solve COLLECTION [LEVEL...] [--time-limit S] [--memory MB] [--threads N]\n"
-    "                     [-o FILE.sok] [--movie [--force]]\n";
+    "                     [-o FILE.sok] [--movie [--force]]\n"
+    "       kratovan-tool optimize COLLECTION [LEVEL...] [--metric pushes|moves] [--time-limit S]\n"
+    "                     [--memory MB] [--threads N] [-o FILE.sok]\n";
 
 // A failure that ends the command: its exit code and its one-line message.
 struct Failure {
@@ -457,6 +460,7 @@ int run(int argc, char** argv) {
   }
   if (command == "records") return recordsCommand(argc, argv);
   if (command == "solve") return solveCommand(argc, argv);
+  if (command == "optimize") return optimizeCommand(argc, argv);
   Arguments args;
   if (auto failure = parseArguments(argc, argv, args)) return fail(*failure);
   if (command == "import") return importCommand(args);

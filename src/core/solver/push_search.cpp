@@ -61,6 +61,20 @@ class Searcher {
 
  private:
   bool pushOpen(std::uint32_t id);
+  bool byMoves() const { return settings_.cost == SearchCost::Moves; }
+  // The open list's order: cost so far plus the weighted bound, then the bound,
+  // then the other count (moves when the cost is pushes, pushes when it is moves).
+  std::uint32_t priorityOf(const NodeInfo& info) const {
+    const std::uint32_t cost = byMoves() ? info.moves : info.pushes;
+    return std::min<std::uint32_t>(cost + settings_.weight * info.estimate, kMaxKeyValue);
+  }
+  std::uint32_t tieOf(const NodeInfo& info) const { return byMoves() ? info.pushes : info.moves; }
+  // Whether a path of pushes and moves is better than the one a node holds.
+  bool cheaper(std::uint32_t pushes, std::uint32_t moves, const NodeInfo& info, bool expanded) const {
+    const std::uint32_t cost = byMoves() ? moves : pushes, known = byMoves() ? info.moves : info.pushes;
+    const std::uint32_t tie = byMoves() ? pushes : moves, knownTie = tieOf(info);
+    return cost < known || (cost == known && tie < knownTie && !expanded);
+  }
   // Expands a node; false when the search must stop (memory). solvedId_ is set
   // when a solved child was found and the weight allows taking it at once.
   bool expand(std::uint32_t id);
@@ -119,9 +133,9 @@ class Searcher {
 
 bool Searcher::pushOpen(std::uint32_t id) {
   const NodeInfo& info = store_.info(id);
-  const std::uint32_t f = std::min<std::uint32_t>(info.pushes + settings_.weight * info.estimate, kMaxKeyValue);
   OpenEntry entry;
-  entry.key = (static_cast<std::uint64_t>(f) << 48) | (static_cast<std::uint64_t>(info.estimate) << 32) | info.moves;
+  entry.key = (static_cast<std::uint64_t>(priorityOf(info)) << 48) |
+              (static_cast<std::uint64_t>(info.estimate) << 32) | tieOf(info);
   entry.node = id;
   if (open_.push(entry)) return true;
   outOfMemory_ = true;
@@ -209,7 +223,9 @@ bool Searcher::tryPush(int row, int direction) {
 }
 
 bool Searcher::addChild(int row, int from, int to, int direction, int table, int walk) {
-  const int keeper = childKeeper(from, to);
+  // Counting moves, the keeper stands where the box was; counting pushes, any
+  // cell of its area stands for it.
+  const int keeper = byMoves() ? from : childKeeper(from, to);
   buildChild(row, to);
   child_[boxes_] = static_cast<std::uint16_t>(keeper);
   const std::uint64_t hash = boxHash_ ^ level_.boxKey[from] ^ level_.boxKey[to] ^ level_.keeperKey[keeper];
@@ -219,7 +235,7 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   if (known != kNoNode) {
     NodeInfo& info = store_.info(known);
     const bool expanded = info.flags != 0;
-    if (pushes < info.pushes || (pushes == info.pushes && moves < info.moves && !expanded)) {
+    if (cheaper(pushes, moves, info, expanded)) {
       info.pushes = pushes;
       info.moves = moves;
       info.parent = parentId_;
@@ -293,7 +309,8 @@ bool Searcher::expand(std::uint32_t id) {
     parentBound_.solve(current_.data(), parent_.table);
   }
   bool ok = true;
-  const CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
+  CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
+  if (settings_.keepBest && verdict == CorralPruning::Verdict::CorralPushes) verdict = CorralPruning::Verdict::AllPushes;
   if (verdict == CorralPruning::Verdict::CorralPushes) {
     for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
     for (const CorralPush& push : corrals_.pushes()) {
@@ -332,7 +349,8 @@ SearchEnd Searcher::start() {
   if (level_.hopeless) return finish(SearchEnd::Exhausted);
   std::copy(level_.boxes.begin(), level_.boxes.end(), current_.begin());
   board_.place(current_.data(), boxes_);
-  current_[boxes_] = static_cast<std::uint16_t>(board_.flood(level_.keeper));
+  const int normalised = board_.flood(level_.keeper);
+  current_[boxes_] = static_cast<std::uint16_t>(byMoves() ? level_.keeper : normalised);
   // Boxes frozen at the start: every frozen group at once, one table for all.
   std::vector<int> frozen;
   for (int i = 0; i < boxes_; ++i) {
@@ -369,9 +387,8 @@ SearchEnd Searcher::resume(std::uint64_t expansions) {
     const OpenEntry entry = open_.pop();
     const std::uint32_t id = entry.node;
     const NodeInfo& info = store_.info(id);
-    const std::uint32_t f = std::min<std::uint32_t>(info.pushes + settings_.weight * info.estimate, kMaxKeyValue);
     // A stale entry: the node was reached by fewer pushes or moves since.
-    if ((entry.key >> 48) != f || static_cast<std::uint32_t>(entry.key) != info.moves) continue;
+    if ((entry.key >> 48) != priorityOf(info) || static_cast<std::uint32_t>(entry.key) != tieOf(info)) continue;
     if (info.estimate == 0) return finish(SearchEnd::Solved, id);
     if (control_.poll(budget_.used()) != StopReason::None) return finish(SearchEnd::Stopped);
     ++expansions_;

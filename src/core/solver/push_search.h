@@ -19,8 +19,17 @@ struct Push {
   std::uint8_t direction = 0;   // 0..3: up, down, right, left
 };
 
+// What the search counts as the cost of a path: pushes, with all keeper cells of
+// one area one position, or moves, with the keeper's own cell part of a position.
+enum class SearchCost { Pushes, Moves };
+
 struct SearchSettings {
   int weight = 1;                            // 1: the fewest pushes (A*); more: faster, longer
+  SearchCost cost = SearchCost::Pushes;
+  // Only the pruning that keeps every best solution: no PI-corral pruning (which
+  // keeps some solution, not necessarily the shortest). With weight 1 the first
+  // solution found is then the cheapest there is.
+  bool keepBest = false;
 };
 
 enum class SearchEnd {

@@ -47,7 +47,14 @@ struct Turn {
 // pushes, and a strongly weighted search that finds the long solutions of hard
 // levels many times sooner and so gets the longer turns. The first to end
 // decides; a search that runs out of memory leaves the rest to the other.
-std::vector<Turn> portfolio(int thread) {
+std::vector<Turn> portfolio(int thread, SolveObjective objective) {
+  if (objective != SolveObjective::Any) {
+    // One A* search that keeps every cheapest solution.
+    std::vector<Turn> plan(1);
+    plan[0].settings.keepBest = true;
+    if (objective == SolveObjective::FewestMoves) plan[0].settings.cost = SearchCost::Moves;
+    return plan;
+  }
   if (thread > 0) {
     // Further threads each run one search of another weight.
     static constexpr int kWeights[] = {4, 40, 2, 8, 100, 3, 25, 6};
@@ -61,8 +68,9 @@ std::vector<Turn> portfolio(int thread) {
   return plan;
 }
 
-SearchResult runSearches(const SolverLevel& level, int thread, SearchControl& control, MemoryBudget& budget) {
-  const std::vector<Turn> plan = portfolio(thread);
+SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective objective, SearchControl& control,
+                         MemoryBudget& budget) {
+  const std::vector<Turn> plan = portfolio(thread, objective);
   std::vector<std::unique_ptr<PushSearch>> searches;
   std::vector<std::uint64_t> slices;
   for (const Turn& turn : plan) {
@@ -95,9 +103,10 @@ struct Found {
   std::size_t peakBytes = 0;
 };
 
-Found searchOneThread(const SolverLevel& level, SearchControl& control, MemoryBudget& budget) {
+Found searchOneThread(const SolverLevel& level, SolveObjective objective, SearchControl& control,
+                      MemoryBudget& budget) {
   Found found;
-  found.result = runSearches(level, 0, control, budget);
+  found.result = runSearches(level, 0, objective, control, budget);
   found.reason = found.result.outOfMemory ? StopReason::Memory : control.reason();
   found.expansions = control.expansions();
   found.peakBytes = budget.peak();
@@ -118,7 +127,7 @@ Found searchThreads(const SolverLevel& level, const SolverLimits& limits, double
     workers.emplace_back([&, t] {
       SearchControl control(secondsLeft, &stopAll, t == 0 ? progress : ProgressCallback{});
       MemoryBudget budget(bytes / threads);
-      found[t].result = runSearches(level, t, control, budget);
+      found[t].result = runSearches(level, t, SolveObjective::Any, control, budget);
       found[t].reason = found[t].result.outOfMemory ? StopReason::Memory : control.reason();
       found[t].expansions = control.expansions();
       found[t].peakBytes = budget.peak();
@@ -171,8 +180,8 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   if (control.reason() != StopReason::None) return finish(limitOutcome(control.reason()));
 
   Found search;
-  if (limits.threads <= 1) {
-    search = searchOneThread(level, control, budget);
+  if (limits.threads <= 1 || limits.objective != SolveObjective::Any) {
+    search = searchOneThread(level, limits.objective, control, budget);
   } else {
     search = searchThreads(level, limits, limits.seconds - control.seconds(), budget.limit() - budget.used(), progress,
                            cancel);
@@ -187,11 +196,16 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   }
   if (found.end != SearchEnd::Solved) return finish(limitOutcome(search.reason));
   // The walks are shortened by a fixed amount of work, not until the clock runs
-  // out: the same search result always gives the same moves.
-  const ShortenedWalks shortened =
-      shortenWalks(level, found.pushes, kWalkShorteningWork, [&] { return control.cancelled(budget.used()); });
-  if (shortened.cancelled) return finish(limitOutcome(StopReason::Cancelled));
-  const auto moves = movesOfPushes(level, shortened.pushes);
+  // out: the same search result always gives the same moves. A search for the
+  // fewest moves has the shortest walks already.
+  std::vector<Push> pushes = found.pushes;
+  if (limits.objective != SolveObjective::FewestMoves) {
+    ShortenedWalks shortened =
+        shortenWalks(level, std::move(pushes), kWalkShorteningWork, [&] { return control.cancelled(budget.used()); });
+    if (shortened.cancelled) return finish(limitOutcome(StopReason::Cancelled));
+    pushes = std::move(shortened.pushes);
+  }
+  const auto moves = movesOfPushes(level, pushes);
   if (!moves) return Status::refused("the solver's pushes cannot be walked: an internal fault");
   const SolutionReplay replay = replaySolution(puzzle, *moves);
   if (!replay.solved) return Status::refused("the solver's solution fails its replay: an internal fault");
@@ -199,6 +213,7 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   outcome.status = SolveStatus::Solved;
   outcome.moves = *moves;
   outcome.pushes = replay.pushes;
+  outcome.provenOptimal = limits.objective != SolveObjective::Any;
   return finish(outcome);
 }
 
