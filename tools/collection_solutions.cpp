@@ -4,14 +4,9 @@
 #include <cctype>
 #include <sstream>
 
-#include "game/key_codes.h"
-#include "levels/lurd.h"
 
 namespace kratovan {
 namespace {
-
-// Solutions of the largest levels (64 x 64) run to a few ten thousand moves.
-constexpr int kMaxSolutionMoves = 1 << 20;
 
 std::string trimmed(const std::string& line) {
   std::size_t begin = 0, end = line.size();
@@ -62,18 +57,6 @@ std::vector<std::string> solutionSectionsOfLevel(const SolveCollection& collecti
   }
   sections.erase(std::remove(sections.begin(), sections.end(), std::string()), sections.end());
   return sections;
-}
-
-Result<std::vector<std::uint16_t>> moveCodesOfLurd(const std::string& lurd) {
-  const auto moves = parseLurd(lurd, kMaxSolutionMoves);
-  if (!moves.isOk()) return moves.status();
-  std::vector<std::uint16_t> codes;
-  codes.reserve(moves.value().size());
-  for (const LurdMove& move : moves.value()) {
-    const int direction = move.key == KeyUp ? 0 : move.key == KeyDown ? 1 : move.key == KeyRight ? 2 : 3;
-    codes.push_back(static_cast<std::uint16_t>(direction + (move.upper ? 5 : 1)));
-  }
-  return codes;
 }
 
 }  // namespace kratovan

@@ -17,8 +17,7 @@ namespace kratovan {
 // or a level without any.
 std::vector<std::string> solutionSectionsOfLevel(const SolveCollection& collection, int number);
 
-// A LURD text as the solver's move codes (1..4 walks, 5..8 pushes, by the
-// letters' case); an error naming the position of what cannot be read.
-Result<std::vector<std::uint16_t>> moveCodesOfLurd(const std::string& lurd);
+// The longest solution the tool reads: enough for a 64 x 64 level.
+constexpr int kMaxToolSolutionMoves = 1 << 20;
 
 }  // namespace kratovan

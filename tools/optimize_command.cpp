@@ -1,6 +1,5 @@
 #include "optimize_command.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -135,7 +134,7 @@ LevelResult optimizeLevel(const SolveCollection& collection, int number, const O
   std::optional<std::vector<std::uint16_t>> start;
   SolutionReplay startReplay;
   for (const std::string& lurd : startingSolutions(collection, number, records)) {
-    const auto codes = moveCodesOfLurd(lurd);
+    const auto codes = moveCodesOfLurd(lurd, kMaxToolSolutionMoves);
     if (!codes.isOk()) continue;
     const auto counts = measureSolution(puzzle.value(), codes.value());
     if (!counts) continue;
@@ -180,6 +179,12 @@ std::vector<LevelResult> optimizeLevels(const SolveCollection& collection, const
   std::vector<bool> done(numbers.size(), false);
   std::mutex lock;
   std::size_t next = 0;
+  std::size_t printed = 0;
+  // Prints the lines of the levels done, in order, as far as they go; under the lock.
+  auto printDone = [&] {
+    while (printed < numbers.size() && done[printed]) std::cout << terminalText(results[printed++].line) << std::endl;
+  };
+  const int threads = std::max(1, std::min<int>(args.limits.threads, static_cast<int>(numbers.size())));
   auto work = [&] {
     for (;;) {
       std::size_t index;
@@ -192,34 +197,12 @@ std::vector<LevelResult> optimizeLevels(const SolveCollection& collection, const
       std::lock_guard<std::mutex> guard(lock);
       results[index] = std::move(result);
       done[index] = true;
+      printDone();
     }
   };
-  const int threads = std::max(1, std::min<int>(args.limits.threads, static_cast<int>(numbers.size())));
   std::vector<std::thread> workers;
-  for (int t = 1; t < threads; ++t) workers.emplace_back(work);
-  std::size_t printed = 0;
-  auto printReady = [&] {
-    std::lock_guard<std::mutex> guard(lock);
-    while (printed < numbers.size() && done[printed]) std::cout << terminalText(results[printed++].line) << std::endl;
-  };
-  if (threads == 1) {
-    work();
-  } else {
-    while (true) {
-      printReady();
-      {
-        std::lock_guard<std::mutex> guard(lock);
-        if (printed == numbers.size() || (next >= numbers.size() || toolInterrupted().load())) {
-          bool allDone = true;
-          for (std::size_t i = printed; i < next; ++i) allDone = allDone && done[i];
-          if (allDone) break;
-        }
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
+  for (int t = 0; t < threads; ++t) workers.emplace_back(work);
   for (std::thread& worker : workers) worker.join();
-  printReady();
   return results;
 }
 

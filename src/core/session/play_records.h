@@ -32,6 +32,9 @@ class PlayRecords {
   Result<std::optional<int>> lastLevel(const std::string& collection);
   // Every record of a collection, in one query.
   Result<std::vector<LevelRecord>> records(const std::string& collection);
+  // The optimizer's solutions of a level, beside the player's bests (true when kept).
+  Result<bool> recordOptimizedSolution(const LevelKey& key, const OptimizedSolution& solution);
+  Result<std::vector<OptimizedSolution>> optimizedSolutions(const LevelKey& key);
 
  private:
   // The open database, or nullptr when the records are off; the failure of
