@@ -200,10 +200,12 @@ int solveCommand(int argc, char** argv) {
   catchToolInterrupt();
   RunTotals totals;
   std::size_t run = 0;
-  for (; run < numbers.size() && !toolInterrupted().load(); ++run) solveLevel(collection.value(), numbers[run], args, totals);
+  for (; run < numbers.size() && !toolInterrupted().load(); ++run) {
+    solveLevel(collection.value(), numbers[run], args, totals);
+  }
   printSummary(totals, static_cast<int>(numbers.size()));
   if (toolInterrupted().load()) {
-    std::cerr << "kratovan-tool: toolInterrupted(); " << numbers.size() - run << " of " << numbers.size()
+    std::cerr << "kratovan-tool: interrupted; " << numbers.size() - run << " of " << numbers.size()
               << " levels not tried" << std::endl;
   }
   if (args.output) writeCollection(collection.value(), *args.output, totals);
