@@ -1,11 +1,13 @@
 #include "solver/push_search.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "solver/box_matching.h"
 #include "solver/corral_pruning.h"
 #include "solver/freeze_check.h"
 #include "solver/frozen_tables.h"
+#include "solver/goal_room.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
 #include "solver/position_board.h"
@@ -41,9 +43,15 @@ class Searcher {
         rowOfCell_(level.cellCount, 0),
         current_(boxes_ + 1),
         child_(boxes_ + 1) {
+    if (settings.goalMacros) {
+      room_ = findGoalRoom(level);
+      orderIndex_.assign(level.cellCount, -1);
+      for (std::size_t i = 0; i < room_.order.size(); ++i) orderIndex_[room_.order[i]] = static_cast<int>(i);
+    }
     // The boards, marks and matchings of this search, beside its nodes.
     const std::size_t n = static_cast<std::size_t>(boxes_) + 1;
-    fixedBytes_ = static_cast<std::size_t>(level.cellCount) * kBytesPerCell + n * n * 8 * 3 +
+    fixedBytes_ = static_cast<std::size_t>(level.cellCount) * (kBytesPerCell + (settings.goalMacros ? 8 : 0)) +
+                  n * n * 8 * 3 +
                   (kRemembered + 4) * n * 64;
     if (!budget_.reserve(fixedBytes_)) {
       fixedBytes_ = 0;
@@ -80,7 +88,13 @@ class Searcher {
   bool expand(std::uint32_t id);
   // Tries one push of the box in `row`; false when the search must stop.
   bool tryPush(int row, int direction);
-  bool addChild(int row, int from, int to, int direction, int table, int walk);
+  // A macro child (more pushes than one) gives its keeper cell and its pushes.
+  bool addChild(int row, int from, int to, int direction, int table, int walk, int keeper = -1,
+                const std::vector<Push>* macro = nullptr);
+  // A box just pushed onto the goal room's door (the board shows it there) and
+  // on to the room's next goal: nothing when that is not possible now, else
+  // whether the search may go on.
+  std::optional<bool> tryGoalMacro(int row, int from, int direction);
   void buildChild(int row, int to);
   // The child's normalised keeper cell after pushing the box from `from` to `to`.
   int childKeeper(int from, int to);
@@ -127,6 +141,14 @@ class Searcher {
   static constexpr std::size_t kRemembered = 256;
   std::vector<Remembered> remembered_ = std::vector<Remembered>(kRemembered);
   std::vector<int> newRowOf_;
+  GoalRoom room_;
+  std::vector<int> orderIndex_;  // per cell: its place in the room's fill order, or -1
+  // The pushes of the macro steps, by node: the last entry of a node counts.
+  struct MacroPath {
+    std::uint32_t id = kNoNode;
+    std::vector<Push> pushes;
+  };
+  std::vector<MacroPath> macroPaths_;
   std::size_t fixedBytes_ = 0;
   SearchResult result_;
 };
@@ -208,6 +230,69 @@ int Searcher::tableAfterFreeze(int table, int cell) {
   return tables_.extend(table, freeze_.frozenBoxes());
 }
 
+std::optional<bool> Searcher::tryGoalMacro(int row, int from, int direction) {
+  // The room holds exactly the first goals of the order; the box goes to the next.
+  int filled = 0;
+  for (int i = 0; i < boxes_; ++i) {
+    if (i == row || !room_.inRoom[current_[i]]) continue;
+    if (orderIndex_[current_[i]] < 0) return std::nullopt;
+    ++filled;
+  }
+  for (int i = 0; i < boxes_; ++i) {
+    if (i != row && room_.inRoom[current_[i]] && orderIndex_[current_[i]] >= filled) return std::nullopt;
+  }
+  if (filled >= static_cast<int>(room_.order.size())) return std::nullopt;
+  const int goal = room_.order[filled];
+  const int door = room_.door;
+  // Breadth-first over the box's cell and the push that brought it there, in
+  // the room, with the keeper's reach on the board at each step.
+  struct Step {
+    int cell, direction, previous;
+  };
+  std::vector<Step> steps{{door, direction, -1}};
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(level_.cellCount) * kDirections, 0);
+  int boxAt = door, found = -1;
+  for (std::size_t head = 0; head < steps.size() && found < 0; ++head) {
+    const Step step = steps[head];
+    board_.moveBox(boxAt, step.cell);
+    boxAt = step.cell;
+    board_.flood(step.cell - level_.offset[step.direction]);
+    for (int d = 0; d < kDirections; ++d) {
+      const int side = step.cell - level_.offset[d], target = step.cell + level_.offset[d];
+      if (!board_.reached(side) || !board_.isFree(target) || !room_.inRoom[target]) continue;
+      std::uint8_t& state = seen[static_cast<std::size_t>(target) * kDirections + d];
+      if (state) continue;
+      state = 1;
+      steps.push_back({target, d, static_cast<int>(head)});
+      if (target == goal) {
+        found = static_cast<int>(steps.size()) - 1;
+        break;
+      }
+    }
+  }
+  if (found < 0) {
+    board_.moveBox(boxAt, door);
+    return std::nullopt;
+  }
+  std::vector<Push> path;
+  for (int at = found; at > 0; at = steps[at].previous) {
+    const Step& step = steps[at];
+    path.push_back(Push{static_cast<std::uint16_t>(step.cell - level_.offset[step.direction]),
+                        static_cast<std::uint8_t>(step.direction)});
+  }
+  path.push_back(Push{static_cast<std::uint16_t>(from), static_cast<std::uint8_t>(direction)});
+  std::reverse(path.begin(), path.end());
+  board_.moveBox(boxAt, goal);
+  const int keeper = board_.flood(goal - level_.offset[steps[found].direction]);
+  bool ok = true;
+  const int table = tableAfterFreeze(parent_.table, goal);
+  if (table >= 0) {
+    ok = addChild(row, from, goal, direction, table, parentSteps_[from - level_.offset[direction]], keeper, &path);
+  }
+  board_.moveBox(goal, door);
+  return ok;
+}
+
 bool Searcher::tryPush(int row, int direction) {
   const int box = current_[row];
   const int side = box - level_.offset[direction];
@@ -215,6 +300,13 @@ bool Searcher::tryPush(int row, int direction) {
   if (!inParentReach(side) || !board_.isFree(target)) return true;
   if (level_.surplus == 0 && tables_.dead(parent_.table)[target]) return true;
   board_.moveBox(box, target);
+  if (room_.found() && target == room_.door && !room_.inRoom[box]) {
+    const std::optional<bool> macro = tryGoalMacro(row, box, direction);
+    if (macro) {
+      board_.moveBox(target, box);
+      return *macro;
+    }
+  }
   bool ok = true;
   const int table = tableAfterFreeze(parent_.table, target);
   if (table >= 0) ok = addChild(row, box, target, direction, table, parentSteps_[side]);
@@ -222,25 +314,30 @@ bool Searcher::tryPush(int row, int direction) {
   return ok;
 }
 
-bool Searcher::addChild(int row, int from, int to, int direction, int table, int walk) {
+bool Searcher::addChild(int row, int from, int to, int direction, int table, int walk, int macroKeeper,
+                        const std::vector<Push>* macro) {
   // Counting moves, the keeper stands where the box was; counting pushes, any
   // cell of its area stands for it.
-  const int keeper = byMoves() ? from : childKeeper(from, to);
+  const int keeper = macroKeeper >= 0 ? macroKeeper : byMoves() ? from : childKeeper(from, to);
+  const int steps = macro ? static_cast<int>(macro->size()) : 1;
   buildChild(row, to);
   child_[boxes_] = static_cast<std::uint16_t>(keeper);
   const std::uint64_t hash = boxHash_ ^ level_.boxKey[from] ^ level_.boxKey[to] ^ level_.keeperKey[keeper];
-  const std::uint16_t pushes = static_cast<std::uint16_t>(parent_.pushes + 1);
-  const std::uint32_t moves = parent_.moves + static_cast<std::uint32_t>(walk) + 1;
+  const std::uint16_t pushes = static_cast<std::uint16_t>(parent_.pushes + steps);
+  const std::uint32_t moves = parent_.moves + static_cast<std::uint32_t>(walk + steps);
+  const std::uint8_t macroFlag = macro ? 2 : 0;
   const std::uint32_t known = store_.find(hash, child_.data());
   if (known != kNoNode) {
     NodeInfo& info = store_.info(known);
-    const bool expanded = info.flags != 0;
+    const bool expanded = (info.flags & 1) != 0;
     if (cheaper(pushes, moves, info, expanded)) {
       info.pushes = pushes;
       info.moves = moves;
       info.parent = parentId_;
       info.boxFrom = static_cast<std::uint16_t>(from);
       info.direction = static_cast<std::uint8_t>(direction);
+      info.flags = static_cast<std::uint8_t>((info.flags & 1) | macroFlag);
+      if (macro) macroPaths_.push_back({known, *macro});
       if (settings_.weight == 1 || !expanded) return pushOpen(known);
     }
     return true;
@@ -257,11 +354,13 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   info.boxFrom = static_cast<std::uint16_t>(from);
   info.direction = static_cast<std::uint8_t>(direction);
   info.table = static_cast<std::uint16_t>(table);
+  info.flags = macroFlag;
   const std::uint32_t id = store_.add(hash, child_.data(), info);
   if (id == kNoNode) {
     outOfMemory_ = true;
     return false;
   }
+  if (macro) macroPaths_.push_back({id, *macro});
   ++generated_;
   if (parentBound_.matched()) remember(id, sameTable ? scratch_ : childBound_.matching(), row, to, sameTable);
   if (estimate == 0 && settings_.weight > 1) solvedId_ = id;
@@ -286,12 +385,14 @@ void Searcher::remember(std::uint32_t id, const BoxMatching& matching, int row, 
 
 bool Searcher::expand(std::uint32_t id) {
   NodeInfo& stored = store_.info(id);
-  stored.flags = 1;
+  stored.flags |= 1;
   parent_ = stored;
   parentId_ = id;
   std::copy(store_.state(id), store_.state(id) + boxes_ + 1, current_.begin());
   board_.place(current_.data(), boxes_);
-  board_.flood(parent_.parent == kNoNode ? level_.keeper : parent_.boxFrom);
+  // The keeper stands where the box was before the last push; after a macro
+  // step, somewhere in the area of the stored cell.
+  board_.flood(parent_.parent == kNoNode ? level_.keeper : (parent_.flags & 2) ? current_[boxes_] : parent_.boxFrom);
   if (++reachStamp_ == 0) {
     std::fill(parentReach_.begin(), parentReach_.end(), 0);
     reachStamp_ = 1;
@@ -329,6 +430,12 @@ bool Searcher::expand(std::uint32_t id) {
 std::vector<Push> Searcher::pushesTo(std::uint32_t id) const {
   std::vector<Push> pushes;
   for (std::uint32_t at = id; store_.info(at).parent != kNoNode; at = store_.info(at).parent) {
+    if (store_.info(at).flags & 2) {
+      const auto path = std::find_if(macroPaths_.rbegin(), macroPaths_.rend(),
+                                     [at](const MacroPath& m) { return m.id == at; });
+      pushes.insert(pushes.end(), path->pushes.rbegin(), path->pushes.rend());
+      continue;
+    }
     pushes.push_back(Push{store_.info(at).boxFrom, store_.info(at).direction});
   }
   std::reverse(pushes.begin(), pushes.end());

@@ -30,6 +30,10 @@ struct SearchSettings {
   // keeps some solution, not necessarily the shortest). With weight 1 the first
   // solution found is then the cheapest there is.
   bool keepBest = false;
+  // Goal macros: a box pushed onto the door of the level's goal room goes on at
+  // once to the room's next goal to fill (goal_room.h), as one step. Prunes
+  // solutions, so such a search proves nothing when it runs out of positions.
+  bool goalMacros = false;
 };
 
 enum class SearchEnd {

@@ -60,17 +60,19 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective) {
     static constexpr int kWeights[] = {4, 40, 2, 8, 100, 3, 25, 6};
     std::vector<Turn> plan(1);
     plan[0].settings.weight = kWeights[(thread - 1) % std::size(kWeights)];
+    plan[0].settings.goalMacros = true;
     return plan;
   }
   std::vector<Turn> plan(2);
   plan[1].settings.weight = 15;
+  plan[1].settings.goalMacros = true;
   plan[1].slice = 3000;
   return plan;
 }
 
 SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective objective, SearchControl& control,
                          MemoryBudget& budget) {
-  const std::vector<Turn> plan = portfolio(thread, objective);
+  std::vector<Turn> plan = portfolio(thread, objective);
   std::vector<std::unique_ptr<PushSearch>> searches;
   std::vector<std::uint64_t> slices;
   for (const Turn& turn : plan) {
@@ -87,7 +89,11 @@ SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective ob
         continue;
       }
       last = searches[i]->result();
-      if (end != SearchEnd::Stopped || !last.outOfMemory) return last;
+      // A search with macros that runs out of positions proves nothing: the others go on.
+      const bool unproven = end == SearchEnd::Exhausted && plan[i].settings.goalMacros;
+      if (unproven) last.end = SearchEnd::Stopped;
+      if (!unproven && (end != SearchEnd::Stopped || !last.outOfMemory)) return last;
+      plan.erase(plan.begin() + static_cast<std::ptrdiff_t>(i));
       searches.erase(searches.begin() + static_cast<std::ptrdiff_t>(i));
       slices.erase(slices.begin() + static_cast<std::ptrdiff_t>(i));
     }
