@@ -5,18 +5,21 @@
 namespace kratovan {
 namespace {
 
+// Door candidates lie this close to a goal (steps over floor).
+constexpr int kDoorReach = 4;
+
 // The cells reached from `from` over cells that are not walls, not blocked and
-// not `without` (per cell, 1 when reached).
+// neither of the `without` cells (per cell, 1 when reached).
 std::vector<std::uint8_t> floodAvoiding(const SolverLevel& level, const std::vector<std::uint8_t>& blocked, int from,
-                                        int without) {
+                                        int without, int without2 = -1) {
   std::vector<std::uint8_t> seen(level.cellCount, 0);
-  if (level.wall[from] || blocked[from] || from == without) return seen;
+  if (level.wall[from] || blocked[from] || from == without || from == without2) return seen;
   std::vector<int> queue{from};
   seen[from] = 1;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     for (int d = 0; d < kDirections; ++d) {
       const int next = queue[head] + level.offset[d];
-      if (seen[next] || level.wall[next] || blocked[next] || next == without) continue;
+      if (seen[next] || level.wall[next] || blocked[next] || next == without || next == without2) continue;
       seen[next] = 1;
       queue.push_back(next);
     }
@@ -28,28 +31,28 @@ std::vector<std::uint8_t> floodAvoiding(const SolverLevel& level, const std::vec
 // from the door (by pushes) whose filling leaves every other unfilled goal
 // reachable from the door, the filled ones standing as walls.
 std::vector<std::uint16_t> fillOrder(const SolverLevel& level, const GoalRoom& room) {
-  const std::vector<int> outside = [&] {
-    std::vector<int> cells;
+  // Each door with the cells outside it that the keeper may push from.
+  std::vector<std::pair<int, int>> entries;
+  for (int door : room.doors) {
     for (int d = 0; d < kDirections; ++d) {
-      const int next = room.door + level.offset[d];
-      if (!level.wall[next] && !room.inRoom[next]) cells.push_back(next);
+      const int next = door + level.offset[d];
+      if (!level.wall[next] && !room.inRoom[next]) entries.push_back({door, next});
     }
-    return cells;
-  }();
+  }
   std::vector<std::uint8_t> filled(level.cellCount, 0);
   // Where a box entering at the door can be pushed to, and in how many pushes
   // (breadth-first depth), from any outside cell the keeper may push from.
   auto reach = [&](std::vector<int>* depth) {
     std::vector<std::uint8_t> any(level.cellCount, 0);
-    for (int keeper : outside) {
-      const auto r = boxReach(level, filled, room.inRoom, room.door, keeper);
+    for (const auto& [door, keeper] : entries) {
+      const auto r = boxReach(level, filled, room.inRoom, door, keeper);
       for (int c = 0; c < level.cellCount; ++c) any[c] |= r[c];
     }
     if (depth) {
       // A plain breadth-first depth over the reached cells, for "farthest".
       depth->assign(level.cellCount, -1);
-      std::vector<int> queue{room.door};
-      (*depth)[room.door] = 0;
+      std::vector<int> queue(room.doors.begin(), room.doors.end());
+      for (int door : room.doors) (*depth)[door] = 0;
       for (std::size_t head = 0; head < queue.size(); ++head) {
         for (int d = 0; d < kDirections; ++d) {
           const int next = queue[head] + level.offset[d];
@@ -123,25 +126,54 @@ GoalRoom findGoalRoom(const SolverLevel& level) {
   GoalRoom best;
   if (level.goals.empty() || level.surplus != 0) return best;
   const std::vector<std::uint8_t> none(level.cellCount, 0);
+  // The cells near a goal that are neither walls nor goals: the door candidates.
+  std::vector<int> near;
+  {
+    std::vector<int> steps(level.cellCount, -1);
+    std::vector<int> queue(level.goals.begin(), level.goals.end());
+    for (int g : level.goals) steps[g] = 0;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const int cell = queue[head];
+      if (!level.goal[cell]) near.push_back(cell);
+      if (steps[cell] >= kDoorReach) continue;
+      for (int d = 0; d < kDirections; ++d) {
+        const int next = cell + level.offset[d];
+        if (level.wall[next] || steps[next] >= 0) continue;
+        steps[next] = steps[cell] + 1;
+        queue.push_back(next);
+      }
+    }
+    std::sort(near.begin(), near.end());
+  }
   std::size_t bestSize = 0;
-  for (int c = 0; c < level.cellCount; ++c) {
-    if (level.wall[c] || level.goal[c]) continue;
-    // The area of the goals without c: a room when it holds every goal but not
-    // the keeper, and no box.
-    const auto area = floodAvoiding(level, none, level.goals[0], c);
-    if (area[level.keeper]) continue;
-    if (!std::all_of(level.goals.begin(), level.goals.end(), [&](std::uint16_t g) { return area[g] != 0; })) continue;
-    if (std::any_of(level.boxes.begin(), level.boxes.end(), [&](std::uint16_t b) { return area[b] != 0; })) continue;
+  // The area of the goals without the doors: a room when it holds every goal but
+  // not the keeper, no box, and touches every door.
+  auto consider = [&](int a, int b) {
+    const auto area = floodAvoiding(level, none, level.goals[0], a, b);
+    if (area[level.keeper]) return;
+    if (!std::all_of(level.goals.begin(), level.goals.end(), [&](std::uint16_t g) { return area[g] != 0; })) return;
+    if (std::any_of(level.boxes.begin(), level.boxes.end(), [&](std::uint16_t x) { return area[x] != 0; })) return;
     const std::size_t size = static_cast<std::size_t>(std::count(area.begin(), area.end(), 1));
-    if (best.found() && size >= bestSize) continue;
-    bool adjacent = false;
-    for (int d = 0; d < kDirections; ++d) adjacent = adjacent || area[c + level.offset[d]];
-    if (!adjacent) continue;
-    best.door = c;
+    if (best.found() && size >= bestSize) return;
+    for (int door : {a, b}) {
+      if (door < 0) continue;
+      bool adjacent = false;
+      for (int d = 0; d < kDirections; ++d) adjacent = adjacent || area[door + level.offset[d]];
+      if (!adjacent) return;
+    }
+    best.doors = b < 0 ? std::vector<int>{a} : std::vector<int>{a, b};
     best.inRoom = area;
     bestSize = size;
+  };
+  for (int a : near) consider(a, -1);
+  if (!best.found()) {
+    for (std::size_t i = 0; i < near.size(); ++i) {
+      for (std::size_t j = i + 1; j < near.size(); ++j) consider(near[i], near[j]);
+    }
   }
   if (!best.found()) return best;
+  best.isDoor.assign(level.cellCount, 0);
+  for (int door : best.doors) best.isDoor[door] = 1;
   best.order = fillOrder(level, best);
   if (best.order.empty()) return GoalRoom{};
   return best;

@@ -149,6 +149,8 @@ class Searcher {
     std::vector<Push> pushes;
   };
   std::vector<MacroPath> macroPaths_;
+  bool macrosOnly_ = false;  // tryPush makes goal macros only
+  bool macroMade_ = false;   // a goal macro was made from the node being expanded
   std::size_t fixedBytes_ = 0;
   SearchResult result_;
 };
@@ -230,7 +232,8 @@ int Searcher::tableAfterFreeze(int table, int cell) {
   return tables_.extend(table, freeze_.frozenBoxes());
 }
 
-std::optional<bool> Searcher::tryGoalMacro(int row, int from, int direction) {
+std::optional<bool> Searcher::tryGoalMacro(int row, int box, int direction) {
+  const int from = box;
   // The room holds exactly the first goals of the order; the box goes to the next.
   int filled = 0;
   for (int i = 0; i < boxes_; ++i) {
@@ -243,7 +246,7 @@ std::optional<bool> Searcher::tryGoalMacro(int row, int from, int direction) {
   }
   if (filled >= static_cast<int>(room_.order.size())) return std::nullopt;
   const int goal = room_.order[filled];
-  const int door = room_.door;
+  const int door = box + level_.offset[direction];
   // Breadth-first over the box's cell and the push that brought it there, in
   // the room, with the keeper's reach on the board at each step.
   struct Step {
@@ -299,12 +302,19 @@ bool Searcher::tryPush(int row, int direction) {
   const int target = box + level_.offset[direction];
   if (!inParentReach(side) || !board_.isFree(target)) return true;
   if (level_.surplus == 0 && tables_.dead(parent_.table)[target]) return true;
+  const bool atDoor = room_.found() && room_.isDoor[target] && !room_.inRoom[box];
+  if (macrosOnly_ && !atDoor) return true;
   board_.moveBox(box, target);
-  if (room_.found() && target == room_.door && !room_.inRoom[box]) {
+  if (atDoor) {
     const std::optional<bool> macro = tryGoalMacro(row, box, direction);
     if (macro) {
+      macroMade_ = true;
       board_.moveBox(target, box);
       return *macro;
+    }
+    if (macrosOnly_) {
+      board_.moveBox(target, box);
+      return true;
     }
   }
   bool ok = true;
@@ -326,7 +336,12 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   const std::uint16_t pushes = static_cast<std::uint16_t>(parent_.pushes + steps);
   const std::uint32_t moves = parent_.moves + static_cast<std::uint32_t>(walk + steps);
   const std::uint8_t macroFlag = macro ? 2 : 0;
+  const std::uint32_t cost = byMoves() ? moves : pushes;
+  const auto beyondBound = [&](std::int64_t estimate) {
+    return settings_.costBound >= 0 && static_cast<std::int64_t>(cost) + estimate > settings_.costBound;
+  };
   const std::uint32_t known = store_.find(hash, child_.data());
+  if (known != kNoNode && beyondBound(store_.info(known).estimate)) return true;
   if (known != kNoNode) {
     NodeInfo& info = store_.info(known);
     const bool expanded = (info.flags & 1) != 0;
@@ -345,7 +360,7 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   const bool sameTable = table == parent_.table;
   const std::int64_t estimate = sameTable ? parentBound_.moved(current_.data(), row, to, scratch_)
                                           : childBound_.solve(child_.data(), table);
-  if (estimate < 0) return true;
+  if (estimate < 0 || beyondBound(estimate)) return true;
   NodeInfo info;
   info.parent = parentId_;
   info.pushes = pushes;
@@ -414,15 +429,28 @@ bool Searcher::expand(std::uint32_t id) {
   if (settings_.keepBest && verdict == CorralPruning::Verdict::CorralPushes) verdict = CorralPruning::Verdict::AllPushes;
   if (verdict == CorralPruning::Verdict::CorralPushes) {
     for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
-    for (const CorralPush& push : corrals_.pushes()) {
-      if (!ok || solvedId_ != kNoNode) break;
-      ok = tryPush(rowOfCell_[push.box], push.direction);
-    }
-  } else if (verdict == CorralPruning::Verdict::AllPushes) {
-    for (int i = 0; i < boxes_ && ok && solvedId_ == kNoNode; ++i) {
-      for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) ok = tryPush(i, d);
-    }
   }
+  auto pushes = [&] {
+    if (verdict == CorralPruning::Verdict::CorralPushes) {
+      for (const CorralPush& push : corrals_.pushes()) {
+        if (!ok || solvedId_ != kNoNode) break;
+        ok = tryPush(rowOfCell_[push.box], push.direction);
+      }
+    } else if (verdict == CorralPruning::Verdict::AllPushes) {
+      for (int i = 0; i < boxes_ && ok && solvedId_ == kNoNode; ++i) {
+        for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) ok = tryPush(i, d);
+      }
+    }
+  };
+  // A goal cut: when a box can be taken through a door to its goal, that is
+  // the only step tried from here.
+  macroMade_ = false;
+  if (room_.found()) {
+    macrosOnly_ = true;
+    pushes();
+    macrosOnly_ = false;
+  }
+  if (!macroMade_) pushes();
   board_.clear();
   return ok;
 }

@@ -34,6 +34,9 @@ struct SearchSettings {
   // once to the room's next goal to fill (goal_room.h), as one step. Prunes
   // solutions, so such a search proves nothing when it runs out of positions.
   bool goalMacros = false;
+  // With weight 1: no position whose cost so far plus bound passes this is kept
+  // (a known solution's cost, when only one as cheap or cheaper is wanted); -1: none.
+  int costBound = -1;
 };
 
 enum class SearchEnd {

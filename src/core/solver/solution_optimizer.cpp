@@ -105,7 +105,11 @@ Result<OptimizeOutcome> optimizeSolution(const Puzzle& puzzle, const std::vector
   }
 
   SolverLimits search = limits;
-  search.objective = metric == OptimizeMetric::Pushes ? SolveObjective::FewestPushes : SolveObjective::FewestMoves;
+  const bool byPushes = metric == OptimizeMetric::Pushes;
+  search.objective = byPushes ? SolveObjective::FewestPushes : SolveObjective::FewestMoves;
+  // Only solutions as cheap as the best known are wanted: the search keeps no
+  // position that cannot lead to one.
+  search.costBound = byPushes ? best.newPushes : best.newMoves;
   const auto found = solve(puzzle, search, progress, cancel);
   if (!found.isOk()) return found.status();
   const SolveOutcome& outcome = found.value();
@@ -116,8 +120,12 @@ Result<OptimizeOutcome> optimizeSolution(const Puzzle& puzzle, const std::vector
     consider(puzzle, metric, outcome.moves, best);
     // The best kept has the proven fewest pushes (or moves), whichever won; a
     // given solution cheaper still would mean the proof was wrong.
-    const bool byPushes = metric == OptimizeMetric::Pushes;
-    best.provenOptimal = (byPushes ? best.newPushes : best.newMoves) == (byPushes ? outcome.pushes : static_cast<int>(outcome.moves.size()));
+    const int found = byPushes ? outcome.pushes : static_cast<int>(outcome.moves.size());
+    best.provenOptimal = (byPushes ? best.newPushes : best.newMoves) == found;
+  } else if (outcome.status == SolveStatus::Unsolvable) {
+    // Nothing as cheap as the bound: the best known is optimal (the search
+    // keeps every cheapest solution, so this is not expected to happen).
+    best.provenOptimal = true;
   }
   best.improved = betterSolution(metric, best.newMoves, best.newPushes, best.oldMoves, best.oldPushes);
   return best;

@@ -47,11 +47,12 @@ struct Turn {
 // pushes, and a strongly weighted search that finds the long solutions of hard
 // levels many times sooner and so gets the longer turns. The first to end
 // decides; a search that runs out of memory leaves the rest to the other.
-std::vector<Turn> portfolio(int thread, SolveObjective objective) {
+std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound) {
   if (objective != SolveObjective::Any) {
     // One A* search that keeps every cheapest solution.
     std::vector<Turn> plan(1);
     plan[0].settings.keepBest = true;
+    plan[0].settings.costBound = costBound;
     if (objective == SolveObjective::FewestMoves) plan[0].settings.cost = SearchCost::Moves;
     return plan;
   }
@@ -70,9 +71,9 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective) {
   return plan;
 }
 
-SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective objective, SearchControl& control,
-                         MemoryBudget& budget) {
-  std::vector<Turn> plan = portfolio(thread, objective);
+SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective objective, int costBound,
+                         SearchControl& control, MemoryBudget& budget) {
+  std::vector<Turn> plan = portfolio(thread, objective, costBound);
   std::vector<std::unique_ptr<PushSearch>> searches;
   std::vector<std::uint64_t> slices;
   for (const Turn& turn : plan) {
@@ -109,10 +110,10 @@ struct Found {
   std::size_t peakBytes = 0;
 };
 
-Found searchOneThread(const SolverLevel& level, SolveObjective objective, SearchControl& control,
+Found searchOneThread(const SolverLevel& level, const SolverLimits& limits, SearchControl& control,
                       MemoryBudget& budget) {
   Found found;
-  found.result = runSearches(level, 0, objective, control, budget);
+  found.result = runSearches(level, 0, limits.objective, limits.costBound, control, budget);
   found.reason = found.result.outOfMemory ? StopReason::Memory : control.reason();
   found.expansions = control.expansions();
   found.peakBytes = budget.peak();
@@ -133,7 +134,7 @@ Found searchThreads(const SolverLevel& level, const SolverLimits& limits, double
     workers.emplace_back([&, t] {
       SearchControl control(secondsLeft, &stopAll, t == 0 ? progress : ProgressCallback{});
       MemoryBudget budget(bytes / threads);
-      found[t].result = runSearches(level, t, SolveObjective::Any, control, budget);
+      found[t].result = runSearches(level, t, SolveObjective::Any, -1, control, budget);
       found[t].reason = found[t].result.outOfMemory ? StopReason::Memory : control.reason();
       found[t].expansions = control.expansions();
       found[t].peakBytes = budget.peak();
@@ -187,7 +188,7 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
 
   Found search;
   if (limits.threads <= 1 || limits.objective != SolveObjective::Any) {
-    search = searchOneThread(level, limits.objective, control, budget);
+    search = searchOneThread(level, limits, control, budget);
   } else {
     search = searchThreads(level, limits, limits.seconds - control.seconds(), budget.limit() - budget.used(), progress,
                            cancel);

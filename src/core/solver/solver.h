@@ -28,6 +28,10 @@ struct SolverLimits {
   std::size_t memoryBytes = kDefaultSolverMemory;  // never held beyond this
   int threads = 1;                            // 1: deterministic; more: a portfolio
   SolveObjective objective = SolveObjective::Any;
+  // With an objective other than Any: the cost (pushes or moves) of a known
+  // solution, so that no position that cannot lead to one as cheap is kept; a
+  // search that finds none then proves the known one optimal. -1: none known.
+  int costBound = -1;
 };
 
 enum class SolveStatus {

@@ -109,6 +109,18 @@ TEST(OptimalSearch, FindsTheFewestPushesAndTheFewestMovesThereAre) {
     EXPECT_TRUE(replaySolution(puzzle, byMoves.moves).solved);
     // The ordinary solve proves nothing.
     EXPECT_FALSE(solveFor(puzzle, SolveObjective::Any).provenOptimal);
+    // A bound at the optimum keeps a cheapest solution; one below it leaves none.
+    for (const SolveObjective objective : {SolveObjective::FewestPushes, SolveObjective::FewestMoves}) {
+      const int optimum = objective == SolveObjective::FewestPushes ? fewestPushes : fewestMoves;
+      SolverLimits limits;
+      limits.objective = objective;
+      limits.costBound = optimum;
+      const auto bounded = solve(puzzle, limits);
+      ASSERT_TRUE(bounded.isOk());
+      EXPECT_EQ(bounded.value().status, SolveStatus::Solved);
+      limits.costBound = optimum - 1;
+      EXPECT_EQ(solve(puzzle, limits).value().status, SolveStatus::Unsolvable);
+    }
   }
 }
 
