@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "solver/box_matching.h"
 #include "solver/corral_pruning.h"
@@ -17,6 +18,10 @@ namespace kratovan {
 namespace {
 
 constexpr std::uint32_t kMaxKeyValue = 0xFFFF;
+// Exploration starts after this many expansions (the levels most searches
+// solve need fewer), and the type buckets are booked this many entries at a time.
+constexpr std::uint64_t kExploreAfter = 200000;
+constexpr std::size_t kTypeChunk = 1 << 16;
 // Bytes per cell of one search's boards, marks and corral areas.
 constexpr std::size_t kBytesPerCell = 64;
 
@@ -58,7 +63,7 @@ class Searcher {
       outOfMemory_ = true;
     }
   }
-  ~Searcher() { budget_.release(fixedBytes_); }
+  ~Searcher() { budget_.release(fixedBytes_ + typeBytes_); }
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
 
@@ -149,6 +154,14 @@ class Searcher {
     std::vector<Push> pushes;
   };
   std::vector<MacroPath> macroPaths_;
+  // Type-based exploration: the positions put on the open list, by type.
+  std::vector<std::vector<std::uint32_t>> types_;
+  std::unordered_map<std::uint32_t, std::uint32_t> typeOf_;  // type key -> index in types_
+  std::size_t typeEntries_ = 0, typeBytes_ = 0;
+  std::uint64_t random_ = 0x9E3779B97F4A7C15ULL;  // fixed: the same choices every run
+  bool noteType(std::uint32_t id);
+  // A random position of a random type not expanded yet, or kNoNode.
+  std::uint32_t exploreNext();
   bool macrosOnly_ = false;  // tryPush makes goal macros only
   bool macroMade_ = false;   // a goal macro was made from the node being expanded
   std::size_t fixedBytes_ = 0;
@@ -161,6 +174,7 @@ bool Searcher::pushOpen(std::uint32_t id) {
   entry.key = (static_cast<std::uint64_t>(priorityOf(info)) << 48) |
               (static_cast<std::uint64_t>(info.estimate) << 32) | tieOf(info);
   entry.node = id;
+  if (settings_.explore && !noteType(id)) return false;
   if (open_.push(entry)) return true;
   outOfMemory_ = true;
   return false;
@@ -515,15 +529,57 @@ SearchEnd Searcher::start() {
   return finish(SearchEnd::Running);
 }
 
+bool Searcher::noteType(std::uint32_t id) {
+  if (typeEntries_ % kTypeChunk == 0) {
+    const std::size_t bytes = kTypeChunk * sizeof(std::uint32_t) * 2;
+    if (!budget_.reserve(bytes)) {
+      outOfMemory_ = true;
+      return false;
+    }
+    typeBytes_ += bytes;
+  }
+  ++typeEntries_;
+  const NodeInfo& info = store_.info(id);
+  const std::uint32_t key = (static_cast<std::uint32_t>(info.pushes) << 16) | info.estimate;
+  const auto [at, added] = typeOf_.try_emplace(key, static_cast<std::uint32_t>(types_.size()));
+  if (added) types_.emplace_back();
+  types_[at->second].push_back(id);
+  return true;
+}
+
+std::uint32_t Searcher::exploreNext() {
+  // A few tries: buckets whose positions were all expanded are emptied on the way.
+  for (int tries = 0; tries < 8 && !types_.empty(); ++tries) {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 7;
+    random_ ^= random_ << 17;
+    std::vector<std::uint32_t>& bucket = types_[random_ % types_.size()];
+    while (!bucket.empty()) {
+      const std::size_t pick = static_cast<std::size_t>((random_ >> 20) % bucket.size());
+      const std::uint32_t id = bucket[pick];
+      bucket[pick] = bucket.back();
+      bucket.pop_back();
+      if ((store_.info(id).flags & 1) == 0) return id;
+    }
+  }
+  return kNoNode;
+}
+
 SearchEnd Searcher::resume(std::uint64_t expansions) {
   if (result_.end != SearchEnd::Running) return result_.end;
   for (std::uint64_t done = 0; done < expansions; ++done) {
     if (open_.empty()) return finish(SearchEnd::Exhausted);
-    const OpenEntry entry = open_.pop();
-    const std::uint32_t id = entry.node;
+    std::uint32_t explored = kNoNode;
+    if (settings_.explore && expansions_ >= kExploreAfter && expansions_ % 2 == 1) explored = exploreNext();
+    const OpenEntry entry = explored != kNoNode ? OpenEntry{} : open_.pop();
+    const std::uint32_t id = explored != kNoNode ? explored : entry.node;
     const NodeInfo& info = store_.info(id);
-    // A stale entry: the node was reached by fewer pushes or moves since.
-    if ((entry.key >> 48) != priorityOf(info) || static_cast<std::uint32_t>(entry.key) != tieOf(info)) continue;
+    // A stale entry: the node was reached by fewer pushes or moves since, or (a
+    // search that reopens nothing) expanded already by the exploration.
+    if (explored == kNoNode) {
+      if ((entry.key >> 48) != priorityOf(info) || static_cast<std::uint32_t>(entry.key) != tieOf(info)) continue;
+      if (settings_.explore && (info.flags & 1) != 0) continue;
+    }
     if (info.estimate == 0) return finish(SearchEnd::Solved, id);
     if (control_.poll(budget_.used()) != StopReason::None) return finish(SearchEnd::Stopped);
     ++expansions_;

@@ -37,6 +37,11 @@ struct SearchSettings {
   // With weight 1: no position whose cost so far plus bound passes this is kept
   // (a known solution's cost, when only one as cheap or cheaper is wanted); -1: none.
   int costBound = -1;
+  // Type-based exploration (weight above 1): once the search has made many
+  // expansions, every other one takes a random position of a random type
+  // (pushes so far, bound) instead of the best, so that one deep valley of the
+  // bound does not hold the search.
+  bool explore = false;
 };
 
 enum class SearchEnd {

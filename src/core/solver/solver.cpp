@@ -62,11 +62,13 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound)
     std::vector<Turn> plan(1);
     plan[0].settings.weight = kWeights[(thread - 1) % std::size(kWeights)];
     plan[0].settings.goalMacros = true;
+    plan[0].settings.explore = plan[0].settings.weight > 1;
     return plan;
   }
   std::vector<Turn> plan(2);
   plan[1].settings.weight = 15;
   plan[1].settings.goalMacros = true;
+  plan[1].settings.explore = true;
   plan[1].slice = 3000;
   return plan;
 }
