@@ -100,6 +100,10 @@ class Searcher {
   // on to the room's next goal: nothing when that is not possible now, else
   // whether the search may go on.
   std::optional<bool> tryGoalMacro(int row, int from, int direction);
+  // A box pushed into a tunnel (a corridor one cell wide, the keeper in it too)
+  // and on through it as one step, when it goes further than one push.
+  bool inTunnel(int cell, int direction) const;
+  std::optional<bool> tryTunnelMacro(int row, int box, int direction, int walk);
   void buildChild(int row, int to);
   // The child's normalised keeper cell after pushing the box from `from` to `to`.
   int childKeeper(int from, int to);
@@ -331,10 +335,45 @@ bool Searcher::tryPush(int row, int direction) {
       return true;
     }
   }
+  if (settings_.goalMacros && inTunnel(box, direction) && inTunnel(target, direction)) {
+    const std::optional<bool> macro = tryTunnelMacro(row, box, direction, parentSteps_[side]);
+    if (macro) {
+      board_.moveBox(target, box);
+      return *macro;
+    }
+  }
   bool ok = true;
   const int table = tableAfterFreeze(parent_.table, target);
   if (table >= 0) ok = addChild(row, box, target, direction, table, parentSteps_[side]);
   board_.moveBox(target, box);
+  return ok;
+}
+
+bool Searcher::inTunnel(int cell, int direction) const {
+  // The two cells beside, across the direction, are walls.
+  const int across = direction < 2 ? 2 : 0;
+  return level_.wall[cell + level_.offset[across]] && level_.wall[cell + level_.offset[across + 1]];
+}
+
+std::optional<bool> Searcher::tryTunnelMacro(int row, int box, int direction, int walk) {
+  // The box goes on along the tunnel while it is off a goal and the next cell is
+  // free and alive; the board shows it one push on, and is left so.
+  const int step = level_.offset[direction];
+  std::vector<Push> path{Push{static_cast<std::uint16_t>(box), static_cast<std::uint8_t>(direction)}};
+  int at = box + step;
+  // It stops short of a goal room's door: the push onto the door is the goal macro's.
+  while (!level_.goal[at] && inTunnel(at, direction) && board_.isFree(at + step) &&
+         !(room_.found() && room_.isDoor[at + step]) &&
+         !(level_.surplus == 0 && tables_.dead(parent_.table)[at + step])) {
+    board_.moveBox(at, at + step);
+    path.push_back(Push{static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(direction)});
+    at += step;
+  }
+  if (path.size() == 1) return std::nullopt;
+  bool ok = true;
+  const int table = tableAfterFreeze(parent_.table, at);
+  if (table >= 0) ok = addChild(row, box, at, direction, table, walk, board_.flood(at - step), &path);
+  board_.moveBox(at, box + step);
   return ok;
 }
 

@@ -1,7 +1,7 @@
 // The goal room: its door and its fill order (the deepest goals first, the one
 // by the door last), none where the goals lie apart or the keeper starts among
-// them; and a level solved through its door by the goal macros, the solution
-// replayed by the rules of play.
+// them; a level solved through its door by the goal macros and one through a
+// tunnel by a tunnel macro, the solutions replayed by the rules of play.
 #include <gtest/gtest.h>
 
 #include "solver/goal_room.h"
@@ -67,6 +67,35 @@ TEST(GoalRoom, ALevelSolvedThroughItsDoorReplays) {
   ASSERT_TRUE(outcome.isOk()) << outcome.message();
   ASSERT_EQ(outcome.value().status, SolveStatus::Solved);
   EXPECT_TRUE(replaySolution(puzzle, outcome.value().moves).solved);
+}
+
+TEST(TunnelMacro, ABoxPushedThroughATunnelInOneStepReplays) {
+  // The box goes through the corridor (walls above and below) to the goal side;
+  // the weighted search with macros takes the corridor as one step.
+  const Puzzle puzzle = puzzleOf({"##############",  //
+                                  "#    #########",  //
+                                  "#@$         .#",  //
+                                  "#    #########",  //
+                                  "##############"});
+  const SolverLevel level = analyseLevel(puzzle);
+  auto searchWith = [&](bool macros) {
+    SearchControl control(10, nullptr, {});
+    MemoryBudget budget(64 << 20);
+    SearchSettings settings;
+    settings.weight = 15;
+    settings.goalMacros = macros;
+    PushSearch search(level, settings, control, budget);
+    EXPECT_EQ(search.run(100000), SearchEnd::Solved);
+    return search.result();
+  };
+  const SearchResult plain = searchWith(false), macro = searchWith(true);
+  // Four pushes up to the tunnel, then the tunnel in one step.
+  EXPECT_LT(macro.expansions, plain.expansions);
+  EXPECT_EQ(macro.pushes.size(), 10u);
+  const auto moves = movesOfPushes(level, macro.pushes);
+  ASSERT_TRUE(moves.has_value());
+  EXPECT_EQ(moves->size(), 10u);
+  EXPECT_TRUE(replaySolution(puzzle, *moves).solved);
 }
 
 }  // namespace
