@@ -203,6 +203,14 @@ class SolverTest : public QObject {
 
   void optimizeKeepsTheShorterSolutionBesideThePlayers() {
     Tsokoban& w = openLevel(Padded);
+    QString unsolved;
+    fixture->when<QMessageBox>([&unsolved](QMessageBox* box) {
+      unsolved = box->text();
+      box->accept();
+    });
+    QTest::keyClick(&w, Qt::Key_O);  // nothing in the records yet: told, no search
+    QVERIFY2(unsolved.startsWith("Optimize shortens the best solution of a solved level"), qPrintable(unsolved));
+    QVERIFY(!solverTimer()->isActive());
     fixture->answer(false);  // no movie
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
                         Qt::Key_Right}) {
