@@ -22,6 +22,8 @@ constexpr std::uint32_t kMaxKeyValue = 0xFFFF;
 // solve need fewer), and the type buckets are booked this many entries at a time.
 constexpr std::uint64_t kExploreAfter = 200000;
 constexpr std::size_t kTypeChunk = 1 << 16;
+// One expansion in this many is an exploration.
+constexpr std::uint64_t kExplorePeriod = 2;
 // Bytes per cell of one search's boards, marks and corral areas.
 constexpr std::size_t kBytesPerCell = 64;
 
@@ -609,7 +611,7 @@ SearchEnd Searcher::resume(std::uint64_t expansions) {
   for (std::uint64_t done = 0; done < expansions; ++done) {
     if (open_.empty()) return finish(SearchEnd::Exhausted);
     std::uint32_t explored = kNoNode;
-    if (settings_.explore && expansions_ >= kExploreAfter && expansions_ % 2 == 1) explored = exploreNext();
+    if (settings_.explore && expansions_ >= kExploreAfter && expansions_ % kExplorePeriod == 1) explored = exploreNext();
     const OpenEntry entry = explored != kNoNode ? OpenEntry{} : open_.pop();
     const std::uint32_t id = explored != kNoNode ? explored : entry.node;
     const NodeInfo& info = store_.info(id);
