@@ -7,12 +7,16 @@ namespace {
 
 // Door candidates lie this close to a goal (steps over floor).
 constexpr int kDoorReach = 4;
+// The cells the search for a room may flood in all (a few milliseconds): a large level
+// with many candidates gets no room rather than a slow start.
+constexpr std::uint64_t kRoomWork = std::uint64_t{1} << 22;
 
 // The cells reached from `from` over cells that are not walls, not blocked and
 // neither of the `without` cells (per cell, 1 when reached).
 std::vector<std::uint8_t> floodAvoiding(const SolverLevel& level, const std::vector<std::uint8_t>& blocked, int from,
-                                        int without, int without2 = -1) {
+                                        int without, int without2 = -1, std::uint64_t* work = nullptr) {
   std::vector<std::uint8_t> seen(level.cellCount, 0);
+  if (work) *work += static_cast<std::uint64_t>(level.cellCount) / 8;  // the clearing
   if (level.wall[from] || blocked[from] || from == without || from == without2) return seen;
   std::vector<int> queue{from};
   seen[from] = 1;
@@ -24,6 +28,7 @@ std::vector<std::uint8_t> floodAvoiding(const SolverLevel& level, const std::vec
       queue.push_back(next);
     }
   }
+  if (work) *work += queue.size();
   return seen;
 }
 
@@ -146,10 +151,11 @@ GoalRoom findGoalRoom(const SolverLevel& level) {
     std::sort(near.begin(), near.end());
   }
   std::size_t bestSize = 0;
+  std::uint64_t work = 0;
   // The area of the goals without the doors: a room when it holds every goal but
   // not the keeper, no box, and touches every door.
   auto consider = [&](int a, int b) {
-    const auto area = floodAvoiding(level, none, level.goals[0], a, b);
+    const auto area = floodAvoiding(level, none, level.goals[0], a, b, &work);
     if (area[level.keeper]) return;
     if (!std::all_of(level.goals.begin(), level.goals.end(), [&](std::uint16_t g) { return area[g] != 0; })) return;
     if (std::any_of(level.boxes.begin(), level.boxes.end(), [&](std::uint16_t x) { return area[x] != 0; })) return;
@@ -165,13 +171,13 @@ GoalRoom findGoalRoom(const SolverLevel& level) {
     best.inRoom = area;
     bestSize = size;
   };
-  for (int a : near) consider(a, -1);
+  for (std::size_t i = 0; i < near.size() && work < kRoomWork; ++i) consider(near[i], -1);
   if (!best.found()) {
-    for (std::size_t i = 0; i < near.size(); ++i) {
-      for (std::size_t j = i + 1; j < near.size(); ++j) consider(near[i], near[j]);
+    for (std::size_t i = 0; i < near.size() && work < kRoomWork; ++i) {
+      for (std::size_t j = i + 1; j < near.size() && work < kRoomWork; ++j) consider(near[i], near[j]);
     }
   }
-  if (!best.found()) return best;
+  if (!best.found() || work >= kRoomWork) return GoalRoom{};
   best.isDoor.assign(level.cellCount, 0);
   for (int door : best.doors) best.isDoor[door] = 1;
   best.order = fillOrder(level, best);
