@@ -208,7 +208,8 @@ bool printOptimized(RecordsDatabase& database, const std::vector<LevelRecord>& r
       if (!header) std::printf("\noptimizer solutions:\n%-10s  %5s  %-6s  %-11s  %s\n", "collection", "level", "fewest",
                                "moves/push", "proven");
       header = true;
-      const std::string counts = std::to_string(solution.solution.moves) + "/" + std::to_string(solution.solution.pushes);
+      const std::string counts =
+          std::to_string(solution.solution.moves) + "/" + std::to_string(solution.solution.pushes);
       std::printf("%-10s  %5d  %-6s  %-11s  %s\n", terminalText(record.key.collection).c_str(), record.key.level,
                   metricName(solution.metric), counts.c_str(), solution.proven ? "yes" : "no");
     }

@@ -96,12 +96,14 @@ Result<bool> RecordsDatabase::recordOptimizedSolution(const LevelKey& key, const
   bool kept = false;
   Status status = connection_.execute(kCreateOptimizerTable);
   if (status.isOk()) {
-    auto current = readOptimized(key);
+    const auto current = readOptimized(key);
     status = current.status();
-    const auto same = current.isOk() ? std::find_if(current.value().begin(), current.value().end(),
-                                                    [&](const OptimizedSolution& s) { return s.metric == solution.metric; })
-                                     : std::vector<OptimizedSolution>::iterator();
-    kept = current.isOk() && (same == current.value().end() || better(solution, *same));
+    if (current.isOk()) {
+      kept = true;
+      for (const OptimizedSolution& known : current.value()) {
+        if (known.metric == solution.metric) kept = better(solution, known);
+      }
+    }
   }
   if (status.isOk() && kept) {
     auto write = connection_.prepare(kWriteOptimized);

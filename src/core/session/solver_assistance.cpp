@@ -91,8 +91,8 @@ std::string optimizedMessage(const OptimizeOutcome& o, const SolverLimits& limit
   if (o.provenOptimal) {
     return "Your solution (" + yours + ") has the fewest pushes there are, and the optimizer found no shorter walk.";
   }
-  return "The optimizer found no better solution than yours (" + yours + "): its search for the fewest pushes stopped " +
-         stopped + ".";
+  return "The optimizer found no better solution than yours (" + yours +
+         "): its search for the fewest pushes stopped " + stopped + ".";
 }
 
 // The keeper's side of a box pushed by (dx, dy): the keeper stands behind it.

@@ -462,7 +462,8 @@ bool Searcher::expand(std::uint32_t id) {
   board_.place(current_.data(), boxes_);
   // The keeper stands where the box was before the last push; after a macro
   // step, somewhere in the area of the stored cell.
-  board_.flood(parent_.parent == kNoNode ? level_.keeper : (parent_.flags & 2) ? current_[boxes_] : parent_.boxFrom);
+  const bool afterMacro = (parent_.flags & 2) != 0;
+  board_.flood(parent_.parent == kNoNode ? level_.keeper : afterMacro ? current_[boxes_] : parent_.boxFrom);
   if (++reachStamp_ == 0) {
     std::fill(parentReach_.begin(), parentReach_.end(), 0);
     reachStamp_ = 1;
@@ -481,7 +482,9 @@ bool Searcher::expand(std::uint32_t id) {
   }
   bool ok = true;
   CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
-  if (settings_.keepBest && verdict == CorralPruning::Verdict::CorralPushes) verdict = CorralPruning::Verdict::AllPushes;
+  if (settings_.keepBest && verdict == CorralPruning::Verdict::CorralPushes) {
+    verdict = CorralPruning::Verdict::AllPushes;
+  }
   if (verdict == CorralPruning::Verdict::CorralPushes) {
     for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
   }
@@ -611,7 +614,9 @@ SearchEnd Searcher::resume(std::uint64_t expansions) {
   for (std::uint64_t done = 0; done < expansions; ++done) {
     if (open_.empty()) return finish(SearchEnd::Exhausted);
     std::uint32_t explored = kNoNode;
-    if (settings_.explore && expansions_ >= kExploreAfter && expansions_ % kExplorePeriod == 1) explored = exploreNext();
+    if (settings_.explore && expansions_ >= kExploreAfter && expansions_ % kExplorePeriod == 1) {
+      explored = exploreNext();
+    }
     const OpenEntry entry = explored != kNoNode ? OpenEntry{} : open_.pop();
     const std::uint32_t id = explored != kNoNode ? explored : entry.node;
     const NodeInfo& info = store_.info(id);

@@ -20,7 +20,8 @@ bool noEmptyGoal(const Puzzle& p) { return std::find(p.cells.begin(), p.cells.en
 
 // The given moves as codes whose push flag the board decides, up to the move that
 // solves the level; nothing when a move is refused or the level is not solved.
-std::optional<std::vector<std::uint16_t>> solvingMoves(const Puzzle& puzzle, const std::vector<std::uint16_t>& given) {
+std::optional<std::vector<std::uint16_t>> solvingMoves(const Puzzle& puzzle,
+                                                       const std::vector<std::uint16_t>& given) {
   Puzzle p = puzzle;
   std::vector<std::uint16_t> codes;
   if (noEmptyGoal(p)) return codes;
@@ -40,7 +41,8 @@ std::optional<std::vector<std::uint16_t>> solvingMoves(const Puzzle& puzzle, con
 }
 
 // The pushes of solving move codes, in the level's cells.
-std::vector<Push> pushesOfMoves(const SolverLevel& level, const Puzzle& puzzle, const std::vector<std::uint16_t>& codes) {
+std::vector<Push> pushesOfMoves(const SolverLevel& level, const Puzzle& puzzle,
+                                const std::vector<std::uint16_t>& codes) {
   std::vector<Push> pushes;
   int x = puzzle.keeperColumn, y = puzzle.keeperRow;
   for (std::uint16_t code : codes) {
