@@ -35,6 +35,7 @@
 #include "movies/movie_file.h"
 #include "levels/level_picture.h"
 #include "preview_writer.h"
+#include "optimize_command.h"
 #include "records_command.h"
 #include "solve_command.h"
 #include "tool_input.h"
@@ -59,7 +60,9 @@ const char* const kUsage =
     "       kratovan-tool records --export COLLECTION -o FILE.sok\n"
     "       kratovan-tool solve COLLECTION [LEVEL...] [--time-limit S] [--memory MB] [--threads N]\n"
     "                     [-o FILE.sok] [--movie [--force]]\n"
-    "       kratovan-tool preview COLLECTION LEVEL -o FILE.png [--cell N] [--artwork FOLDER]\n";
+    "       kratovan-tool preview COLLECTION LEVEL -o FILE.png [--cell N] [--artwork FOLDER]\n"
+    "       kratovan-tool optimize COLLECTION [LEVEL...] [--metric pushes|moves] [--time-limit S]\n"
+    "                     [--memory MB] [--threads N] [-o FILE.sok]\n";
 
 // A failure that ends the command: its exit code and its one-line message.
 struct Failure {
@@ -486,6 +489,7 @@ int run(int argc, char** argv) {
   }
   if (command == "records") return recordsCommand(argc, argv);
   if (command == "solve") return solveCommand(argc, argv);
+  if (command == "optimize") return optimizeCommand(argc, argv);
   Arguments args;
   if (auto failure = parseArguments(argc, argv, args)) return fail(*failure);
   if (command == "import") return importCommand(args);

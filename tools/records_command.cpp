@@ -197,6 +197,29 @@ int exportWithSolutions(RecordsDatabase* database, const std::string& directory,
   return kExitOk;
 }
 
+// The optimizer's solutions of the records' levels, after the records, when
+// there are any; false when they cannot be read.
+bool printOptimized(RecordsDatabase& database, const std::vector<LevelRecord>& records) {
+  bool header = false;
+  for (const LevelRecord& record : records) {
+    const auto found = database.optimizedSolutions(record.key);
+    if (!found.isOk()) {
+      std::cerr << "kratovan-tool: " << terminalText(found.message()) << "\n";
+      return false;
+    }
+    for (const OptimizedSolution& solution : found.value()) {
+      if (!header) std::printf("\noptimizer solutions:\n%-10s  %5s  %-6s  %-11s  %s\n", "collection", "level", "fewest",
+                               "moves/push", "proven");
+      header = true;
+      const std::string counts =
+          std::to_string(solution.solution.moves) + "/" + std::to_string(solution.solution.pushes);
+      std::printf("%-10s  %5d  %-6s  %-11s  %s\n", terminalText(record.key.collection).c_str(), record.key.level,
+                  metricName(solution.metric), counts.c_str(), solution.proven ? "yes" : "no");
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int recordsCommand(int argc, char** argv) {
@@ -218,8 +241,9 @@ int recordsCommand(int argc, char** argv) {
   if (!database) return kExitOk;
   const auto records = database->records(collection);
   if (!records.isOk()) return fail(kExitUsage, records.message());
-  printRecords(checkedRecords(records.value(), directory.value()));
-  return kExitOk;
+  const std::vector<LevelRecord> checked = checkedRecords(records.value(), directory.value());
+  printRecords(checked);
+  return printOptimized(*database, checked) ? kExitOk : kExitUsage;
 }
 
 }  // namespace kratovan

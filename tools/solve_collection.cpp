@@ -37,7 +37,8 @@ Result<SolveCollection> readSolveCollection(const std::string& path) {
   }
   auto bytes = readToolInput(path);
   if (!bytes.isOk()) return bytes.status();
-  collection.text = parseTextCollection(bytes.value());
+  collection.textBytes = std::move(bytes.value());
+  collection.text = parseTextCollection(collection.textBytes);
   if (collection.text.levels.empty()) return Status::refused(path + ": no levels found");
   return collection;
 }

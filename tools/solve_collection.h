@@ -19,6 +19,7 @@ struct SolveCollection {
   bool isPack = false;  // a .dat pack (pack), else a text collection (text)
   PackContents pack;
   TextCollection text;
+  std::string textBytes;  // the text collection as read, for its solution sections
 
   int levelCount() const;
 };

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -18,6 +16,8 @@
 #include "io/terminal_text.h"
 #include "solve_collection.h"
 #include "solve_movie.h"
+#include "tool_arguments.h"
+#include "tool_interrupt.h"
 #include "solver/solve_report.h"
 #include "solver/solver.h"
 
@@ -30,45 +30,6 @@ constexpr int kExitUsage = 2;
 
 constexpr long long kMaxMemoryMegabytes = 1 << 20;  // 1 TiB
 constexpr long long kMaxThreads = 256;
-
-// Set by Ctrl+C; the solver reads it as its cancel flag.
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set from a signal handler");
-// When the first Ctrl+C came (monotonic clock, in seconds).
-std::atomic<double> firstInterrupt{0};
-static_assert(std::atomic<double>::is_always_lock_free, "the time is set from a signal handler");
-// A further Ctrl+C this long after the first ends the process at once; one
-// sooner is the same press delivered twice (as timeout(1) sends it to the
-// process and to its group).
-constexpr double kSecondInterruptSeconds = 0.5;
-
-// The steady clock reads the monotonic clock directly (one system call, no
-// lock), so the signal handler may ask it.
-double monotonicSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-extern "C" void onInterrupt(int) {
-  const double now = monotonicSeconds();
-  if (!interrupted.exchange(true)) {
-    firstInterrupt.store(now);
-  } else if (now - firstInterrupt.load() >= kSecondInterruptSeconds) {
-    std::signal(SIGINT, SIG_DFL);
-    std::raise(SIGINT);
-  }
-}
-
-// The first Ctrl+C cancels the solve under way and ends the run; a second one
-// ends the process. An interrupt that was ignored when the tool started, as in
-// a background job of a script, stays ignored.
-void catchInterrupt() {
-  struct sigaction old {};
-  if (sigaction(SIGINT, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
-  struct sigaction action {};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-}
 
 int fail(int code, const std::string& message) {
   std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
@@ -85,20 +46,6 @@ struct SolveArguments {
   bool movie = false;
   bool force = false;
 };
-
-std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-  return value;
-}
-
-std::optional<double> positiveSeconds(const std::string& text) {
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0) return std::nullopt;
-  return value;
-}
 
 // Applies option arg with its value to args; a message for a bad value.
 std::optional<std::string> applyValuedOption(const std::string& arg, const std::string& value,
@@ -151,25 +98,6 @@ std::optional<std::string> parseSolveArguments(int argc, char** argv, SolveArgum
   return std::nullopt;
 }
 
-// The level numbers asked for ("7", or a range "3-9"), all of them without any;
-// a message for one that is not in the collection.
-std::optional<std::string> chosenLevels(const SolveArguments& args, int count, std::vector<int>& numbers) {
-  if (args.levels.empty()) {
-    for (int number = 1; number <= count; ++number) numbers.push_back(number);
-    return std::nullopt;
-  }
-  for (const std::string& text : args.levels) {
-    const std::size_t dash = text.find('-', 1);
-    const auto first = wholeNumber(text.substr(0, dash), 1, count);
-    const auto last = dash == std::string::npos ? first : wholeNumber(text.substr(dash + 1), 1, count);
-    if (!first || !last || *last < *first) {
-      return "level \"" + text + "\" is not in \"" + args.collection + "\" (levels 1.." + std::to_string(count) + ")";
-    }
-    for (long long number = *first; number <= *last; ++number) numbers.push_back(static_cast<int>(number));
-  }
-  return std::nullopt;
-}
-
 std::string megabytes(double bytes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", bytes / (1024.0 * 1024.0));
@@ -214,7 +142,7 @@ void solveLevel(const SolveCollection& collection, int number, const SolveArgume
     std::cout << "level " << number << ": not solved: " << terminalText(puzzle.message()) << std::endl;
     return;
   }
-  const auto result = solve(puzzle.value(), args.limits, {}, &interrupted);
+  const auto result = solve(puzzle.value(), args.limits, {}, &toolInterrupted());
   if (!result.isOk()) {
     std::cout << "level " << number << ": not solved: " << terminalText(result.message()) << std::endl;
     return;
@@ -257,7 +185,7 @@ void writeCollection(const SolveCollection& collection, const std::string& outpu
 
 int exitCodeOf(const RunTotals& totals, int levels) {
   if (totals.outputFailed) return kExitUsage;
-  return totals.solved == levels && !interrupted.load() ? kExitOk : kExitUnsolved;
+  return totals.solved == levels && !toolInterrupted().load() ? kExitOk : kExitUnsolved;
 }
 
 }  // namespace
@@ -268,13 +196,15 @@ int solveCommand(int argc, char** argv) {
   const auto collection = readSolveCollection(args.collection);
   if (!collection.isOk()) return fail(kExitUsage, collection.message());
   std::vector<int> numbers;
-  if (auto problem = chosenLevels(args, collection.value().levelCount(), numbers)) return usageFailure(*problem);
-  catchInterrupt();
+  if (auto problem = chosenLevels(args.levels, args.collection, collection.value().levelCount(), numbers)) return usageFailure(*problem);
+  catchToolInterrupt();
   RunTotals totals;
   std::size_t run = 0;
-  for (; run < numbers.size() && !interrupted.load(); ++run) solveLevel(collection.value(), numbers[run], args, totals);
+  for (; run < numbers.size() && !toolInterrupted().load(); ++run) {
+    solveLevel(collection.value(), numbers[run], args, totals);
+  }
   printSummary(totals, static_cast<int>(numbers.size()));
-  if (interrupted.load()) {
+  if (toolInterrupted().load()) {
     std::cerr << "kratovan-tool: interrupted; " << numbers.size() - run << " of " << numbers.size()
               << " levels not tried" << std::endl;
   }

@@ -26,10 +26,12 @@ enum KeyCode : int {
   KeyLetterP = 'P',
   KeyMainPlus = 187,
   KeyMainMinus = 189,
-  // --- the solver: S solves, H asks for a hint (a second H makes it), Escape
-  // cancels (and closes the help while it is open)
+  // --- the solver: S solves, H asks for a hint (a second H makes it), O
+  // optimizes the best solution of a solved level, Escape cancels (and closes
+  // the help while it is open)
   KeyEscape = 27,
   KeyLetterH = 'H',
+  KeyLetterO = 'O',
   KeyLetterS = 'S',
   // --- the window's own keys: the help (F1), the settings (F2), the
   // full-screen switch (F11), the level browser (B), and E, the level editor on

@@ -179,4 +179,16 @@ std::vector<LurdMove> movesOfMoveCodes(const std::vector<std::uint16_t>& codes) 
   return moves;
 }
 
+Result<std::vector<std::uint16_t>> moveCodesOfLurd(std::string_view text, int maxMoves) {
+  const auto moves = parseLurd(text, maxMoves);
+  if (!moves.isOk()) return moves.status();
+  std::vector<std::uint16_t> codes;
+  codes.reserve(moves.value().size());
+  for (const LurdMove& move : moves.value()) {
+    const int direction = move.key == KeyUp ? 0 : move.key == KeyDown ? 1 : move.key == KeyRight ? 2 : 3;
+    codes.push_back(static_cast<std::uint16_t>(direction + (move.upper ? 5 : 1)));
+  }
+  return codes;
+}
+
 }  // namespace kratovan

@@ -52,6 +52,10 @@ Result<ReplayResult> replayMoves(GameState& state, const std::vector<LurdMove>& 
 // An error naming the position of a code outside 1..8.
 Result<std::string> lurdOfMoveCodes(const std::vector<std::uint16_t>& codes);
 
+// The move codes (1..4 walks up, down, right, left; 5..8 the pushes) of a LURD
+// text, by the letters' case; errors as parseLurd's.
+Result<std::vector<std::uint16_t>> moveCodesOfLurd(std::string_view text, int maxMoves = kMaxLurdMoves);
+
 // The moves of move codes 1..8 (upper case for the push codes 5..8); a code
 // outside 1..8 gives a move with key 0, which replayMoves refuses.
 std::vector<LurdMove> movesOfMoveCodes(const std::vector<std::uint16_t>& codes);

@@ -17,6 +17,7 @@
 #include "io/status.h"
 #include "records/collection_index.h"
 #include "records/level_record.h"
+#include "records/optimizer_records.h"
 #include "records/sqlite_connection.h"
 
 namespace kratovan {
@@ -99,6 +100,14 @@ class RecordsDatabase {
 
   const std::string& path() const { return connection_.path(); }
 
+  // --- The optimizer's solutions, beside the player's bests (optimizer_records.cpp).
+  // Keeps solution as the level's optimizer solution for its metric when it beats
+  // the one kept (by the metric, or as good and now proven); true when kept. The
+  // LURD as for recordSolution. The player's bests are never touched.
+  Result<bool> recordOptimizedSolution(const LevelKey& key, const OptimizedSolution& solution);
+  // The level's optimizer solutions (by pushes first), none when there are none.
+  Result<std::vector<OptimizedSolution>> optimizedSolutions(const LevelKey& key);
+
  private:
   explicit RecordsDatabase(SqliteConnection connection) : connection_(std::move(connection)) {}
   // Creates the tables of a new file, or upgrades an older one step by step.
@@ -107,6 +116,7 @@ class RecordsDatabase {
   Status createFirstVersion();
   Result<std::optional<LevelRecord>> readRecord(const LevelKey& key);
   Status writeBests(const LevelKey& key, const LevelRecord& record);
+  Result<std::vector<OptimizedSolution>> readOptimized(const LevelKey& key);
 
   SqliteConnection connection_;
 };

@@ -250,6 +250,8 @@ class GameSession : private AutopilotDriver {
   // --- the solver (session_solver.cpp)
   // H: makes the hint shown for this position, or looks for one.
   Status hintKey();
+  // O: shortens the level's best solution by pushes; the result goes into the records.
+  Status optimizeKey();
   void cancelSearch();
   void playSolution(const std::vector<std::uint16_t>& moves);
 

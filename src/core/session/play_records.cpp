@@ -122,4 +122,16 @@ Result<std::vector<std::pair<std::string, int>>> PlayRecords::indexedSolvedCount
   return answer.value().value_or(Counts());
 }
 
+Result<bool> PlayRecords::recordOptimizedSolution(const LevelKey& key, const OptimizedSolution& solution) {
+  auto answer = ask<bool>([&](RecordsDatabase& db) { return db.recordOptimizedSolution(key, solution); });
+  if (!answer.isOk()) return answer.status();
+  return answer.value().value_or(false);
+}
+
+Result<std::vector<OptimizedSolution>> PlayRecords::optimizedSolutions(const LevelKey& key) {
+  auto answer = ask<std::vector<OptimizedSolution>>([&](RecordsDatabase& db) { return db.optimizedSolutions(key); });
+  if (!answer.isOk()) return answer.status();
+  return answer.value().value_or(std::vector<OptimizedSolution>());
+}
+
 }  // namespace kratovan

@@ -40,6 +40,9 @@ class PlayRecords {
   Result<std::vector<IndexedLevel>> indexedLevels(const std::string& collection, bool pictures);
   Result<std::optional<IndexedLevel>> indexedLevel(const std::string& collection, int number);
   Result<std::vector<std::pair<std::string, int>>> indexedSolvedCounts();
+  // The optimizer's solutions of a level, beside the player's bests (true when kept).
+  Result<bool> recordOptimizedSolution(const LevelKey& key, const OptimizedSolution& solution);
+  Result<std::vector<OptimizedSolution>> optimizedSolutions(const LevelKey& key);
 
  private:
   // The open database, or nullptr when the records are off; the failure of

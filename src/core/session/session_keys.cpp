@@ -4,7 +4,7 @@
 // other levels act while no sequence runs
 // and the game panel is shown, or always for a synthesized key; on the movie
 // panel Enter reloads the movie and the keys to other levels load theirs; keypad
-// plus and minus step the level number in every mode. S and H start the
+// plus and minus step the level number in every mode. S, H and O start the
 // solver's searches on the game panel; a key that changes the position (and
 // Escape) stops a running search first.
 #include "game/push_steps.h"
@@ -81,6 +81,8 @@ Status GameSession::handleKey(int key, KeySource source) {
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
       Status status = key == KeyLetterS ? solver_->start(SearchKind::Solve, loadedLevel_, state_) : hintKey();
       if (!status.isOk()) return status;
+    } else if (key == KeyLetterO && !opening && source == KeySource::Player) {
+      if (Status status = optimizeKey(); !status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = loadShownMovie(); !status.isOk()) return status;

@@ -1,11 +1,14 @@
-// Solve, Hint and the deadlock warning in the flow of play: the keys and the
-// solver timer's beat handed to SolverAssistance, a second H making the hint's
-// push through the autopilot, and a solution found played in the movie panel
-// from the position on the board.
+// Solve, Hint, Optimize and the deadlock warning in the flow of play: the keys
+// and the solver timer's beat handed to SolverAssistance, a second H making the
+// hint's push through the autopilot, a solution found played in the movie panel
+// from the position on the board, and an optimized solution kept in the records
+// beside the player's.
 #include <charconv>
 
 #include "game/rules.h"
+#include "levels/lurd.h"
 #include "navigation/autopilot.h"
+#include "records/iso_date.h"
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
 #include "session/game_session.h"
@@ -47,12 +50,48 @@ Status GameSession::hintKey() {
   return solver_->start(SearchKind::Hint, loadedLevel_, state_);
 }
 
+// The optimizer starts from the level's best solution by pushes in the records:
+// the player's, or an earlier optimizer's when that has fewer.
+Status GameSession::optimizeKey() {
+  if (solver_->searching() || state_.titleShown || state_.movieMode || state_.autopilotBusy) return Status::ok();
+  const std::optional<LevelKey>& key = work_->key();
+  const auto record = key ? work_->records().record(*key) : Result<std::optional<LevelRecord>>(std::nullopt);
+  if (!record.isOk()) return record.status();
+  std::optional<SolutionRecord> best;
+  if (record.value()) best = record.value()->bestByPushes;
+  if (!best) {
+    view_.showSolverMessage("Optimize shortens the best solution of a solved level: solve this level first.");
+    return Status::ok();
+  }
+  const auto optimized = work_->records().optimizedSolutions(*key);
+  if (!optimized.isOk()) return optimized.status();
+  for (const OptimizedSolution& known : optimized.value()) {
+    const SolutionRecord& s = known.solution;
+    if (s.pushes < best->pushes || (s.pushes == best->pushes && s.moves < best->moves)) best = s;
+  }
+  const auto codes = moveCodesOfLurd(best->lurd, historyCapacity(state_.board));
+  if (!codes.isOk()) return codes.status();
+  return solver_->startOptimize(loadedLevel_, state_, codes.value());
+}
+
 void GameSession::cancelSearch() { solver_->cancel(); }
 
 void GameSession::tickSolver() {
   const auto found = solver_->tick(state_, !closing_);
   if (!found.isOk()) return report(found.status());
   if (found.value()) playSolution(*found.value());
+  const auto optimized = solver_->takeOptimized();
+  if (!optimized) return;
+  const OptimizeOutcome& outcome = optimized->outcome;
+  const auto lurd = lurdOfMoveCodes(outcome.moves);
+  if (outcome.improved && work_->key() && lurd.isOk()) {
+    const OptimizedSolution solution{OptimizedMetric::Pushes,
+                                     {lurd.value(), outcome.newMoves, outcome.newPushes, currentIsoUtcDate()},
+                                     outcome.provenOptimal};
+    const auto kept = work_->records().recordOptimizedSolution(*work_->key(), solution);
+    if (!kept.isOk()) return report(kept.status());
+  }
+  if (!optimized->message.empty()) view_.showSolverMessage(optimized->message);
 }
 
 // The solution follows the moves made so far in the history, so the movie panel

@@ -70,6 +70,31 @@ std::string limitMessage(bool hint, StopReason limit, const SolverStatistics& st
          positionsText(statistics) + " searched) without finding a solution. The position may still be solvable.";
 }
 
+std::string countsText(int moves, int pushes) {
+  return std::to_string(moves) + (moves == 1 ? " move" : " moves") + " and " + std::to_string(pushes) +
+         (pushes == 1 ? " push" : " pushes");
+}
+
+// What the optimizer found, told to the player; empty when it was cancelled.
+std::string optimizedMessage(const OptimizeOutcome& o, const SolverLimits& limits) {
+  if (o.searchLimit == StopReason::Cancelled) return "";
+  const std::string yours = countsText(o.oldMoves, o.oldPushes);
+  const std::string stopped = o.searchLimit == StopReason::Memory
+                                  ? "at its memory limit of " + std::to_string(limits.memoryBytes >> 20) + " MB"
+                                  : "after " + secondsText(o.statistics.seconds);
+  if (o.improved) {
+    return "The optimizer found a solution of " + countsText(o.newMoves, o.newPushes) + " (yours: " + yours + ")" +
+           (o.provenOptimal ? ", and no solution has fewer pushes."
+                            : "; its search for the fewest pushes stopped " + stopped + ".") +
+           " It is kept in the records beside your own.";
+  }
+  if (o.provenOptimal) {
+    return "Your solution (" + yours + ") has the fewest pushes there are, and the optimizer found no shorter walk.";
+  }
+  return "The optimizer found no better solution than yours (" + yours +
+         "): its search for the fewest pushes stopped " + stopped + ".";
+}
+
 // The keeper's side of a box pushed by (dx, dy): the keeper stands behind it.
 int pushingSide(int dx, int dy) {
   if (dy > 0) return NavUp;
@@ -86,6 +111,7 @@ PlayPosition playPositionOf(const GameState& state) {
 SolverAssistance::SolverAssistance(SessionView& view) : view_(view) {
   solveLimits_.seconds = kGameSolveSeconds;
   hintLimits_.seconds = kGameHintSeconds;
+  optimizeLimits_.seconds = kGameOptimizeSeconds;
 }
 
 SolverAssistance::~SolverAssistance() = default;
@@ -137,6 +163,25 @@ Status SolverAssistance::start(SearchKind kind, const PackLevel& level, const Ga
   return Status::ok();
 }
 
+Status SolverAssistance::startOptimize(const PackLevel& level, const GameState& state,
+                                       std::vector<std::uint16_t> solution) {
+  if (job_ || state.titleShown || state.movieMode || state.autopilotBusy) return Status::ok();
+  Puzzle puzzle = puzzleOfPosition(level.board, level.keeperX, level.keeperY);
+  if (Status status = checkPuzzle(puzzle); !status.isOk()) return status;
+  optimized_.reset();
+  searched_ = playPositionOf(state);
+  job_ = std::make_unique<SolverJob>(SearchKind::Optimize, std::move(puzzle), optimizeLimits_, std::move(solution));
+  view_.startSolverTimer();
+  view_.showSearchProgress(progressText(SearchKind::Optimize, SolverProgress{}));
+  return Status::ok();
+}
+
+std::optional<SolverAssistance::Optimized> SolverAssistance::takeOptimized() {
+  std::optional<Optimized> found = std::move(optimized_);
+  optimized_.reset();
+  return found;
+}
+
 std::optional<PushStep> SolverAssistance::takeHint(const GameState& state) {
   if (job_ || !state.gameActive || state.movieMode || state.autopilotBusy) return std::nullopt;
   if (!hint_ || !(hint_->at == playPositionOf(state))) return std::nullopt;
@@ -168,6 +213,13 @@ Result<std::optional<std::vector<std::uint16_t>>> SolverAssistance::tick(const G
   const std::unique_ptr<SolverJob> job = std::move(job_);
   view_.stopSolverTimer();
   view_.hideSearchProgress();
+  // An optimization belongs to the level, wherever its keeper stands now.
+  if (job->kind() == SearchKind::Optimize) {
+    if (!deliver || state.packName != searched_.pack || state.levelNumber != searched_.level) return Found();
+    if (!job->optimized().isOk()) return job->optimized().status();
+    optimized_ = Optimized{job->optimized().value(), optimizedMessage(job->optimized().value(), optimizeLimits_)};
+    return Found();
+  }
   // A search of a position that is no longer on the board has nothing to show.
   if (!deliver || state.movieMode || !state.gameActive || searched_ != playPositionOf(state)) return Found();
   if (job->kind() == SearchKind::Hint) {

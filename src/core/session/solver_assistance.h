@@ -1,4 +1,4 @@
-// SolverAssistance: Solve, Hint and the deadlock warning for the game session.
+// SolverAssistance: Solve, Hint, Optimize and the deadlock warning for the game session.
 // S and H start a search of the position on the board on a thread of its own
 // (SolverJob), the one worker thread of the session; the front end's solver
 // timer polls it (tick), which shows its progress and, once it has ended, what
@@ -6,7 +6,9 @@
 // and target cell, anything else is told in a message. A search whose position
 // has gone by then shows nothing. After every push the quick deadlock check
 // (DeadlockWatch) runs on the new position, and the board marks the boxes that
-// make it lost. Nothing of the session is touched from the worker thread.
+// make it lost. O shortens the best solution of the level (by pushes) on the same
+// thread; its result is taken by the session for the records. Nothing of the
+// session is touched from the worker thread.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include "session/deadlock_watch.h"
 #include "session/session_view.h"
 #include "session/solver_job.h"
+#include "solver/solution_optimizer.h"
 #include "solver/solver.h"
 
 namespace kratovan {
@@ -31,6 +34,7 @@ namespace kratovan {
 // gets the same solution.
 constexpr double kGameSolveSeconds = 60;
 constexpr double kGameHintSeconds = 30;
+constexpr double kGameOptimizeSeconds = 60;
 
 // A position of a level: the board, the keeper, the level running.
 struct PlayPosition {
@@ -54,7 +58,8 @@ class SolverAssistance {
 
   // The limits of the searches S and H start (tests shorten them).
   void setLimits(const SolverLimits& solve, const SolverLimits& hint);
-  // A solve or hint search is running.
+  void setOptimizeLimits(const SolverLimits& optimize) { optimizeLimits_ = optimize; }
+  // A solve, hint or optimize search is running.
   bool searching() const { return job_ != nullptr; }
 
   // The marks of the position of state on the level that started as level.
@@ -67,6 +72,17 @@ class SolverAssistance {
   // Starts a solve or a hint search of the position on the board, unless a search runs or no move can be made now; a lost position
   // is told at once, without a search. An error for a board the solver refuses.
   Status start(SearchKind kind, const PackLevel& level, const GameState& state);
+  // Starts the optimizer on level (from its start) with solution, the best one
+  // known, unless a search runs or a sequence plays; an error for a board the
+  // solver refuses.
+  Status startOptimize(const PackLevel& level, const GameState& state, std::vector<std::uint16_t> solution);
+  // What an optimization that ended on the level still running found, taken once:
+  // the outcome and the message that tells it (empty when it was cancelled).
+  struct Optimized {
+    OptimizeOutcome outcome;
+    std::string message;
+  };
+  std::optional<Optimized> takeOptimized();
   // The push of the hint shown for this position, taken (a second H makes it).
   std::optional<PushStep> takeHint(const GameState& state);
   // Stops a running search and forgets it; nothing is shown of it.
@@ -92,6 +108,8 @@ class SolverAssistance {
   SessionView& view_;
   SolverLimits solveLimits_;
   SolverLimits hintLimits_;
+  SolverLimits optimizeLimits_;
+  std::optional<Optimized> optimized_;
   std::unique_ptr<SolverJob> job_;
   PlayPosition searched_;  // where the running search started
   std::optional<ShownHint> hint_;

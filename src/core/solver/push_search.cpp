@@ -1,11 +1,14 @@
 #include "solver/push_search.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "solver/box_matching.h"
 #include "solver/corral_pruning.h"
 #include "solver/freeze_check.h"
 #include "solver/frozen_tables.h"
+#include "solver/goal_room.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
 #include "solver/position_board.h"
@@ -15,6 +18,12 @@ namespace kratovan {
 namespace {
 
 constexpr std::uint32_t kMaxKeyValue = 0xFFFF;
+// Exploration starts after this many expansions (the levels most searches
+// solve need fewer), and the type buckets are booked this many entries at a time.
+constexpr std::uint64_t kExploreAfter = 200000;
+constexpr std::size_t kTypeChunk = 1 << 16;
+// One expansion in this many is an exploration.
+constexpr std::uint64_t kExplorePeriod = 2;
 // Bytes per cell of one search's boards, marks and corral areas.
 constexpr std::size_t kBytesPerCell = 64;
 
@@ -41,16 +50,22 @@ class Searcher {
         rowOfCell_(level.cellCount, 0),
         current_(boxes_ + 1),
         child_(boxes_ + 1) {
+    if (settings.goalMacros) {
+      room_ = findGoalRoom(level);
+      orderIndex_.assign(level.cellCount, -1);
+      for (std::size_t i = 0; i < room_.order.size(); ++i) orderIndex_[room_.order[i]] = static_cast<int>(i);
+    }
     // The boards, marks and matchings of this search, beside its nodes.
     const std::size_t n = static_cast<std::size_t>(boxes_) + 1;
-    fixedBytes_ = static_cast<std::size_t>(level.cellCount) * kBytesPerCell + n * n * 8 * 3 +
+    fixedBytes_ = static_cast<std::size_t>(level.cellCount) * (kBytesPerCell + (settings.goalMacros ? 8 : 0)) +
+                  n * n * 8 * 3 +
                   (kRemembered + 4) * n * 64;
     if (!budget_.reserve(fixedBytes_)) {
       fixedBytes_ = 0;
       outOfMemory_ = true;
     }
   }
-  ~Searcher() { budget_.release(fixedBytes_); }
+  ~Searcher() { budget_.release(fixedBytes_ + typeBytes_); }
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
 
@@ -61,12 +76,36 @@ class Searcher {
 
  private:
   bool pushOpen(std::uint32_t id);
+  bool byMoves() const { return settings_.cost == SearchCost::Moves; }
+  // The open list's order: cost so far plus the weighted bound, then the bound,
+  // then the other count (moves when the cost is pushes, pushes when it is moves).
+  std::uint32_t priorityOf(const NodeInfo& info) const {
+    const std::uint32_t cost = byMoves() ? info.moves : info.pushes;
+    return std::min<std::uint32_t>(cost + settings_.weight * info.estimate, kMaxKeyValue);
+  }
+  std::uint32_t tieOf(const NodeInfo& info) const { return byMoves() ? info.pushes : info.moves; }
+  // Whether a path of pushes and moves is better than the one a node holds.
+  bool cheaper(std::uint32_t pushes, std::uint32_t moves, const NodeInfo& info, bool expanded) const {
+    const std::uint32_t cost = byMoves() ? moves : pushes, known = byMoves() ? info.moves : info.pushes;
+    const std::uint32_t tie = byMoves() ? pushes : moves, knownTie = tieOf(info);
+    return cost < known || (cost == known && tie < knownTie && !expanded);
+  }
   // Expands a node; false when the search must stop (memory). solvedId_ is set
   // when a solved child was found and the weight allows taking it at once.
   bool expand(std::uint32_t id);
   // Tries one push of the box in `row`; false when the search must stop.
   bool tryPush(int row, int direction);
-  bool addChild(int row, int from, int to, int direction, int table, int walk);
+  // A macro child (more pushes than one) gives its keeper cell and its pushes.
+  bool addChild(int row, int from, int to, int direction, int table, int walk, int keeper = -1,
+                const std::vector<Push>* macro = nullptr);
+  // A box just pushed onto the goal room's door (the board shows it there) and
+  // on to the room's next goal: nothing when that is not possible now, else
+  // whether the search may go on.
+  std::optional<bool> tryGoalMacro(int row, int from, int direction);
+  // A box pushed into a tunnel (a corridor one cell wide, the keeper in it too)
+  // and on through it as one step, when it goes further than one push.
+  bool inTunnel(int cell, int direction) const;
+  std::optional<bool> tryTunnelMacro(int row, int box, int direction, int walk);
   void buildChild(int row, int to);
   // The child's normalised keeper cell after pushing the box from `from` to `to`.
   int childKeeper(int from, int to);
@@ -113,16 +152,35 @@ class Searcher {
   static constexpr std::size_t kRemembered = 256;
   std::vector<Remembered> remembered_ = std::vector<Remembered>(kRemembered);
   std::vector<int> newRowOf_;
+  GoalRoom room_;
+  std::vector<int> orderIndex_;  // per cell: its place in the room's fill order, or -1
+  // The pushes of the macro steps, by node: the last entry of a node counts.
+  struct MacroPath {
+    std::uint32_t id = kNoNode;
+    std::vector<Push> pushes;
+  };
+  std::vector<MacroPath> macroPaths_;
+  // Type-based exploration: the positions put on the open list, by type.
+  std::vector<std::vector<std::uint32_t>> types_;
+  std::unordered_map<std::uint32_t, std::uint32_t> typeOf_;  // type key -> index in types_
+  std::size_t typeEntries_ = 0, typeBytes_ = 0;
+  std::uint64_t random_ = 0x9E3779B97F4A7C15ULL;  // fixed: the same choices every run
+  bool noteType(std::uint32_t id);
+  // A random position of a random type not expanded yet, or kNoNode.
+  std::uint32_t exploreNext();
+  bool macrosOnly_ = false;  // tryPush makes goal macros only
+  bool macroMade_ = false;   // a goal macro was made from the node being expanded
   std::size_t fixedBytes_ = 0;
   SearchResult result_;
 };
 
 bool Searcher::pushOpen(std::uint32_t id) {
   const NodeInfo& info = store_.info(id);
-  const std::uint32_t f = std::min<std::uint32_t>(info.pushes + settings_.weight * info.estimate, kMaxKeyValue);
   OpenEntry entry;
-  entry.key = (static_cast<std::uint64_t>(f) << 48) | (static_cast<std::uint64_t>(info.estimate) << 32) | info.moves;
+  entry.key = (static_cast<std::uint64_t>(priorityOf(info)) << 48) |
+              (static_cast<std::uint64_t>(info.estimate) << 32) | tieOf(info);
   entry.node = id;
+  if (settings_.explore && !noteType(id)) return false;
   if (open_.push(entry)) return true;
   outOfMemory_ = true;
   return false;
@@ -194,13 +252,98 @@ int Searcher::tableAfterFreeze(int table, int cell) {
   return tables_.extend(table, freeze_.frozenBoxes());
 }
 
+std::optional<bool> Searcher::tryGoalMacro(int row, int box, int direction) {
+  const int from = box;
+  // The room holds exactly the first goals of the order; the box goes to the next.
+  int filled = 0;
+  for (int i = 0; i < boxes_; ++i) {
+    if (i == row || !room_.inRoom[current_[i]]) continue;
+    if (orderIndex_[current_[i]] < 0) return std::nullopt;
+    ++filled;
+  }
+  for (int i = 0; i < boxes_; ++i) {
+    if (i != row && room_.inRoom[current_[i]] && orderIndex_[current_[i]] >= filled) return std::nullopt;
+  }
+  if (filled >= static_cast<int>(room_.order.size())) return std::nullopt;
+  const int goal = room_.order[filled];
+  const int door = box + level_.offset[direction];
+  // Breadth-first over the box's cell and the push that brought it there, in
+  // the room, with the keeper's reach on the board at each step.
+  struct Step {
+    int cell, direction, previous;
+  };
+  std::vector<Step> steps{{door, direction, -1}};
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(level_.cellCount) * kDirections, 0);
+  int boxAt = door, found = -1;
+  for (std::size_t head = 0; head < steps.size() && found < 0; ++head) {
+    const Step step = steps[head];
+    board_.moveBox(boxAt, step.cell);
+    boxAt = step.cell;
+    board_.flood(step.cell - level_.offset[step.direction]);
+    for (int d = 0; d < kDirections; ++d) {
+      const int side = step.cell - level_.offset[d], target = step.cell + level_.offset[d];
+      if (!board_.reached(side) || !board_.isFree(target) || !room_.inRoom[target]) continue;
+      std::uint8_t& state = seen[static_cast<std::size_t>(target) * kDirections + d];
+      if (state) continue;
+      state = 1;
+      steps.push_back({target, d, static_cast<int>(head)});
+      if (target == goal) {
+        found = static_cast<int>(steps.size()) - 1;
+        break;
+      }
+    }
+  }
+  if (found < 0) {
+    board_.moveBox(boxAt, door);
+    return std::nullopt;
+  }
+  std::vector<Push> path;
+  for (int at = found; at > 0; at = steps[at].previous) {
+    const Step& step = steps[at];
+    path.push_back(Push{static_cast<std::uint16_t>(step.cell - level_.offset[step.direction]),
+                        static_cast<std::uint8_t>(step.direction)});
+  }
+  path.push_back(Push{static_cast<std::uint16_t>(from), static_cast<std::uint8_t>(direction)});
+  std::reverse(path.begin(), path.end());
+  board_.moveBox(boxAt, goal);
+  const int keeper = board_.flood(goal - level_.offset[steps[found].direction]);
+  bool ok = true;
+  const int table = tableAfterFreeze(parent_.table, goal);
+  if (table >= 0) {
+    ok = addChild(row, from, goal, direction, table, parentSteps_[from - level_.offset[direction]], keeper, &path);
+  }
+  board_.moveBox(goal, door);
+  return ok;
+}
+
 bool Searcher::tryPush(int row, int direction) {
   const int box = current_[row];
   const int side = box - level_.offset[direction];
   const int target = box + level_.offset[direction];
   if (!inParentReach(side) || !board_.isFree(target)) return true;
   if (level_.surplus == 0 && tables_.dead(parent_.table)[target]) return true;
+  const bool atDoor = room_.found() && room_.isDoor[target] && !room_.inRoom[box];
+  if (macrosOnly_ && !atDoor) return true;
   board_.moveBox(box, target);
+  if (atDoor) {
+    const std::optional<bool> macro = tryGoalMacro(row, box, direction);
+    if (macro) {
+      macroMade_ = true;
+      board_.moveBox(target, box);
+      return *macro;
+    }
+    if (macrosOnly_) {
+      board_.moveBox(target, box);
+      return true;
+    }
+  }
+  if (settings_.goalMacros && inTunnel(box, direction) && inTunnel(target, direction)) {
+    const std::optional<bool> macro = tryTunnelMacro(row, box, direction, parentSteps_[side]);
+    if (macro) {
+      board_.moveBox(target, box);
+      return *macro;
+    }
+  }
   bool ok = true;
   const int table = tableAfterFreeze(parent_.table, target);
   if (table >= 0) ok = addChild(row, box, target, direction, table, parentSteps_[side]);
@@ -208,23 +351,63 @@ bool Searcher::tryPush(int row, int direction) {
   return ok;
 }
 
-bool Searcher::addChild(int row, int from, int to, int direction, int table, int walk) {
-  const int keeper = childKeeper(from, to);
+bool Searcher::inTunnel(int cell, int direction) const {
+  // The two cells beside, across the direction, are walls.
+  const int across = direction < 2 ? 2 : 0;
+  return level_.wall[cell + level_.offset[across]] && level_.wall[cell + level_.offset[across + 1]];
+}
+
+std::optional<bool> Searcher::tryTunnelMacro(int row, int box, int direction, int walk) {
+  // The box goes on along the tunnel while it is off a goal and the next cell is
+  // free and alive; the board shows it one push on, and is left so.
+  const int step = level_.offset[direction];
+  std::vector<Push> path{Push{static_cast<std::uint16_t>(box), static_cast<std::uint8_t>(direction)}};
+  int at = box + step;
+  // It stops short of a goal room's door: the push onto the door is the goal macro's.
+  while (!level_.goal[at] && inTunnel(at, direction) && board_.isFree(at + step) &&
+         !(room_.found() && room_.isDoor[at + step]) &&
+         !(level_.surplus == 0 && tables_.dead(parent_.table)[at + step])) {
+    board_.moveBox(at, at + step);
+    path.push_back(Push{static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(direction)});
+    at += step;
+  }
+  if (path.size() == 1) return std::nullopt;
+  bool ok = true;
+  const int table = tableAfterFreeze(parent_.table, at);
+  if (table >= 0) ok = addChild(row, box, at, direction, table, walk, board_.flood(at - step), &path);
+  board_.moveBox(at, box + step);
+  return ok;
+}
+
+bool Searcher::addChild(int row, int from, int to, int direction, int table, int walk, int macroKeeper,
+                        const std::vector<Push>* macro) {
+  // Counting moves, the keeper stands where the box was; counting pushes, any
+  // cell of its area stands for it.
+  const int keeper = macroKeeper >= 0 ? macroKeeper : byMoves() ? from : childKeeper(from, to);
+  const int steps = macro ? static_cast<int>(macro->size()) : 1;
   buildChild(row, to);
   child_[boxes_] = static_cast<std::uint16_t>(keeper);
   const std::uint64_t hash = boxHash_ ^ level_.boxKey[from] ^ level_.boxKey[to] ^ level_.keeperKey[keeper];
-  const std::uint16_t pushes = static_cast<std::uint16_t>(parent_.pushes + 1);
-  const std::uint32_t moves = parent_.moves + static_cast<std::uint32_t>(walk) + 1;
+  const std::uint16_t pushes = static_cast<std::uint16_t>(parent_.pushes + steps);
+  const std::uint32_t moves = parent_.moves + static_cast<std::uint32_t>(walk + steps);
+  const std::uint8_t macroFlag = macro ? 2 : 0;
+  const std::uint32_t cost = byMoves() ? moves : pushes;
+  const auto beyondBound = [&](std::int64_t estimate) {
+    return settings_.costBound >= 0 && static_cast<std::int64_t>(cost) + estimate > settings_.costBound;
+  };
   const std::uint32_t known = store_.find(hash, child_.data());
+  if (known != kNoNode && beyondBound(store_.info(known).estimate)) return true;
   if (known != kNoNode) {
     NodeInfo& info = store_.info(known);
-    const bool expanded = info.flags != 0;
-    if (pushes < info.pushes || (pushes == info.pushes && moves < info.moves && !expanded)) {
+    const bool expanded = (info.flags & 1) != 0;
+    if (cheaper(pushes, moves, info, expanded)) {
       info.pushes = pushes;
       info.moves = moves;
       info.parent = parentId_;
       info.boxFrom = static_cast<std::uint16_t>(from);
       info.direction = static_cast<std::uint8_t>(direction);
+      info.flags = static_cast<std::uint8_t>((info.flags & 1) | macroFlag);
+      if (macro) macroPaths_.push_back({known, *macro});
       if (settings_.weight == 1 || !expanded) return pushOpen(known);
     }
     return true;
@@ -232,7 +415,7 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   const bool sameTable = table == parent_.table;
   const std::int64_t estimate = sameTable ? parentBound_.moved(current_.data(), row, to, scratch_)
                                           : childBound_.solve(child_.data(), table);
-  if (estimate < 0) return true;
+  if (estimate < 0 || beyondBound(estimate)) return true;
   NodeInfo info;
   info.parent = parentId_;
   info.pushes = pushes;
@@ -241,11 +424,13 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   info.boxFrom = static_cast<std::uint16_t>(from);
   info.direction = static_cast<std::uint8_t>(direction);
   info.table = static_cast<std::uint16_t>(table);
+  info.flags = macroFlag;
   const std::uint32_t id = store_.add(hash, child_.data(), info);
   if (id == kNoNode) {
     outOfMemory_ = true;
     return false;
   }
+  if (macro) macroPaths_.push_back({id, *macro});
   ++generated_;
   if (parentBound_.matched()) remember(id, sameTable ? scratch_ : childBound_.matching(), row, to, sameTable);
   if (estimate == 0 && settings_.weight > 1) solvedId_ = id;
@@ -270,12 +455,15 @@ void Searcher::remember(std::uint32_t id, const BoxMatching& matching, int row, 
 
 bool Searcher::expand(std::uint32_t id) {
   NodeInfo& stored = store_.info(id);
-  stored.flags = 1;
+  stored.flags |= 1;
   parent_ = stored;
   parentId_ = id;
   std::copy(store_.state(id), store_.state(id) + boxes_ + 1, current_.begin());
   board_.place(current_.data(), boxes_);
-  board_.flood(parent_.parent == kNoNode ? level_.keeper : parent_.boxFrom);
+  // The keeper stands where the box was before the last push; after a macro
+  // step, somewhere in the area of the stored cell.
+  const bool afterMacro = (parent_.flags & 2) != 0;
+  board_.flood(parent_.parent == kNoNode ? level_.keeper : afterMacro ? current_[boxes_] : parent_.boxFrom);
   if (++reachStamp_ == 0) {
     std::fill(parentReach_.begin(), parentReach_.end(), 0);
     reachStamp_ = 1;
@@ -293,18 +481,34 @@ bool Searcher::expand(std::uint32_t id) {
     parentBound_.solve(current_.data(), parent_.table);
   }
   bool ok = true;
-  const CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
+  CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
+  if (settings_.keepBest && verdict == CorralPruning::Verdict::CorralPushes) {
+    verdict = CorralPruning::Verdict::AllPushes;
+  }
   if (verdict == CorralPruning::Verdict::CorralPushes) {
     for (int i = 0; i < boxes_; ++i) rowOfCell_[current_[i]] = i;
-    for (const CorralPush& push : corrals_.pushes()) {
-      if (!ok || solvedId_ != kNoNode) break;
-      ok = tryPush(rowOfCell_[push.box], push.direction);
-    }
-  } else if (verdict == CorralPruning::Verdict::AllPushes) {
-    for (int i = 0; i < boxes_ && ok && solvedId_ == kNoNode; ++i) {
-      for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) ok = tryPush(i, d);
-    }
   }
+  auto pushes = [&] {
+    if (verdict == CorralPruning::Verdict::CorralPushes) {
+      for (const CorralPush& push : corrals_.pushes()) {
+        if (!ok || solvedId_ != kNoNode) break;
+        ok = tryPush(rowOfCell_[push.box], push.direction);
+      }
+    } else if (verdict == CorralPruning::Verdict::AllPushes) {
+      for (int i = 0; i < boxes_ && ok && solvedId_ == kNoNode; ++i) {
+        for (int d = 0; d < kDirections && ok && solvedId_ == kNoNode; ++d) ok = tryPush(i, d);
+      }
+    }
+  };
+  // A goal cut: when a box can be taken through a door to its goal, that is
+  // the only step tried from here.
+  macroMade_ = false;
+  if (room_.found()) {
+    macrosOnly_ = true;
+    pushes();
+    macrosOnly_ = false;
+  }
+  if (!macroMade_) pushes();
   board_.clear();
   return ok;
 }
@@ -312,6 +516,12 @@ bool Searcher::expand(std::uint32_t id) {
 std::vector<Push> Searcher::pushesTo(std::uint32_t id) const {
   std::vector<Push> pushes;
   for (std::uint32_t at = id; store_.info(at).parent != kNoNode; at = store_.info(at).parent) {
+    if (store_.info(at).flags & 2) {
+      const auto path = std::find_if(macroPaths_.rbegin(), macroPaths_.rend(),
+                                     [at](const MacroPath& m) { return m.id == at; });
+      pushes.insert(pushes.end(), path->pushes.rbegin(), path->pushes.rend());
+      continue;
+    }
     pushes.push_back(Push{store_.info(at).boxFrom, store_.info(at).direction});
   }
   std::reverse(pushes.begin(), pushes.end());
@@ -332,7 +542,8 @@ SearchEnd Searcher::start() {
   if (level_.hopeless) return finish(SearchEnd::Exhausted);
   std::copy(level_.boxes.begin(), level_.boxes.end(), current_.begin());
   board_.place(current_.data(), boxes_);
-  current_[boxes_] = static_cast<std::uint16_t>(board_.flood(level_.keeper));
+  const int normalised = board_.flood(level_.keeper);
+  current_[boxes_] = static_cast<std::uint16_t>(byMoves() ? level_.keeper : normalised);
   // Boxes frozen at the start: every frozen group at once, one table for all.
   std::vector<int> frozen;
   for (int i = 0; i < boxes_; ++i) {
@@ -362,16 +573,59 @@ SearchEnd Searcher::start() {
   return finish(SearchEnd::Running);
 }
 
+bool Searcher::noteType(std::uint32_t id) {
+  if (typeEntries_ % kTypeChunk == 0) {
+    const std::size_t bytes = kTypeChunk * sizeof(std::uint32_t) * 2;
+    if (!budget_.reserve(bytes)) {
+      outOfMemory_ = true;
+      return false;
+    }
+    typeBytes_ += bytes;
+  }
+  ++typeEntries_;
+  const NodeInfo& info = store_.info(id);
+  const std::uint32_t key = (static_cast<std::uint32_t>(info.pushes) << 16) | info.estimate;
+  const auto [at, added] = typeOf_.try_emplace(key, static_cast<std::uint32_t>(types_.size()));
+  if (added) types_.emplace_back();
+  types_[at->second].push_back(id);
+  return true;
+}
+
+std::uint32_t Searcher::exploreNext() {
+  // A few tries: buckets whose positions were all expanded are emptied on the way.
+  for (int tries = 0; tries < 8 && !types_.empty(); ++tries) {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 7;
+    random_ ^= random_ << 17;
+    std::vector<std::uint32_t>& bucket = types_[random_ % types_.size()];
+    while (!bucket.empty()) {
+      const std::size_t pick = static_cast<std::size_t>((random_ >> 20) % bucket.size());
+      const std::uint32_t id = bucket[pick];
+      bucket[pick] = bucket.back();
+      bucket.pop_back();
+      if ((store_.info(id).flags & 1) == 0) return id;
+    }
+  }
+  return kNoNode;
+}
+
 SearchEnd Searcher::resume(std::uint64_t expansions) {
   if (result_.end != SearchEnd::Running) return result_.end;
   for (std::uint64_t done = 0; done < expansions; ++done) {
     if (open_.empty()) return finish(SearchEnd::Exhausted);
-    const OpenEntry entry = open_.pop();
-    const std::uint32_t id = entry.node;
+    std::uint32_t explored = kNoNode;
+    if (settings_.explore && expansions_ >= kExploreAfter && expansions_ % kExplorePeriod == 1) {
+      explored = exploreNext();
+    }
+    const OpenEntry entry = explored != kNoNode ? OpenEntry{} : open_.pop();
+    const std::uint32_t id = explored != kNoNode ? explored : entry.node;
     const NodeInfo& info = store_.info(id);
-    const std::uint32_t f = std::min<std::uint32_t>(info.pushes + settings_.weight * info.estimate, kMaxKeyValue);
-    // A stale entry: the node was reached by fewer pushes or moves since.
-    if ((entry.key >> 48) != f || static_cast<std::uint32_t>(entry.key) != info.moves) continue;
+    // A stale entry: the node was reached by fewer pushes or moves since, or (a
+    // search that reopens nothing) expanded already by the exploration.
+    if (explored == kNoNode) {
+      if ((entry.key >> 48) != priorityOf(info) || static_cast<std::uint32_t>(entry.key) != tieOf(info)) continue;
+      if (settings_.explore && (info.flags & 1) != 0) continue;
+    }
     if (info.estimate == 0) return finish(SearchEnd::Solved, id);
     if (control_.poll(budget_.used()) != StopReason::None) return finish(SearchEnd::Stopped);
     ++expansions_;

@@ -19,8 +19,29 @@ struct Push {
   std::uint8_t direction = 0;   // 0..3: up, down, right, left
 };
 
+// What the search counts as the cost of a path: pushes, with all keeper cells of
+// one area one position, or moves, with the keeper's own cell part of a position.
+enum class SearchCost { Pushes, Moves };
+
 struct SearchSettings {
   int weight = 1;                            // 1: the fewest pushes (A*); more: faster, longer
+  SearchCost cost = SearchCost::Pushes;
+  // Only the pruning that keeps every best solution: no PI-corral pruning (which
+  // keeps some solution, not necessarily the shortest). With weight 1 the first
+  // solution found is then the cheapest there is.
+  bool keepBest = false;
+  // Goal macros: a box pushed onto the door of the level's goal room goes on at
+  // once to the room's next goal to fill (goal_room.h), as one step. Prunes
+  // solutions, so such a search proves nothing when it runs out of positions.
+  bool goalMacros = false;
+  // With weight 1: no position whose cost so far plus bound passes this is kept
+  // (a known solution's cost, when only one as cheap or cheaper is wanted); -1: none.
+  int costBound = -1;
+  // Type-based exploration (weight above 1): once the search has made many
+  // expansions, every other one takes a random position of a random type
+  // (pushes so far, bound) instead of the best, so that one deep valley of the
+  // bound does not hold the search.
+  bool explore = false;
 };
 
 enum class SearchEnd {

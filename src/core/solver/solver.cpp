@@ -47,22 +47,35 @@ struct Turn {
 // pushes, and a strongly weighted search that finds the long solutions of hard
 // levels many times sooner and so gets the longer turns. The first to end
 // decides; a search that runs out of memory leaves the rest to the other.
-std::vector<Turn> portfolio(int thread) {
+std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound) {
+  if (objective != SolveObjective::Any) {
+    // One A* search that keeps every cheapest solution.
+    std::vector<Turn> plan(1);
+    plan[0].settings.keepBest = true;
+    plan[0].settings.costBound = costBound;
+    if (objective == SolveObjective::FewestMoves) plan[0].settings.cost = SearchCost::Moves;
+    return plan;
+  }
   if (thread > 0) {
     // Further threads each run one search of another weight.
     static constexpr int kWeights[] = {4, 40, 2, 8, 100, 3, 25, 6};
     std::vector<Turn> plan(1);
     plan[0].settings.weight = kWeights[(thread - 1) % std::size(kWeights)];
+    plan[0].settings.goalMacros = true;
+    plan[0].settings.explore = plan[0].settings.weight > 1;
     return plan;
   }
   std::vector<Turn> plan(2);
   plan[1].settings.weight = 15;
+  plan[1].settings.goalMacros = true;
+  plan[1].settings.explore = true;
   plan[1].slice = 3000;
   return plan;
 }
 
-SearchResult runSearches(const SolverLevel& level, int thread, SearchControl& control, MemoryBudget& budget) {
-  const std::vector<Turn> plan = portfolio(thread);
+SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective objective, int costBound,
+                         SearchControl& control, MemoryBudget& budget) {
+  std::vector<Turn> plan = portfolio(thread, objective, costBound);
   std::vector<std::unique_ptr<PushSearch>> searches;
   std::vector<std::uint64_t> slices;
   for (const Turn& turn : plan) {
@@ -79,7 +92,11 @@ SearchResult runSearches(const SolverLevel& level, int thread, SearchControl& co
         continue;
       }
       last = searches[i]->result();
-      if (end != SearchEnd::Stopped || !last.outOfMemory) return last;
+      // A search with macros that runs out of positions proves nothing: the others go on.
+      const bool unproven = end == SearchEnd::Exhausted && plan[i].settings.goalMacros;
+      if (unproven) last.end = SearchEnd::Stopped;
+      if (!unproven && (end != SearchEnd::Stopped || !last.outOfMemory)) return last;
+      plan.erase(plan.begin() + static_cast<std::ptrdiff_t>(i));
       searches.erase(searches.begin() + static_cast<std::ptrdiff_t>(i));
       slices.erase(slices.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -95,9 +112,10 @@ struct Found {
   std::size_t peakBytes = 0;
 };
 
-Found searchOneThread(const SolverLevel& level, SearchControl& control, MemoryBudget& budget) {
+Found searchOneThread(const SolverLevel& level, const SolverLimits& limits, SearchControl& control,
+                      MemoryBudget& budget) {
   Found found;
-  found.result = runSearches(level, 0, control, budget);
+  found.result = runSearches(level, 0, limits.objective, limits.costBound, control, budget);
   found.reason = found.result.outOfMemory ? StopReason::Memory : control.reason();
   found.expansions = control.expansions();
   found.peakBytes = budget.peak();
@@ -118,7 +136,7 @@ Found searchThreads(const SolverLevel& level, const SolverLimits& limits, double
     workers.emplace_back([&, t] {
       SearchControl control(secondsLeft, &stopAll, t == 0 ? progress : ProgressCallback{});
       MemoryBudget budget(bytes / threads);
-      found[t].result = runSearches(level, t, control, budget);
+      found[t].result = runSearches(level, t, SolveObjective::Any, -1, control, budget);
       found[t].reason = found[t].result.outOfMemory ? StopReason::Memory : control.reason();
       found[t].expansions = control.expansions();
       found[t].peakBytes = budget.peak();
@@ -171,8 +189,8 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   if (control.reason() != StopReason::None) return finish(limitOutcome(control.reason()));
 
   Found search;
-  if (limits.threads <= 1) {
-    search = searchOneThread(level, control, budget);
+  if (limits.threads <= 1 || limits.objective != SolveObjective::Any) {
+    search = searchOneThread(level, limits, control, budget);
   } else {
     search = searchThreads(level, limits, limits.seconds - control.seconds(), budget.limit() - budget.used(), progress,
                            cancel);
@@ -187,11 +205,16 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   }
   if (found.end != SearchEnd::Solved) return finish(limitOutcome(search.reason));
   // The walks are shortened by a fixed amount of work, not until the clock runs
-  // out: the same search result always gives the same moves.
-  const ShortenedWalks shortened =
-      shortenWalks(level, found.pushes, kWalkShorteningWork, [&] { return control.cancelled(budget.used()); });
-  if (shortened.cancelled) return finish(limitOutcome(StopReason::Cancelled));
-  const auto moves = movesOfPushes(level, shortened.pushes);
+  // out: the same search result always gives the same moves. A search for the
+  // fewest moves has the shortest walks already.
+  std::vector<Push> pushes = found.pushes;
+  if (limits.objective != SolveObjective::FewestMoves) {
+    ShortenedWalks shortened =
+        shortenWalks(level, std::move(pushes), kWalkShorteningWork, [&] { return control.cancelled(budget.used()); });
+    if (shortened.cancelled) return finish(limitOutcome(StopReason::Cancelled));
+    pushes = std::move(shortened.pushes);
+  }
+  const auto moves = movesOfPushes(level, pushes);
   if (!moves) return Status::refused("the solver's pushes cannot be walked: an internal fault");
   const SolutionReplay replay = replaySolution(puzzle, *moves);
   if (!replay.solved) return Status::refused("the solver's solution fails its replay: an internal fault");
@@ -199,6 +222,7 @@ Result<SolveOutcome> solve(const Puzzle& puzzle, const SolverLimits& limits, con
   outcome.status = SolveStatus::Solved;
   outcome.moves = *moves;
   outcome.pushes = replay.pushes;
+  outcome.provenOptimal = limits.objective != SolveObjective::Any;
   return finish(outcome);
 }
 

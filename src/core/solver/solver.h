@@ -18,10 +18,20 @@ namespace kratovan {
 
 constexpr std::size_t kDefaultSolverMemory = std::size_t{512} << 20;
 
+// What a solve looks for: any solution, found fast; or the one with the fewest
+// pushes (then as few moves as its walks allow) or the fewest moves, proven so
+// when the search ends (one A* search on one thread, whatever the thread count).
+enum class SolveObjective { Any, FewestPushes, FewestMoves };
+
 struct SolverLimits {
   double seconds = 10;                        // wall-clock time limit
   std::size_t memoryBytes = kDefaultSolverMemory;  // never held beyond this
   int threads = 1;                            // 1: deterministic; more: a portfolio
+  SolveObjective objective = SolveObjective::Any;
+  // With an objective other than Any: the cost (pushes or moves) of a known
+  // solution, so that no position that cannot lead to one as cheap is kept; a
+  // search that finds none then proves the known one optimal. -1: none known.
+  int costBound = -1;
 };
 
 enum class SolveStatus {
@@ -41,6 +51,9 @@ struct SolveOutcome {
   StopReason limit = StopReason::None;  // Time, Memory or Cancelled when LimitReached
   std::vector<std::uint16_t> moves;     // 1..4 walks up, down, right, left; 5..8 pushes
   int pushes = 0;
+  // Solved with an objective other than Any: no solution has fewer pushes
+  // (FewestPushes) or fewer moves (FewestMoves) than this one.
+  bool provenOptimal = false;
   SolverStatistics statistics;
 };
 

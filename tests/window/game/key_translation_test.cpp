@@ -39,6 +39,7 @@ class KeyTranslationTest : public QObject {
         {Qt::Key_P, Qt::AltModifier, KeyOther},
         {Qt::Key_Z, none, 'Z'},
         {Qt::Key_S, none, KeyLetterS},
+        {Qt::Key_O, none, KeyLetterO},
         {Qt::Key_H, Qt::ShiftModifier, KeyLetterH},
         {Qt::Key_S, Qt::ControlModifier, KeyOther},
         {Qt::Key_E, none, KeyLetterE},

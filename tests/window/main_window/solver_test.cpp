@@ -3,9 +3,12 @@
 // that plays in the movie panel; a running solve with its progress panel,
 // cancelled with Escape; the solver's message box; the deadlock mark after a push
 // onto a dead square, with its sound, gone after undo. The solver timer is
-// driven by calling its handler.
+// driven by calling its handler. Optimize with O on a solved level, its better
+// solution read back from the records with the built kratovan-tool.
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -32,7 +35,7 @@ std::vector<std::string> levelFileRows(const std::string& collection, const std:
   return rows;
 }
 
-enum Level { Corridor = 1, TwoPushes, Wide, Corner, Slow };
+enum Level { Corridor = 1, TwoPushes, Wide, Corner, Slow, Padded };
 
 std::vector<TextLevel> packLevels() {
   return {
@@ -44,6 +47,8 @@ std::vector<TextLevel> packLevels() {
       {{"#######", "#     #", "# $@  #", "#    .#", "#######"}, "T", "Wide"},
       {{"#####", "#$  #", "# @.#", "#####"}, "T", "Corner"},
       {levelFileRows("grigrspecial", "0026"), "GRIGoRusha", "The Temple"},
+      // Three pushes right solve it; any walk before them is a detour.
+      {{"#######", "#     #", "#@$  .#", "#     #", "#######"}, "T", "Padded"},
   };
 }
 
@@ -194,6 +199,46 @@ class SolverTest : public QObject {
     QVERIFY2(shown.startsWith("This position cannot be solved"), qPrintable(shown));
     QVERIFY(!solverTimer()->isActive());
     QVERIFY(!progressPanel()->isVisible());
+  }
+
+  void optimizeKeepsTheShorterSolutionBesideThePlayers() {
+    Tsokoban& w = openLevel(Padded);
+    QString unsolved;
+    fixture->when<QMessageBox>([&unsolved](QMessageBox* box) {
+      unsolved = box->text();
+      box->accept();
+    });
+    QTest::keyClick(&w, Qt::Key_O);  // nothing in the records yet: told, no search
+    QVERIFY2(unsolved.startsWith("Optimize shortens the best solution of a solved level"), qPrintable(unsolved));
+    QVERIFY(!solverTimer()->isActive());
+    fixture->answer(false);  // no movie
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
+                        Qt::Key_Right}) {
+      QTest::keyClick(&w, key);
+    }
+    QString shown;
+    fixture->when<QMessageBox>([&shown](QMessageBox* box) {
+      shown = box->text();
+      box->accept();
+    });
+    QTest::keyClick(&w, Qt::Key_O);
+    QVERIFY(progressPanel()->isVisible());
+    QVERIFY(finishSearch(w));
+    QVERIFY(!progressPanel()->isVisible());
+    QVERIFY2(shown.startsWith("The optimizer found a solution of 3 moves and 3 pushes (yours: 7 moves and 3 pushes)"),
+             qPrintable(shown));
+    // In the records: the player's 7 moves as the bests, the optimizer's 3 beside them.
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KRATOVAN_HOME", QDir::currentPath());
+    tool.setProcessEnvironment(environment);
+    tool.start(KRATOVAN_TOOL, {"records", "test"});
+    QVERIFY(tool.waitForFinished(10000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QString listed = QString::fromUtf8(tool.readAllStandardOutput());
+    QVERIFY2(listed.contains(QRegularExpression("test\\.dat +6 +7/3 +7/3 ")), qPrintable(listed));
+    QVERIFY2(listed.contains(QRegularExpression("optimizer solutions:\n.*\ntest\\.dat +6 +pushes +3/3 +yes\n")),
+             qPrintable(listed));
   }
 
   void aPushOntoADeadSquareIsMarkedUntilUndone() {
