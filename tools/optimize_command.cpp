@@ -30,9 +30,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitUnsolved = 1;
 constexpr int kExitUsage = 2;
 
-constexpr long long kMaxMemoryMegabytes = 1 << 20;
-constexpr long long kMaxThreads = 256;
-
 int fail(int code, const std::string& message) {
   std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
   return code;
@@ -49,25 +46,11 @@ struct OptimizeArguments {
 };
 
 std::optional<std::string> applyOption(const std::string& arg, const std::string& value, OptimizeArguments& args) {
-  const std::string bad = " \"" + value + "\"";
   if (arg == "--metric") {
-    if (value != "pushes" && value != "moves") return "--metric needs pushes or moves, not" + bad;
+    if (value != "pushes" && value != "moves") return "--metric needs pushes or moves, not \"" + value + "\"";
     args.metric = value == "pushes" ? OptimizeMetric::Pushes : OptimizeMetric::Moves;
-  } else if (arg == "--time-limit") {
-    const auto seconds = positiveSeconds(value);
-    if (!seconds) return "--time-limit needs a number of seconds above 0, not" + bad;
-    args.limits.seconds = *seconds;
-  } else if (arg == "--memory") {
-    const auto megabytes = wholeNumber(value, 1, kMaxMemoryMegabytes);
-    if (!megabytes) {
-      return "--memory needs a whole number of megabytes from 1 to " + std::to_string(kMaxMemoryMegabytes) +
-             ", not" + bad;
-    }
-    args.limits.memoryBytes = static_cast<std::size_t>(*megabytes) << 20;
-  } else if (arg == "--threads") {
-    const auto threads = wholeNumber(value, 1, kMaxThreads);
-    if (!threads) return "--threads needs a whole number from 1 to " + std::to_string(kMaxThreads) + ", not" + bad;
-    args.limits.threads = static_cast<int>(*threads);
+  } else if (isLimitOption(arg)) {
+    return applyLimitOption(arg, value, args.limits);
   } else {
     args.output = value;
   }
@@ -78,7 +61,7 @@ std::optional<std::string> parseArguments(int argc, char** argv, OptimizeArgumen
   bool collectionGiven = false;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--metric" || arg == "--time-limit" || arg == "--memory" || arg == "--threads" || arg == "-o") {
+    if (arg == "--metric" || isLimitOption(arg) || arg == "-o") {
       if (i + 1 >= argc) return arg + " needs a value";
       if (auto problem = applyOption(arg, argv[++i], args)) return problem;
     } else if (arg.size() > 1 && arg[0] == '-') {

@@ -28,9 +28,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitUnsolved = 1;
 constexpr int kExitUsage = 2;
 
-constexpr long long kMaxMemoryMegabytes = 1 << 20;  // 1 TiB
-constexpr long long kMaxThreads = 256;
-
 int fail(int code, const std::string& message) {
   std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
   return code;
@@ -50,25 +47,8 @@ struct SolveArguments {
 // Applies option arg with its value to args; a message for a bad value.
 std::optional<std::string> applyValuedOption(const std::string& arg, const std::string& value,
                                              SolveArguments& args) {
-  const std::string bad = " \"" + value + "\"";
-  if (arg == "--time-limit") {
-    const auto seconds = positiveSeconds(value);
-    if (!seconds) return "--time-limit needs a number of seconds above 0, not" + bad;
-    args.limits.seconds = *seconds;
-  } else if (arg == "--memory") {
-    const auto megabytes = wholeNumber(value, 1, kMaxMemoryMegabytes);
-    if (!megabytes) {
-      return "--memory needs a whole number of megabytes from 1 to " + std::to_string(kMaxMemoryMegabytes) +
-             ", not" + bad;
-    }
-    args.limits.memoryBytes = static_cast<std::size_t>(*megabytes) << 20;
-  } else if (arg == "--threads") {
-    const auto threads = wholeNumber(value, 1, kMaxThreads);
-    if (!threads) return "--threads needs a whole number from 1 to " + std::to_string(kMaxThreads) + ", not" + bad;
-    args.limits.threads = static_cast<int>(*threads);
-  } else {
-    args.output = value;
-  }
+  if (isLimitOption(arg)) return applyLimitOption(arg, value, args.limits);
+  args.output = value;
   return std::nullopt;
 }
 
@@ -77,7 +57,7 @@ std::optional<std::string> parseSolveArguments(int argc, char** argv, SolveArgum
   bool collectionGiven = false;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--time-limit" || arg == "--memory" || arg == "--threads" || arg == "-o") {
+    if (isLimitOption(arg) || arg == "-o") {
       if (i + 1 >= argc) return arg + " needs a value";
       if (auto problem = applyValuedOption(arg, argv[++i], args)) return problem;
     } else if (arg == "--movie") {

@@ -20,6 +20,36 @@ std::optional<double> positiveSeconds(const std::string& text) {
   return value;
 }
 
+namespace {
+
+constexpr long long kMaxMemoryMegabytes = 1 << 20;  // 1 TiB
+constexpr long long kMaxThreads = 256;
+
+}  // namespace
+
+bool isLimitOption(const std::string& arg) { return arg == "--time-limit" || arg == "--memory" || arg == "--threads"; }
+
+std::optional<std::string> applyLimitOption(const std::string& arg, const std::string& value, SolverLimits& limits) {
+  const std::string bad = " \"" + value + "\"";
+  if (arg == "--time-limit") {
+    const auto seconds = positiveSeconds(value);
+    if (!seconds) return "--time-limit needs a number of seconds above 0, not" + bad;
+    limits.seconds = *seconds;
+  } else if (arg == "--memory") {
+    const auto megabytes = wholeNumber(value, 1, kMaxMemoryMegabytes);
+    if (!megabytes) {
+      return "--memory needs a whole number of megabytes from 1 to " + std::to_string(kMaxMemoryMegabytes) +
+             ", not" + bad;
+    }
+    limits.memoryBytes = static_cast<std::size_t>(*megabytes) << 20;
+  } else {
+    const auto threads = wholeNumber(value, 1, kMaxThreads);
+    if (!threads) return "--threads needs a whole number from 1 to " + std::to_string(kMaxThreads) + ", not" + bad;
+    limits.threads = static_cast<int>(*threads);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> chosenLevels(const std::vector<std::string>& levels, const std::string& collection,
                                         int count, std::vector<int>& numbers) {
   if (levels.empty()) {

@@ -22,11 +22,6 @@ bool endsWith(std::string_view name, std::string_view ending) {
 
 bool isPackFileName(std::string_view name) { return endsWith(name, kPackExtension) && !isTemporaryFileName(name); }
 
-std::string fileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 template <typename Wanted>
 std::vector<std::string> listNames(const std::string& folder, Wanted wanted) {
   namespace fs = std::filesystem;
@@ -41,6 +36,11 @@ std::vector<std::string> listNames(const std::string& folder, Wanted wanted) {
 }
 
 }  // namespace
+
+std::string fileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::vector<std::string> listPackFileNames(const std::string& folder) {
   return listNames(folder, [](std::string_view name) { return isPackFileName(name); });

@@ -38,6 +38,9 @@ struct ListedPackHeader {
 // opened).
 Result<ListedPackHeader> readListedPackHeader(const std::string& path);
 
+// The file name of path: what follows its last '/'.
+std::string fileNameOf(const std::string& path);
+
 // Whether a file name names a text collection: it ends in ".sok", ".xsb" or
 // ".txt" (lower case, as ".dat" for packs) and is no temporary file of the
 // atomic writer.

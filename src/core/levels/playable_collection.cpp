@@ -1,17 +1,10 @@
 #include "levels/playable_collection.h"
 
 #include "io/input_file.h"
+#include "levels/pack_listing.h"
 #include "levels/text_collection.h"
 
 namespace kratovan {
-namespace {
-
-std::string fileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
 
 Result<PackLevel> placeCollectionLevel(const TextLevel& level) {
   auto placed = placeTextBoard(level);

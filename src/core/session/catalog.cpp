@@ -15,11 +15,6 @@ namespace {
 // the same tick of the file system's clock, unseen: it is read again.
 constexpr std::int64_t kSettledNs = 2'000'000'000;
 
-std::string fileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 int lurdMoves(const std::string& lurd) {
   return static_cast<int>(std::count_if(lurd.begin(), lurd.end(), [](char c) { return c != ' '; }));
 }

@@ -15,11 +15,6 @@
 namespace kratovan {
 namespace {
 
-std::string fileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 IndexedLevel indexedLevelOf(int number, const PackLevel& level) {
   const LevelPicture picture = pictureOf(level);
   IndexedLevel indexed;

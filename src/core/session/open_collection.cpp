@@ -29,11 +29,11 @@ std::optional<LevelKey> packLevelKey(const std::string& path, int number) {
 }
 
 std::string recordsNameOf(const std::string& file) {
-  return isTextCollectionName(file.substr(file.rfind('/') + 1)) ? file : packNameOf(file) + ".dat";
+  return isTextCollectionName(fileNameOf(file)) ? file : packNameOf(file) + ".dat";
 }
 
 Result<OpenCollection> OpenCollection::openFile(const std::string& file) {
-  if (isTextCollectionName(file.substr(file.rfind('/') + 1))) {
+  if (isTextCollectionName(fileNameOf(file))) {
     auto read = PlayableCollection::readFile(file);
     if (!read.isOk()) return read.status();
     if (!read.value().hasPlayableLevel()) {
