@@ -3,29 +3,17 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/nearest_scaler.h"
 #include "ui/palette.h"
+#include "ui/sprite_scale.h"
 
 namespace kratovan {
 namespace {
 
-constexpr int kSpriteSide = 50;
-constexpr int kSpriteLeft = 2;
-constexpr int kSpriteUp = 3;
-
-int scaledLength(int length, int cell) { return (length * cell + kCellPitch / 2) / kCellPitch; }
-
-QImage scaled(const QImage& source, int width, int height) {
-  QImage target(width, height, QImage::Format_RGB32);
-  NearestScaler().scale(source, target);
-  return target;
-}
-
 // The pair as one picture: the image where the mask is black, clear where it
 // is white (the artwork's image is black there, so the XOR leaves the ground).
 QImage spriteOf(const SpritePair& pair, int side) {
-  const QImage image = scaled(pair.image, side, side);
-  const QImage mask = scaled(pair.mask, side, side);
+  const QImage image = scaledPicture(pair.image, side, side);
+  const QImage mask = scaledPicture(pair.mask, side, side);
   QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < side; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -68,7 +56,7 @@ void EditorPicture::prepare(const Graphics& graphics, int cell) {
   sprites_.artworkKey = key;
   sprites_.tiles = graphics.backgroundBitmap.isNull()
                        ? QImage()
-                       : scaled(graphics.backgroundBitmap, kBoardSide * cell, kBoardSide * cell);
+                       : scaledPicture(graphics.backgroundBitmap, kBoardSide * cell, kBoardSide * cell);
   const int side = std::max(1, scaledLength(kSpriteSide, cell));
   auto sprite = [side](const SpritePair& pair) { return pair.image.isNull() ? QImage() : spriteOf(pair, side); };
   sprites_.wall = sprite(graphics.wallSprite);

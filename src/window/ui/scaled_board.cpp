@@ -3,26 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ui/nearest_scaler.h"
 #include "ui/palette.h"
+#include "ui/sprite_scale.h"
 
 namespace kratovan {
 namespace {
 
-// The sprites' size and offsets on the 555-pixel picture (ui/board_renderer).
-constexpr int kSpriteSide = 50;
-constexpr int kSpriteLeft = 2;
-constexpr int kSpriteUp = 3;
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
-// length pixels at the 37-pixel cell, at a cell of cell pixels (rounded).
-int scaledLength(int length, int cell) { return (length * cell + kCellPitch / 2) / kCellPitch; }
-
-QImage scaledImage(const QImage& source, int side) {
-  QImage target(side, side, QImage::Format_RGB32);
-  NearestScaler().scale(source, target);
-  return target;
-}
+QImage scaledImage(const QImage& source, int side) { return scaledPicture(source, side, side); }
 
 bool usable(const QImage& image) { return !image.isNull() && image.format() == QImage::Format_RGB32; }
 
