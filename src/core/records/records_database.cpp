@@ -260,7 +260,13 @@ Result<int> userVersion(const SqliteConnection& connection) {
   return version.value().value_or(0);
 }
 
+// Checks that this version can read a file of the given format: a newer
+// format is left untouched, and a negative one was never written by KRATOVAN.
 Status checkNotNewer(const std::string& path, int version) {
+  if (version < 0) {
+    return recordsFileError(path, "has an unknown format (" + std::to_string(version) + ") and is left untouched",
+                            StatusCode::kCorrupt);
+  }
   if (version <= RecordsDatabase::kSchemaVersion) return Status::ok();
   return recordsFileError(path, "comes from a newer version of KRATOVAN (format " + std::to_string(version) +
                                     "; this version reads format " +

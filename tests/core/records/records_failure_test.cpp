@@ -187,6 +187,17 @@ TEST_F(RecordsFailureTest, ANewerVersionIsLeftUntouched) {
   EXPECT_EQ(files, std::vector<std::string>{"records.db"}) << "no journal or other file was made";
 }
 
+TEST_F(RecordsFailureTest, ANegativeVersionIsRefusedAndLeftUntouched) {
+  writeRecords("records.db", 3);
+  {
+    OtherProgram other("records.db");
+    other.execute("PRAGMA user_version = -5");
+  }
+  const std::string before = test::readBytes("records.db");
+  EXPECT_EQ(openError("records.db"), "Records file \"records.db\" has an unknown format (-5) and is left untouched");
+  EXPECT_EQ(test::readBytes("records.db"), before);
+}
+
 TEST_F(RecordsFailureTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
   ASSERT_EQ(mkfifo("fifo.db", 0600), 0);
   fs::create_directory("folder.db");
