@@ -128,10 +128,18 @@ bool BoardRenderer::zoomFit() {
   return true;
 }
 
+// With a skin every board is drawn by the skin's board, zoomed and scrolled
+// like the artwork's large boards, so that the mouse finds the cells it shows.
 void BoardRenderer::redrawSkinBoard() {
   preparePicture();
-  const QRect changed = skinBoard_.draw(*skin_, state_, isPushTarget_, marks_ ? marks_() : BoardMarks(),
-                                        boardImage_.picture());
+  const Board& board = state_.board;
+  zoom_.follow(boardImage_.size(), board.width(), board.height(), state_.playerX, state_.playerY);
+  BoardOverlay overlay;
+  overlay.geometry = geometry();
+  overlay.isPushTarget = isPushTarget_;
+  overlay.marks = marks_ ? marks_() : BoardMarks();
+  overlay.selectedBox = selected_ ? selected_() : std::nullopt;
+  const QRect changed = skinBoard_.draw(*skin_, state_, overlay, boardImage_.picture());
   if (!changed.isEmpty()) boardImage_.update(changed);
 }
 

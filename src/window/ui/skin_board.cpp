@@ -56,6 +56,14 @@ void drawCross(QPainter& painter, const QRectF& cell) {
   strokeMark(painter, path, kDeadlockInk, std::max(2.0, cell.width() / 9));
 }
 
+// A rounded frame just inside the cell: the selected box.
+void drawSelection(QPainter& painter, const QRectF& cell) {
+  const double inset = cell.width() * 0.07, corner = cell.width() * 0.16;
+  QPainterPath path;
+  path.addRoundedRect(cell.adjusted(inset, inset, -inset, -inset), corner, corner);
+  strokeMark(painter, path, kTargetInk, std::max(2.0, cell.width() / 12));
+}
+
 void drawTargetRing(QPainter& painter, const QRectF& cell) {
   const double radius = cell.width() * 0.17;
   QPainterPath path;
@@ -78,18 +86,28 @@ QRect SkinBoard::cellRect(QSize image, int columns, int rows, int x, int y) {
                geometry.cell, geometry.cell);
 }
 
-QRect SkinBoard::draw(const Skin& skin, const GameState& state, const std::function<bool(int, int)>& isPushTarget,
-                      const BoardMarks& marks, QImage& picture) {
+QRect SkinBoard::cell(int x, int y) const {
+  if (geometry_.scaledPicture) return cellRect(imageSize_, columns_, rows_, x, y);
+  const int side = geometry_.cell;
+  return QRect(geometry_.board.left() + (x - 1) * side, geometry_.board.top() + (y - 1) * side, side, side);
+}
+
+QRect SkinBoard::draw(const Skin& skin, const GameState& state, const BoardOverlay& overlay, QImage& picture) {
   if (picture.isNull() || skin.tileSize() == 0) return QRect();
   const int columns = state.board.width(), rows = state.board.height();
   std::vector<Look> looks;
-  lookAll(state, isPushTarget, marks, looks);
+  lookAll(state, overlay, looks);
+  BoardGeometry geometry = overlay.geometry;
+  if (geometry.columns != columns || geometry.rows != rows) geometry = boardGeometry(picture.size(), columns, rows);
+  const bool sameCells = geometry.scaledPicture == geometry_.scaledPicture && geometry.cell == geometry_.cell &&
+                         geometry.board == geometry_.board;
   bool whole = skin.key() != skinKey_ || picture.size() != imageSize_ || columns != columns_ || rows != rows_ ||
-               picture.cacheKey() != pictureKey_ || shown_.size() != looks.size();
+               !sameCells || picture.cacheKey() != pictureKey_ || shown_.size() != looks.size();
   if (skin.key() != skinKey_) scaled_.clear();
   skin_ = &skin;
   skinKey_ = skin.key();
   imageSize_ = picture.size();
+  geometry_ = geometry;
   columns_ = columns;
   rows_ = rows;
   std::vector<int> changed;
@@ -113,14 +131,17 @@ QRect SkinBoard::draw(const Skin& skin, const GameState& state, const std::funct
       brush.setTransform(QTransform::fromTranslate(first.left(), first.top()));
       painter.fillRect(picture.rect(), brush);
       for (int x = 1; x <= columns; ++x) {
-        for (int y = 1; y <= rows; ++y) drawCell(painter, x, y);
+        for (int y = 1; y <= rows; ++y) {
+          if (cell(x, y).intersects(picture.rect())) drawCell(painter, x, y);
+        }
       }
       area = picture.rect();
     } else {
       for (int i : changed) {
         const int x = i / rows + 1, y = i % rows + 1;
+        if (!cell(x, y).intersects(picture.rect())) continue;
         drawCell(painter, x, y);
-        area = area.united(cell(x, y));
+        area = area.united(cell(x, y) & picture.rect());
       }
     }
   }
@@ -128,8 +149,8 @@ QRect SkinBoard::draw(const Skin& skin, const GameState& state, const std::funct
   return area;
 }
 
-void SkinBoard::lookAll(const GameState& state, const std::function<bool(int, int)>& isPushTarget,
-                        const BoardMarks& marks, std::vector<Look>& looks) const {
+void SkinBoard::lookAll(const GameState& state, const BoardOverlay& overlay, std::vector<Look>& looks) const {
+  const BoardMarks& marks = overlay.marks;
   const Board& board = state.board;
   const std::vector<std::uint8_t> outside = outsideFloor(board, state.playerX, state.playerY);
   looks.assign(static_cast<std::size_t>(board.cellCount()), Look{});
@@ -140,8 +161,9 @@ void SkinBoard::lookAll(const GameState& state, const std::function<bool(int, in
       look.code = board[i];
       look.outside = outside.size() == looks.size() && outside[static_cast<std::size_t>(i)] != 0;
       look.keeper = x == state.playerX && y == state.playerY;
-      look.marker = isFreeCell(look.code) && isPushTarget && isPushTarget(x, y);
+      look.marker = isFreeCell(look.code) && overlay.isPushTarget && overlay.isPushTarget(x, y);
       if (isBoxCell(look.code)) {
+        look.selected = at(overlay.selectedBox, x, y);
         look.deadBox = std::any_of(marks.deadBoxes.begin(), marks.deadBoxes.end(),
                                    [x, y](const BoardCell& dead) { return dead.x == x && dead.y == y; });
         look.hintBox = at(marks.hintBox, x, y);
@@ -193,6 +215,7 @@ void SkinBoard::drawCell(QPainter& painter, int x, int y) {
   if (look.keeper) tile(look.code == CellGoal ? Skin::KeeperOnGoal : Skin::Keeper);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF area(square);
+  if (look.selected) drawSelection(painter, area);
   if (look.deadBox) drawCross(painter, area);
   if (look.hintBox) strokeMark(painter, brackets(area.adjusted(side * 0.1, side * 0.1, -side * 0.1, -side * 0.1)), kHintInk, std::max(2.0, side / 12.0));
   if (look.marker) drawTargetRing(painter, area);

@@ -11,10 +11,12 @@
 #include <QSettings>
 #include <QTest>
 
+#include "cool_button.h"
 #include "game/level_shape.h"
 #include "navigation/board_cells.h"
 #include "support/pack_bytes.h"
 #include "support/window_fixture.h"
+#include "ui/board_zoom.h"
 #include "ui/image_view.h"
 #include "ui/skin.h"
 #include "ui/skin_board.h"
@@ -123,7 +125,11 @@ class SkinTest : public QObject {
     picture.fill(Qt::magenta);
     SkinBoard board;
     const auto target = [](int x, int y) { return x == 4 && y == 3; };
-    QCOMPARE(board.draw(skin, state, target, BoardMarks{{BoardCell{3, 3}}, {}, {}}, picture), picture.rect());
+    BoardOverlay overlay;
+    overlay.geometry = boardGeometry(picture.size(), 7, 5);
+    overlay.isPushTarget = target;
+    overlay.marks = BoardMarks{{BoardCell{3, 3}}, {}, {}};
+    QCOMPARE(board.draw(skin, state, overlay, picture), picture.rect());
     const auto centre = [&](int x, int y) { return SkinBoard::cellRect(picture.size(), 7, 5, x, y).center(); };
     QCOMPARE(SkinBoard::cellRect(picture.size(), 7, 5, 1, 1), QRect(0, 50, 50, 50));
     QCOMPARE(pixelAt(picture, centre(2, 3)), tileColour(1, 0));  // the keeper
@@ -138,6 +144,16 @@ class SkinTest : public QObject {
     const QRect box = SkinBoard::cellRect(picture.size(), 7, 5, 3, 3);
     QCOMPARE(pixelAt(picture, box.topLeft() + QPoint(3, 3)), tileColour(2, 0));
     QVERIFY(pixelAt(picture, box.center()) != tileColour(2, 0));
+    // The selected box: its tile at the centre, the frame drawn in code near its edge.
+    BoardOverlay selecting = overlay;
+    selecting.selectedBox = BoardCell{5, 3};
+    SkinBoard selectedBoard;
+    QImage framed(350, 350, QImage::Format_RGB32);
+    selectedBoard.draw(skin, state, selecting, framed);
+    const QRect chosen = SkinBoard::cellRect(framed.size(), 7, 5, 5, 3);
+    QCOMPARE(pixelAt(framed, chosen.center()), tileColour(2, 1));
+    QVERIFY(pixelAt(framed, QPoint(chosen.center().x(), chosen.top() + 4)) != tileColour(2, 1));
+    QCOMPARE(pixelAt(picture, QPoint(chosen.center().x(), chosen.top() + 4)), tileColour(2, 1));
     // The push target: floor at its corner, the ring drawn in code on it.
     const QRect marked = SkinBoard::cellRect(picture.size(), 7, 5, 4, 3);
     QCOMPARE(pixelAt(picture, marked.topLeft() + QPoint(3, 3)), tileColour(0, 0));
@@ -160,7 +176,9 @@ class SkinTest : public QObject {
     cellAt(moved.board, 3, 3) = CellFloor;
     cellAt(moved.board, 4, 3) = CellBox;
     moved.playerX = 3;
-    const QRect changed = board.draw(skin, moved, {}, BoardMarks{}, picture);
+    BoardOverlay plain;
+    plain.geometry = overlay.geometry;
+    const QRect changed = board.draw(skin, moved, plain, picture);
     QCOMPARE(changed, SkinBoard::cellRect(picture.size(), 7, 5, 2, 3).united(
                           SkinBoard::cellRect(picture.size(), 7, 5, 4, 3)));
     QCOMPARE(pixelAt(picture, centre(3, 3)), tileColour(1, 0));
@@ -179,6 +197,46 @@ class SkinTest : public QObject {
       QCOMPARE(SkinBoard::cellRect(image, kBoardSide, kBoardSide, 15, 15).bottomRight(),
                QPoint(image.width() - 1, image.height() - 1));
     }
+  }
+
+  // A level too large for its cells zooms with a skin as with the game's own
+  // artwork: the skin's tiles lie in the cells the mouse acts on.
+  void aLargeLevelWithASkinZoomsUnderTheMouse() {
+    fixture = std::make_unique<WindowFixture>();
+    QDir().mkpath("skins");
+    QVERIFY(flatSkin(12).save("skins/a-flat.png"));
+    std::string rows = "Title: Hall\n" + std::string(60, '#') + "\n";
+    for (int y = 2; y < 30; ++y) {
+      std::string row = "#" + std::string(58, ' ') + "#";
+      if (y == 15) row[29] = '@';
+      if (y == 5) row[5] = '$', row[7] = '.';
+      rows += row + "\n";
+    }
+    rows += std::string(60, '#') + "\n";
+    QVERIFY(writeFile("hall.sok", QByteArray::fromStdString(rows)));
+    Tsokoban& w = fixture->open();
+    auto* board = fixture->find<ImageView>("zeichenflaeche");
+    fixture->choose(0);
+    QTest::mouseClick(fixture->find<ImageView>("titelflaeche"), Qt::LeftButton);
+    QTest::keyClick(&w, Qt::Key_K);
+    QCOMPARE(w.skins().name(), QString("a-flat.png"));
+    const int side = board->width();
+    int zoomed = 0;
+    for (int cell : BoardZoom::kCells) {
+      if (cell > side / 60 && zoomed == 0) zoomed = cell;
+    }
+    // Zoomed, the board scrolls to put the keeper's column in the middle; the rows fit, centred.
+    const auto zoomedCentre = [&](int keeperX, int x, int y) {
+      const int left = std::clamp(side / 2 - ((keeperX - 1) * zoomed + zoomed / 2), side - 60 * zoomed, 0);
+      const int top = (side - 30 * zoomed) / 2;
+      return QPoint(left + (x - 1) * zoomed + zoomed / 2, top + (y - 1) * zoomed + zoomed / 2);
+    };
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(pixelAt(board->picture(), zoomedCentre(30, 30, 15)), tileColour(1, 0));  // the keeper
+    QCOMPARE(pixelAt(board->picture(), zoomedCentre(30, 33, 15)), tileColour(0, 0));  // floor
+    QTest::mouseClick(board, Qt::LeftButton, {}, zoomedCentre(30, 33, 15));
+    QCOMPARE(fixture->find<TCoolButton>("stepsview")->text(), QString("3"));
+    QCOMPARE(pixelAt(board->picture(), zoomedCentre(30, 33, 15)), tileColour(1, 0));
   }
 
   void kCyclesTheSkinsRefusesABrokenOneAndTheChoiceLasts() {
