@@ -13,6 +13,7 @@
 #include "levels/playable_collection.h"
 #include "movies/movie_file.h"
 #include "records/level_record.h"
+#include "records/record_check.h"
 
 namespace kratovan {
 namespace {
@@ -77,7 +78,9 @@ Status carryRecords(PlayRecords& records, const BundledPackReplacement& entry, c
       n = found->second;
     }
     const LevelKey key = levelKeyOf(entry.collection, n, *collection.level(n));
-    for (const auto& best : {record.bestByMoves, record.bestByPushes}) {
+    // A best edited by hand or damaged is left behind, as no panel shows it.
+    const LevelRecord checked = checkLevelRecord(record, nullptr).record;
+    for (const auto& best : {checked.bestByMoves, checked.bestByPushes}) {
       if (best) {
         if (Status status = records.recordSolution(key, *best); !status.isOk()) return status;
       }

@@ -5,8 +5,9 @@
 // them (and its collection), the player's work on it is carried over, matched
 // by board: each movie of its folder to the matching level's movie of the
 // collection (never over a movie that is there), each record to the matching
-// level's record (solutions merged as the records merge them, an attempt only
-// where there is none, the last level played). The pack is then removed if it
+// level's record (solutions merged as the records merge them, a best that
+// fails the records' check left behind, an attempt only where there is none,
+// the last level played). The pack is then removed if it
 // is byte for byte one we shipped; a pack the player changed stays and plays as
 // any pack. The old movie folder and the old records are left as they were.
 // Run by the game session before the chooser first lists the folder; no Qt.

@@ -7,6 +7,7 @@
 #include "session/bundled_migration.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,42 @@ TEST(BundledMigration, RecordsGoToTheLevelWithTheSameBoard) {
   // The old records stay; the collection holds just the three carried over and its own.
   EXPECT_EQ(db.records("1microban.dat").value().size(), 4u);
   EXPECT_EQ(db.records("1-microban-1.sok").value().size(), 3u);
+}
+
+// A best edited by hand into the old records (counts no solution can have) is
+// left behind; the rest of the work is carried over and the pack goes, so that
+// no error comes back at every start.
+TEST(BundledMigration, ATamperedBestIsLeftBehindAndTheRestCarriedOver) {
+  test::TempWorkDir dir;
+  prepareMicroban();
+  {
+    auto database = RecordsDatabase::open(kRecordsFileName);
+    ASSERT_TRUE(database.isOk());
+    ASSERT_TRUE(database.value().recordSolution(keyOf("1microban.dat", 63), {"uuLL", 4, 2, "2020-01-01T00:00:00Z"}).isOk());
+    ASSERT_TRUE(database.value().recordSolution(keyOf("1microban.dat", 70), {"rrUU", 4, 2, "2020-01-01T00:00:00Z"}).isOk());
+    ASSERT_TRUE(database.value().saveAttempt(keyOf("1microban.dat", 100), "udud").isOk());
+  }
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(kRecordsFileName, &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "UPDATE level_records SET by_moves_moves = -1, by_pushes_moves = -1 "
+                         "WHERE collection = '1microban.dat' AND level = 63",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+
+  PlayRecords records(kRecordsFileName);
+  const Status migrated = migrateBundledPacks(records);
+  EXPECT_TRUE(migrated.isOk()) << migrated.message();
+  auto database = RecordsDatabase::open(kRecordsFileName);
+  ASSERT_TRUE(database.isOk());
+  RecordsDatabase& db = database.value();
+  EXPECT_FALSE(db.record(keyOf("1-microban-1.sok", 64)).value().has_value());
+  const auto carried = db.record(keyOf("1-microban-1.sok", 71));
+  ASSERT_TRUE(carried.isOk() && carried.value());
+  EXPECT_EQ(carried.value()->bestByMoves->lurd, "rrUU");
+  EXPECT_EQ(db.attempt(keyOf("1-microban-1.sok", 103)).value(), std::optional<std::string>("udud"));
+  EXPECT_FALSE(fs::exists("1microban.dat"));
 }
 
 TEST(BundledMigration, APackThePlayerChangedStaysAndWithoutItsCollectionNothingHappens) {
