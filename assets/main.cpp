@@ -26,6 +26,7 @@ bool writeAll(const QString& gameDir) {
   const QString files = gameDir + "/files/";
   QDir().mkpath(files);
   return writeBmp(titlePicture(), files + "titel.bmp") &&
+         writeBmp(titlePicture(TitleLanguage::German), files + "titel-de.bmp") &&
          writeBmp(sidePicture(), files + "titel2.bmp") &&
          writeBmp(boardBackground(), files + "backgr8.bmp") &&
          writeBmp(spriteSheet(), files + "playal8n.bmp") &&

@@ -109,9 +109,10 @@ void paintScene(QImage& image) {
   }
 }
 
-void paintPrompt(QImage& image) {
+void paintPrompt(QImage& image, TitleLanguage language) {
   QPainter p(&image);
-  const QString prompt = "PRESS A KEY OR CLICK TO START";
+  const QString prompt = language == TitleLanguage::German ? QString::fromUtf8("ZUM STARTEN TASTE DRÜCKEN ODER KLICKEN")
+                                                           : QString("PRESS A KEY OR CLICK TO START");
   const QPoint at((kWidth - blockTextWidth(prompt, 2)) / 2, 420);
   drawBlockText(p, prompt, at + QPoint(1, 1), 2, QColor(55, 57, 157));
   drawBlockText(p, prompt, at, 2, palette::kAzure);
@@ -119,13 +120,13 @@ void paintPrompt(QImage& image) {
 
 }  // namespace
 
-QImage titlePicture() {
+QImage titlePicture(TitleLanguage language) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   paintBackdrop(image);
   paintBand(image);
   paintName(image);
   paintScene(image);
-  paintPrompt(image);
+  paintPrompt(image, language);
   return image;
 }
 

@@ -30,8 +30,10 @@ for path in ./usr/share/doc/kratovan/copyright ./usr/share/doc/kratovan/changelo
             ./usr/share/games/kratovan/skins/garden.png; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/kratovan/copyright 2>/dev/null |
-  head -n 1 | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+# Extracted whole first: a pipe closed after the first line would kill dpkg-deb
+# and fail the pipeline, as pipefail is on.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/kratovan/copyright >"$tmp/copyright" 2>/dev/null
+head -n 1 "$tmp/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not in the machine-readable format"
 
 echo "== lintian"

@@ -35,6 +35,7 @@
 #include "ui/error_box.h"
 #include "ui/help_window.h"
 #include "ui/image_view.h"
+#include "ui/language.h"
 #include "ui/screen.h"
 #include "ui/sound_effects.h"
 
@@ -115,7 +116,8 @@ void Tsokoban::createTimers() {
 
 void Tsokoban::FormCreate() {
   setMovieButtonsEnabled(false);
-  const Status loaded = graphics_.loadGraphics();
+  // The title screen's prompt is part of its picture: German has one of its own.
+  const Status loaded = graphics_.loadGraphics("files", installedLanguage() == Language::German ? "titel-de.bmp" : "");
   if (!loaded.isOk()) {
     showErrorBox(translatedCoreMessage(loaded.message()));
     return;

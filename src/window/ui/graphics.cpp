@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -147,15 +148,18 @@ void cutMark(const QImage& sheet, int column, int row, Mark mark, SpritePair& pa
 
 }  // namespace
 
-Status Graphics::loadGraphics(const std::string& folder) {
+Status Graphics::loadGraphics(const std::string& folder, const std::string& localTitle) {
   releaseGraphics();
-  const Status status = loadAll(folder);
+  std::string titleFile = folder + "/" + kTitleFile;
+  if (!localTitle.empty() && QFileInfo(QString::fromStdString(folder + "/" + localTitle)).isFile())
+    titleFile = folder + "/" + localTitle;
+  const Status status = loadAll(folder, titleFile);
   if (!status.isOk()) releaseGraphics();
   return status;
 }
 
-Status Graphics::loadAll(const std::string& folder) {
-  const std::string sideFile = folder + "/" + kSideFile, titleFile = folder + "/" + kTitleFile;
+Status Graphics::loadAll(const std::string& folder, const std::string& titleFile) {
+  const std::string sideFile = folder + "/" + kSideFile;
   const std::string backgroundFile = folder + "/" + kBackgroundFile, sheetFile = folder + "/" + kSheetFile;
   if (Status s = loadPicture(sideFile, sidePicture); !s.isOk()) return s;
   if (Status s = loadPicture(titleFile, titlePicture); !s.isOk()) return s;

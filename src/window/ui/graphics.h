@@ -35,10 +35,11 @@ class Graphics {
  public:
   // Loads "titel2.bmp", "titel.bmp", "backgr8.bmp" and "playal8n.bmp" of
   // folder (by default files/ of the working directory) and prepares every
-  // picture. Stops at the first file that cannot be loaded, or a title smaller
+  // picture. With localTitle (a title picture whose words are in the player's
+  // language, "titel-de.bmp"), that file is the title where the folder has it. Stops at the first file that cannot be loaded, or a title smaller
   // than 640 x 20 or a sheet smaller than 203 x 407; the error names the file,
   // and no picture is left half loaded. All pictures are Format_RGB32.
-  Status loadGraphics(const std::string& folder = "files");
+  Status loadGraphics(const std::string& folder = "files", const std::string& localTitle = "");
   void releaseGraphics();
   // workBitmap := an exact copy of backgroundBitmap.
   void resetWorkBitmap();
@@ -64,7 +65,7 @@ class Graphics {
   std::array<SpritePair, 4> blinkSprites;
 
  private:
-  Status loadAll(const std::string& folder);
+  Status loadAll(const std::string& folder, const std::string& titleFile);
   void cutSprites(const QImage& sheet);
 };
 

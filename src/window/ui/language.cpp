@@ -12,6 +12,8 @@ namespace {
 // qt_add_translations); Qt's own come from the system's Qt.
 const char* const kGameTranslations = ":/i18n";
 
+Language installed = Language::English;
+
 }  // namespace
 
 Language chooseLanguage(const QString& setting, const QLocale& system) {
@@ -19,6 +21,8 @@ Language chooseLanguage(const QString& setting, const QLocale& system) {
   if (setting == "de") return Language::German;
   return system.language() == QLocale::German ? Language::German : Language::English;
 }
+
+Language installedLanguage() { return installed; }
 
 Language configuredLanguage() {
   const QString setting = QSettings("kratovan", "kratovan").value(kLanguageKey).toString();
@@ -42,6 +46,8 @@ InstalledLanguage::InstalledLanguage(Language language) {
   }
   QCoreApplication::installTranslator(game_.get());
   QLocale::setDefault(german);
+  previousLanguage_ = installed;
+  installed = language;
 }
 
 InstalledLanguage::~InstalledLanguage() {
@@ -49,6 +55,7 @@ InstalledLanguage::~InstalledLanguage() {
   QCoreApplication::removeTranslator(game_.get());
   if (qt_) QCoreApplication::removeTranslator(qt_.get());
   QLocale::setDefault(previousDefault_);
+  installed = previousLanguage_;
 }
 
 }  // namespace kratovan

@@ -27,6 +27,10 @@ Language chooseLanguage(const QString& setting, const QLocale& system);
 // The language the stored setting and the system's locale choose.
 Language configuredLanguage();
 
+// The language whose translation is installed now (English while none is):
+// what pictures with words in them are chosen by.
+Language installedLanguage();
+
 // The translators of a language installed on the application while it lives:
 // the game's own texts and Qt's (the standard buttons of message boxes), with
 // the language's locale as the default one. English installs nothing. Made by
@@ -47,6 +51,7 @@ class InstalledLanguage {
   std::unique_ptr<QTranslator> game_;
   std::unique_ptr<QTranslator> qt_;
   QLocale previousDefault_;
+  Language previousLanguage_ = Language::English;
   bool loaded_ = true;
 };
 

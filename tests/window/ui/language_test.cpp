@@ -65,9 +65,10 @@ using Snapshot = QMap<QString, Shown>;
 
 // Controls whose texts are data (the level's author and title, counts, pack
 // titles, the maker's address, the browser's collection and level titles, the
-// editor's captions being edited) or pictures without words.
+// editor's captions being edited) or pictures without words. (The title
+// screen's picture has words: its prompt.)
 const QStringList kDataControls = {"autorname", "titelname",  "bestview",   "Liste",       "Button1",
-                                   "controller", "zeichenflaeche", "titel2", "titelflaeche", "heading",
+                                   "controller", "zeichenflaeche", "titel2", "heading",
                                    "levelTitle", "editortitle", "editorauthor"};
 bool hasLetters(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
