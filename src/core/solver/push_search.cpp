@@ -6,6 +6,7 @@
 
 #include "solver/box_matching.h"
 #include "solver/corral_pruning.h"
+#include "solver/deadlock_patterns.h"
 #include "solver/freeze_check.h"
 #include "solver/frozen_tables.h"
 #include "solver/goal_room.h"
@@ -31,7 +32,8 @@ constexpr std::size_t kBytesPerCell = 64;
 
 class Searcher {
  public:
-  Searcher(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget)
+  Searcher(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget,
+           DeadlockPatterns* patterns)
       : level_(level),
         settings_(settings),
         control_(control),
@@ -49,7 +51,8 @@ class Searcher {
         parentSteps_(level.cellCount, 0),
         rowOfCell_(level.cellCount, 0),
         current_(boxes_ + 1),
-        child_(boxes_ + 1) {
+        child_(boxes_ + 1),
+        patterns_(patterns) {
     if (settings.goalMacros) {
       room_ = findGoalRoom(level);
       orderIndex_.assign(level.cellCount, -1);
@@ -170,6 +173,7 @@ class Searcher {
   std::uint32_t exploreNext();
   bool macrosOnly_ = false;  // tryPush makes goal macros only
   bool macroMade_ = false;   // a goal macro was made from the node being expanded
+  DeadlockPatterns* patterns_;
   std::size_t fixedBytes_ = 0;
   SearchResult result_;
 };
@@ -416,6 +420,11 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   const std::int64_t estimate = sameTable ? parentBound_.moved(current_.data(), row, to, scratch_)
                                           : childBound_.solve(child_.data(), table);
   if (estimate < 0 || beyondBound(estimate)) return true;
+  if (patterns_ && estimate > 0) {
+    // The board shows the child position; the pushed box stands on `to`.
+    if (patterns_->matches(board_, to, keeper)) return true;
+    if (settings_.learnPatterns && patterns_->learn(board_, to, keeper)) return true;
+  }
   NodeInfo info;
   info.parent = parentId_;
   info.pushes = pushes;
@@ -636,8 +645,8 @@ SearchEnd Searcher::resume(std::uint64_t expansions) {
 }
 
 PushSearch::PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,
-                       MemoryBudget& budget)
-    : searcher_(std::make_unique<Searcher>(level, settings, control, budget)) {
+                       MemoryBudget& budget, DeadlockPatterns* patterns)
+    : searcher_(std::make_unique<Searcher>(level, settings, control, budget, patterns)) {
   searcher_->start();
 }
 
