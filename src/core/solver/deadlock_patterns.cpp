@@ -100,7 +100,7 @@ bool DeadlockPatterns::seenBefore(std::uint64_t key) {
   return false;
 }
 
-bool DeadlockPatterns::addState(const std::uint16_t* state, std::uint32_t priority) {
+bool DeadlockPatterns::addState(const std::uint16_t* state, std::uint32_t priority, bool open) {
   const int n = count_ + 1;
   std::uint64_t h = 0;
   for (int i = 0; i < n; ++i) h = mixed(h ^ state[i]) + i;
@@ -114,8 +114,10 @@ bool DeadlockPatterns::addState(const std::uint16_t* state, std::uint32_t priori
   slotStamp_[at] = stamp_;
   slots_[at] = static_cast<std::int32_t>(index);
   states_.insert(states_.end(), state, state + n);
-  open_.push_back(static_cast<std::uint64_t>(priority) << 32 | index);
-  std::push_heap(open_.begin(), open_.end(), std::greater<>());
+  if (open) {
+    open_.push_back(static_cast<std::uint64_t>(priority) << 32 | index);
+    std::push_heap(open_.begin(), open_.end(), std::greater<>());
+  }
   return true;
 }
 
@@ -156,7 +158,15 @@ DeadlockPatterns::Sub DeadlockPatterns::search(int keeper) {
     std::copy(states_.begin() + static_cast<std::ptrdiff_t>(index * n),
               states_.begin() + static_cast<std::ptrdiff_t>(index * n + n), current.begin());
     sub_.place(current.data(), count_);
-    sub_.flood(current[count_]);
+    // A state holds the keeper's cell after its push, standing for its whole
+    // area: the area's smallest cell is entered too, and an area entered before
+    // is not expanded again.
+    const int smallest = sub_.flood(current[count_]);
+    if (smallest != current[count_]) {
+      child_.assign(current.begin(), current.end());
+      child_[count_] = static_cast<std::uint16_t>(smallest);
+      if (!addState(child_.data(), 0, false)) continue;
+    }
     moves.clear();
     for (int i = 0; i < count_; ++i) {
       for (int d = 0; d < kDirections; ++d) {
@@ -177,7 +187,7 @@ DeadlockPatterns::Sub DeadlockPatterns::search(int keeper) {
         }
         child_.insert(std::upper_bound(child_.begin(), child_.end(), static_cast<std::uint16_t>(target)),
                       static_cast<std::uint16_t>(target));
-        child_.push_back(static_cast<std::uint16_t>(sub_.flood(from)));
+        child_.push_back(static_cast<std::uint16_t>(from));
         if (offGoal(child_.data()) <= level_.surplus || states_.size() / n >= maxStates_) {
           verdict = Sub::NotLost;  // a way onto goals, or too large to finish
         } else {
@@ -230,10 +240,9 @@ bool DeadlockPatterns::learn(const PositionBoard& board, int cell, int keeper) {
   }
   if (boxes_.size() < 2 || static_cast<int>(boxes_.size()) <= level_.surplus) return false;
   std::sort(boxes_.begin(), boxes_.end());
-  sub_.place(boxes_.data(), static_cast<int>(boxes_.size()));
-  const int normalised = sub_.flood(keeper);
-  sub_.clear();
-  if (seenBefore(keyOf(boxes_, normalised))) return false;
+  // Remembered by the keeper's cell as given (the caller's normalised cell), not
+  // by its area among these boxes alone: asking again then costs no flood.
+  if (seenBefore(keyOf(boxes_, keeper))) return false;
   if (search(keeper) == Sub::NotLost) return false;
   // Fewer boxes make a pattern that holds in more positions: drop each box whose
   // removal leaves the rest lost.

@@ -15,7 +15,7 @@ namespace kratovan {
 // The positions one sub-search may store before it gives up (a search stopped
 // so proves nothing): most sets the search asks about are not lost, and a way
 // onto goals is found within far fewer.
-constexpr std::size_t kPatternSearchStates = 256;
+constexpr std::size_t kPatternSearchStates = 512;
 
 class DeadlockPatterns {
  public:
@@ -53,8 +53,9 @@ class DeadlockPatterns {
   bool seenBefore(std::uint64_t key);
   void store();
   std::uint64_t keyOf(const std::vector<std::uint16_t>& boxes, int keeper) const;
-  // Adds a state of the sub-search; false when it was there or the table is full.
-  bool addState(const std::uint16_t* state, std::uint32_t priority);
+  // Adds a state of the sub-search (to the open list too, when `open`); false
+  // when it was there already.
+  bool addState(const std::uint16_t* state, std::uint32_t priority, bool open = true);
 
   const SolverLevel& level_;
   MemoryBudget& budget_;

@@ -25,6 +25,9 @@ constexpr std::uint64_t kExploreAfter = 200000;
 constexpr std::size_t kTypeChunk = 1 << 16;
 // One expansion in this many is an exploration.
 constexpr std::uint64_t kExplorePeriod = 2;
+// Deadlock patterns are learned once the search has made this many expansions:
+// a level solved sooner does not repay the sub-searches.
+constexpr std::uint64_t kLearnAfter = 4000;
 // Bytes per cell of one search's boards, marks and corral areas.
 constexpr std::size_t kBytesPerCell = 64;
 
@@ -420,11 +423,8 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   const std::int64_t estimate = sameTable ? parentBound_.moved(current_.data(), row, to, scratch_)
                                           : childBound_.solve(child_.data(), table);
   if (estimate < 0 || beyondBound(estimate)) return true;
-  if (patterns_ && estimate > 0) {
-    // The board shows the child position; the pushed box stands on `to`.
-    if (patterns_->matches(board_, to, keeper)) return true;
-    if (settings_.learnPatterns && patterns_->learn(board_, to, keeper)) return true;
-  }
+  // The board shows the child position; the pushed box stands on `to`.
+  if (patterns_ && estimate > 0 && patterns_->matches(board_, to, keeper)) return true;
   NodeInfo info;
   info.parent = parentId_;
   info.pushes = pushes;
@@ -488,6 +488,16 @@ bool Searcher::expand(std::uint32_t id) {
     known.id = kNoNode;
   } else {
     parentBound_.solve(current_.data(), parent_.table);
+  }
+  // The sub-search of the deadlock patterns runs on positions taken for
+  // expansion, far fewer than those made: a lost one has no children, and the
+  // pattern learned prunes the positions made from now on that contain it.
+  if (patterns_ && settings_.learnPatterns && expansions_ >= kLearnAfter && parent_.parent != kNoNode && !afterMacro) {
+    const int pushed = parent_.boxFrom + level_.offset[parent_.direction];
+    if (patterns_->matches(board_, pushed, current_[boxes_]) || patterns_->learn(board_, pushed, current_[boxes_])) {
+      board_.clear();
+      return true;
+    }
   }
   bool ok = true;
   CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
