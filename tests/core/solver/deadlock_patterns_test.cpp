@@ -169,6 +169,9 @@ TEST(DeadlockPatterns, NeverCallsASolvablePositionLost) {
       {"boxes side by side in a room", {"#######", "#.  $ #", "# $$ .#", "#. @  #", "#######"}, true},
       {"a box to spare beside the fenced corner", {"#######", "#  $ .#", "# $  $#", "##  .@#", "#######"}, true},
       {"three boxes to spare", {"######", "# $$ #", "#.$ @#", "#  $ #", "######"}, false},
+      // Every solution pushes one of the two boxes aside onto a dead square.
+      {"a box to spare that must stand aside on a dead square", {"#######", "#   ###", "#@$$ .#", "#   ###", "#######"},
+       true},
   };
   // A sub-search stopped at its size proves nothing: with room for two positions
   // only, nothing solvable is called lost either.
