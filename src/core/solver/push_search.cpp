@@ -6,6 +6,7 @@
 
 #include "solver/box_matching.h"
 #include "solver/corral_pruning.h"
+#include "solver/deadlock_patterns.h"
 #include "solver/freeze_check.h"
 #include "solver/frozen_tables.h"
 #include "solver/goal_room.h"
@@ -24,6 +25,9 @@ constexpr std::uint64_t kExploreAfter = 200000;
 constexpr std::size_t kTypeChunk = 1 << 16;
 // One expansion in this many is an exploration.
 constexpr std::uint64_t kExplorePeriod = 2;
+// Deadlock patterns are learned once the search has made this many expansions:
+// a level solved sooner does not repay the sub-searches.
+constexpr std::uint64_t kLearnAfter = 4000;
 // Bytes per cell of one search's boards, marks and corral areas.
 constexpr std::size_t kBytesPerCell = 64;
 
@@ -31,7 +35,8 @@ constexpr std::size_t kBytesPerCell = 64;
 
 class Searcher {
  public:
-  Searcher(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget)
+  Searcher(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget,
+           DeadlockPatterns* patterns)
       : level_(level),
         settings_(settings),
         control_(control),
@@ -49,7 +54,8 @@ class Searcher {
         parentSteps_(level.cellCount, 0),
         rowOfCell_(level.cellCount, 0),
         current_(boxes_ + 1),
-        child_(boxes_ + 1) {
+        child_(boxes_ + 1),
+        patterns_(patterns) {
     if (settings.goalMacros) {
       room_ = findGoalRoom(level);
       orderIndex_.assign(level.cellCount, -1);
@@ -170,6 +176,7 @@ class Searcher {
   std::uint32_t exploreNext();
   bool macrosOnly_ = false;  // tryPush makes goal macros only
   bool macroMade_ = false;   // a goal macro was made from the node being expanded
+  DeadlockPatterns* patterns_;
   std::size_t fixedBytes_ = 0;
   SearchResult result_;
 };
@@ -416,6 +423,8 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   const std::int64_t estimate = sameTable ? parentBound_.moved(current_.data(), row, to, scratch_)
                                           : childBound_.solve(child_.data(), table);
   if (estimate < 0 || beyondBound(estimate)) return true;
+  // The board shows the child position; the pushed box stands on `to`.
+  if (patterns_ && estimate > 0 && patterns_->matches(board_, to, keeper)) return true;
   NodeInfo info;
   info.parent = parentId_;
   info.pushes = pushes;
@@ -479,6 +488,16 @@ bool Searcher::expand(std::uint32_t id) {
     known.id = kNoNode;
   } else {
     parentBound_.solve(current_.data(), parent_.table);
+  }
+  // The sub-search of the deadlock patterns runs on positions taken for
+  // expansion, far fewer than those made: a lost one has no children, and the
+  // pattern learned prunes the positions made from now on that contain it.
+  if (patterns_ && settings_.learnPatterns && expansions_ >= kLearnAfter && parent_.parent != kNoNode && !afterMacro) {
+    const int pushed = parent_.boxFrom + level_.offset[parent_.direction];
+    if (patterns_->matches(board_, pushed, current_[boxes_]) || patterns_->learn(board_, pushed, current_[boxes_])) {
+      board_.clear();
+      return true;
+    }
   }
   bool ok = true;
   CorralPruning::Verdict verdict = corrals_.analyse(board_, current_.data(), boxes_);
@@ -636,8 +655,8 @@ SearchEnd Searcher::resume(std::uint64_t expansions) {
 }
 
 PushSearch::PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,
-                       MemoryBudget& budget)
-    : searcher_(std::make_unique<Searcher>(level, settings, control, budget)) {
+                       MemoryBudget& budget, DeadlockPatterns* patterns)
+    : searcher_(std::make_unique<Searcher>(level, settings, control, budget, patterns)) {
   searcher_->start();
 }
 

@@ -42,6 +42,10 @@ struct SearchSettings {
   // (pushes so far, bound) instead of the best, so that one deep valley of the
   // bound does not hold the search.
   bool explore = false;
+  // Deadlock patterns: a new position is first matched against the table given
+  // to the search (when there is one); with this set, a position that matches none
+  // gets a small sub-search on the pushed box and its neighbours (deadlock_patterns.h).
+  bool learnPatterns = false;
 };
 
 enum class SearchEnd {
@@ -60,12 +64,16 @@ struct SearchResult {
 };
 
 class Searcher;
+class DeadlockPatterns;
 
 // One search from the level's start position, run in slices so that several
 // searches can take turns on one thread.
 class PushSearch {
  public:
-  PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget);
+  // `patterns`, when given, is shared with the other searches of this thread and
+  // must outlive this one.
+  PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control, MemoryBudget& budget,
+             DeadlockPatterns* patterns = nullptr);
   PushSearch(const PushSearch&) = delete;
   PushSearch& operator=(const PushSearch&) = delete;
   ~PushSearch();

@@ -8,6 +8,7 @@
 
 #include "game/game_state.h"
 #include "levels/lurd.h"
+#include "solver/deadlock_patterns.h"
 #include "solver/memory_budget.h"
 #include "solver/push_search.h"
 #include "solver/solution_moves.h"
@@ -63,12 +64,14 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound)
     plan[0].settings.weight = kWeights[(thread - 1) % std::size(kWeights)];
     plan[0].settings.goalMacros = true;
     plan[0].settings.explore = plan[0].settings.weight > 1;
+    plan[0].settings.learnPatterns = plan[0].settings.weight > 1;
     return plan;
   }
   std::vector<Turn> plan(2);
   plan[1].settings.weight = 15;
   plan[1].settings.goalMacros = true;
   plan[1].settings.explore = true;
+  plan[1].settings.learnPatterns = true;
   plan[1].slice = 3000;
   return plan;
 }
@@ -76,10 +79,14 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound)
 SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective objective, int costBound,
                          SearchControl& control, MemoryBudget& budget) {
   std::vector<Turn> plan = portfolio(thread, objective, costBound);
+  // The searches of this thread share what the weighted ones learn; the optimal
+  // searches keep to the prunings described with their objective.
+  std::unique_ptr<DeadlockPatterns> patterns;
+  if (objective == SolveObjective::Any) patterns = std::make_unique<DeadlockPatterns>(level, budget);
   std::vector<std::unique_ptr<PushSearch>> searches;
   std::vector<std::uint64_t> slices;
   for (const Turn& turn : plan) {
-    searches.push_back(std::make_unique<PushSearch>(level, turn.settings, control, budget));
+    searches.push_back(std::make_unique<PushSearch>(level, turn.settings, control, budget, patterns.get()));
     slices.push_back(turn.slice);
   }
   SearchResult last;
