@@ -205,7 +205,9 @@ TEST(DeadlockPatterns, NeverCallsASolvablePositionLost) {
         }
       }
       EXPECT_GT(checked, 0);
-      if (states == kPatternSearchStates) EXPECT_EQ(lost > 0, c.someLost);
+      if (states == kPatternSearchStates) {
+        EXPECT_EQ(lost > 0, c.someLost);
+      }
     }
   }
 }
@@ -244,7 +246,9 @@ TEST(DeadlockPatterns, APatternHoldsInEveryPositionThatContainsIt) {
     const Puzzle position = puzzleOf(c.rows);
     const int at = placeOn(level, board, position);
     EXPECT_EQ(patterns.matches(board, fence, at), c.lost);
-    if (c.lost) EXPECT_FALSE(solvable(position));
+    if (c.lost) {
+      EXPECT_FALSE(solvable(position));
+    }
   }
 }
 
