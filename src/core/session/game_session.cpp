@@ -6,6 +6,8 @@
 #include "navigation/walk_map.h"
 #include "records/records_location.h"
 #include "session/movie_timer.h"
+#include "session/play_mode.h"
+#include "session/session_report.h"
 #include "session/solver_assistance.h"
 
 namespace kratovan {
@@ -19,14 +21,14 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
       work_(std::make_unique<PlayerWork>(kRecordsFileName, records)),
       catalog_(std::make_unique<Catalog>(work_->records())),
       solver_(std::make_unique<SolverAssistance>(view)) {
-  setMode(Mode::TitleShown, true);
+  setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
-  setMode(Mode::MovieMode, false);
+  setPlayMode(state_, PlayMode::MovieMode, false);
   state_.stepCount = 0;
-  setMode(Mode::AutopilotBusy, false);
+  setPlayMode(state_, PlayMode::AutopilotBusy, false);
   // The window's layout leaves a running game and no movie playing.
-  setMode(Mode::GameActive, true);
-  setMode(Mode::MoviePlaying, false);
+  setPlayMode(state_, PlayMode::GameActive, true);
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
 }
 
 GameSession::~GameSession() = default;
@@ -45,34 +47,20 @@ void GameSession::windowClosing() {
   const bool first = !closing_;
   closing_ = true;
   if (first) keepAttempt();
-  setMode(Mode::AutopilotBusy, false);
+  setPlayMode(state_, PlayMode::AutopilotBusy, false);
   stopMovieTimer();
 }
 
 std::optional<CollectionProgress> GameSession::progressOf(const std::string& file) {
   auto known = catalog_->progressOf(file);
-  report(known.status());
+  report(view_, known.status());
   return known.isOk() ? known.value() : std::nullopt;
 }
 
 std::optional<std::string> GameSession::lastCollection() {
   auto last = catalog_->lastCollection();
-  report(last.status());
+  report(view_, last.status());
   return last.isOk() ? last.value() : std::nullopt;
-}
-
-void GameSession::setMode(Mode flag, bool on) {
-  switch (flag) {
-    case Mode::GameActive: state_.gameActive = on; break;
-    case Mode::AutopilotBusy: state_.autopilotBusy = on; break;
-    case Mode::MovieMode: state_.movieMode = on; break;
-    case Mode::MoviePlaying: state_.moviePlaying = on; break;
-    case Mode::TitleShown: state_.titleShown = on; break;
-  }
-}
-
-void GameSession::report(const Status& status) {
-  if (!status.isOk()) view_.showError(status.message());
 }
 
 }  // namespace kratovan

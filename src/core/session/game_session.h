@@ -175,12 +175,6 @@ class GameSession : private AutopilotDriver {
   bool closing() const { return closing_; }
 
  private:
-  // Shows an error through the view; the handler that met it ends.
-  void report(const Status& status);
-  // The game state's mode flags, which the session sets here only.
-  enum class Mode { GameActive, AutopilotBusy, MovieMode, MoviePlaying, TitleShown };
-  void setMode(Mode flag, bool on);
-
   // --- keys (session_keys.cpp)
   Status handleKey(int key, KeySource source);
   void moveByKey(int key);

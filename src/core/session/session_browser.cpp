@@ -7,6 +7,8 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 #include "session/solver_assistance.h"
 
 namespace kratovan {
@@ -36,11 +38,11 @@ void GameSession::openLevel(const std::string& file, int number, LevelOpening ho
   if (closing_ || state_.autopilotBusy) return;
   cancelSearch();
   if (state_.titleShown || collection_.pasted() || file != collection_.recordsName()) {
-    if (Status status = openCollectionFile(file); !status.isOk()) return report(status);
+    if (Status status = openCollectionFile(file); !status.isOk()) return report(view_, status);
   }
   if (!collection_.playable(number)) return;
-  if (Status status = goToLevel(number); !status.isOk()) return report(status);
-  if (how == LevelOpening::WatchBest) report(watchBest());
+  if (Status status = goToLevel(number); !status.isOk()) return report(view_, status);
+  if (how == LevelOpening::WatchBest) report(view_, watchBest());
 }
 
 std::string GameSession::collectionFile() const {
@@ -50,10 +52,10 @@ std::string GameSession::collectionFile() const {
 
 Status GameSession::openCollectionFile(const std::string& file) {
   keepAttempt();
-  setMode(Mode::MoviePlaying, false);
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
   const bool fromTitle = state_.titleShown;
   view_.endTitleAnimation();
-  report(catalog_->prepareListing());
+  report(view_, catalog_->prepareListing());
   auto opened = OpenCollection::openFile(file);
   if (!opened.isOk()) return opened.status();
   adoptCollection(std::move(opened.value()));

@@ -7,6 +7,8 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 #include "session/pasted_levels.h"
 
 namespace kratovan {
@@ -38,7 +40,7 @@ void GameSession::paste(const std::string& text) {
     return;
   }
   keepAttempt();
-  setMode(Mode::MoviePlaying, false);
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
   const bool fromTitle = state_.titleShown;
   if (fromTitle) view_.endTitleAnimation();
   adoptCollection(OpenCollection::fromPaste(std::move(pasted.levels)));
@@ -51,14 +53,14 @@ void GameSession::paste(const std::string& text) {
   }
   Status status = showOpenedCollection(fromTitle ? GamePanel::Toggle : GamePanel::Keep, StartAt::First);
   if (status.isOk() && state_.movieMode) status = loadShownMovie();
-  report(status);
+  report(view_, status);
 }
 
 std::optional<CopiedLevel> GameSession::copyLevel() {
   if (state_.titleShown || !work_->key()) return std::nullopt;
   const auto text = levelWithMovesText(loadedLevel_, historyMoves(state_.moveHistory, state_.stepCount));
   if (!text.isOk()) {
-    report(text.status());
+    report(view_, text.status());
     return std::nullopt;
   }
   return CopiedLevel{text.value(), collection_.encoding()};

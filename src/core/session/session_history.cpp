@@ -11,6 +11,7 @@
 #include "game/undo.h"
 #include "navigation/push_planner.h"
 #include "session/game_session.h"
+#include "session/play_mode.h"
 #include "session/solver_assistance.h"
 
 namespace kratovan {
@@ -67,9 +68,9 @@ void GameSession::redoTo(int step) {
 // The player's moves before S stay; the game goes back (or on, after the
 // movie's back-to-start) to the last of them.
 void GameSession::takeOverSolution(const ShownSolution& solution) {
-  setMode(Mode::MovieMode, false);
+  setPlayMode(state_, PlayMode::MovieMode, false);
   view_.switchPanels(false);
-  setMode(Mode::GameActive, true);
+  setPlayMode(state_, PlayMode::GameActive, true);
   historyEnd_ = solution.to;
   bool newMove = false;
   replayTo(solution.from - 1, newMove);

@@ -12,6 +12,7 @@
 #include "game/undo.h"
 #include "navigation/push_planner.h"
 #include "session/game_session.h"
+#include "session/session_report.h"
 #include "game/key_codes.h"
 #include "session/solver_assistance.h"
 
@@ -49,7 +50,7 @@ bool stopsSearch(int key, bool toLevel) {
 
 }  // namespace
 
-void GameSession::keyDown(int key, KeySource source) { report(handleKey(key, source)); }
+void GameSession::keyDown(int key, KeySource source) { report(view_, handleKey(key, source)); }
 
 Status GameSession::handleKey(int key, KeySource source) {
   if (closing_) return Status::ok();  // no move is made once the window is closing

@@ -10,6 +10,8 @@
 
 #include "navigation/push_planner.h"
 #include "session/game_session.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 
 namespace kratovan {
 namespace {
@@ -28,7 +30,7 @@ std::string clockText(int seconds) {
 
 void GameSession::startLevel() {
   cancelSearch();
-  report(startShownLevel());
+  report(view_, startShownLevel());
 }
 
 // A load error ends the start after the level number was taken: the counters,
@@ -60,7 +62,7 @@ Status GameSession::startShownLevel() {
     view_.setCounterCaption(counter, "0");
   }
   view_.levelStarted();
-  setMode(Mode::GameActive, true);
+  setPlayMode(state_, PlayMode::GameActive, true);
   return Status::ok();
 }
 
@@ -78,7 +80,7 @@ void GameSession::choosePack() {
   if (state_.autopilotBusy) return;
   cancelSearch();
   keepAttempt();
-  setMode(Mode::MoviePlaying, false);
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
   bool chosen = false;
   Status status = openLevelPack(GamePanel::Keep, chosen);
   if (status.isOk() && !chosen) return;
@@ -88,7 +90,7 @@ void GameSession::choosePack() {
     if (status.isOk()) resumeAttempt();
   }
   if (status.isOk() && state_.movieMode) status = loadShownMovie();
-  report(status);
+  report(view_, status);
 }
 
 // A header that cannot be read ends the opening before the caption: the title
@@ -103,7 +105,7 @@ Status GameSession::openLevelPack(GamePanel panel, bool& chosen) {
 // Before the chooser lists the folder for the first time, the work on the packs
 // bundled before the text collections is carried over to them.
 Status GameSession::readPackHeader(bool& chosen) {
-  report(catalog_->prepareListing());
+  report(view_, catalog_->prepareListing());
   const std::string file = view_.choosePackFile();
   chosen = !file.empty();
   if (!chosen) return Status::ok();
@@ -123,11 +125,11 @@ void GameSession::adoptCollection(OpenCollection collection) {
 
 Status GameSession::showOpenedCollection(GamePanel panel, StartAt at) {
   view_.showPackTitle(state_.packTitle, collection_.encoding());
-  setMode(Mode::TitleShown, false);
+  setPlayMode(state_, PlayMode::TitleShown, false);
   view_.showPackScreen(panel == GamePanel::Toggle);
   Status failure = Status::ok();
   const int start = at == StartAt::Resumed ? work_->resumeLevel(collection_, failure) : collection_.playableLevel(1, 1);
-  report(failure);
+  report(view_, failure);
   if (start != levelShown_) {
     levelShown_ = start;
     view_.showLevelNumber(start);

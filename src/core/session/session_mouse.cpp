@@ -8,18 +8,19 @@
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
 #include "session/game_session.h"
+#include "session/session_report.h"
 
 namespace kratovan {
 
 void GameSession::pressBoard(MouseButton button, std::optional<BoardCell> cell) {
   if (state_.titleShown) {
     bool chosen = false;
-    report(openLevelPack(GamePanel::Toggle, chosen));
+    report(view_, openLevelPack(GamePanel::Toggle, chosen));
     return;
   }
   cancelSearch();
   if (button == MouseButton::Left && !state_.movieMode && !state_.autopilotBusy && cell) {
-    report(pressCell(*cell));
+    report(view_, pressCell(*cell));
   } else if (button == MouseButton::Right && !state_.autopilotBusy) {
     undoMove();
   }
@@ -45,7 +46,7 @@ void GameSession::dragBoard(BoardCell from, BoardCell to) {
   if (selectedBox() == from && isPushTarget(to.x, to.y)) {
     cancelSearch();
     buildWalkMap(*walkMap_, state_.board, state_.playerX, state_.playerY);
-    report(autoPush(state_, *walkMap_, *pushPlanner_, *this, to.x, to.y));
+    report(view_, autoPush(state_, *walkMap_, *pushPlanner_, *this, to.x, to.y));
     return;
   }
   const bool fromKeeper = from.x == state_.playerX && from.y == state_.playerY;
@@ -53,7 +54,7 @@ void GameSession::dragBoard(BoardCell from, BoardCell to) {
   buildWalkMap(*walkMap_, state_.board, state_.playerX, state_.playerY);
   if (!isReachable(*walkMap_, to.x, to.y)) return;
   cancelSearch();
-  report(autoWalk(state_, *walkMap_, *this, to.x, to.y, false));
+  report(view_, autoWalk(state_, *walkMap_, *this, to.x, to.y, false));
 }
 
 Status GameSession::sendKey(int key) { return handleKey(key, KeySource::Synthesized); }

@@ -6,6 +6,8 @@
 #include "game/rules.h"
 #include "session/solver_assistance.h"
 #include "session/game_session.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 #include "session/movie_timer.h"
 
 namespace kratovan {
@@ -20,9 +22,9 @@ void GameSession::switchPanel(Panel to) {
   cancelSearch();
   if (to == Panel::Movie) {
     keepAttempt();
-    setMode(Mode::GameActive, false);
+    setPlayMode(state_, PlayMode::GameActive, false);
   } else {
-    setMode(Mode::MoviePlaying, false);
+    setPlayMode(state_, PlayMode::MoviePlaying, false);
     if (state_.movieMode) {
       if (const std::optional<ShownSolution> solution = work_->takeShownSolution()) {
         takeOverSolution(*solution);
@@ -31,12 +33,12 @@ void GameSession::switchPanel(Panel to) {
     }
     // Back in the middle of a movie the player goes on from there; after its end
     // the game stays stopped.
-    setMode(Mode::GameActive, !(state_.moviePos >= 1 && state_.moviePos >= state_.movieLength));
+    setPlayMode(state_, PlayMode::GameActive, !(state_.moviePos >= 1 && state_.moviePos >= state_.movieLength));
   }
-  setMode(Mode::MovieMode, !state_.movieMode);
+  setPlayMode(state_, PlayMode::MovieMode, !state_.movieMode);
   view_.switchPanels(state_.movieMode);
   if (to == Panel::Movie) {
-    report(loadShownMovie());
+    report(view_, loadShownMovie());
   } else if (state_.gameActive && state_.moviePos == 0) {
     restoreAttempt();
   } else if (state_.gameActive) {
@@ -45,13 +47,13 @@ void GameSession::switchPanel(Panel to) {
   }
 }
 
-void GameSession::reloadMovie() { report(loadShownMovie()); }
+void GameSession::reloadMovie() { report(view_, loadShownMovie()); }
 
 // A movie that cannot be read after it was opened leaves the buttons enabled and
 // the level not restarted; a named pipe or a device in the movie's place is no
 // movie, so its buttons stay off.
 Status GameSession::loadShownMovie() {
-  setMode(Mode::MoviePlaying, false);
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
   work_->shownSolutionGone();
   view_.clearNotice();
   const auto loaded = movies_.load(state_, std::to_string(levelShown_));
@@ -67,7 +69,7 @@ void GameSession::pressMovieButton(MovieButton button) {
   switch (button) {
     case MovieButton::Play: play(kMovieTimerStart); break;
     case MovieButton::Stop:
-      setMode(Mode::MoviePlaying, false);
+      setPlayMode(state_, PlayMode::MoviePlaying, false);
       stopMovieTimer();
       break;
     case MovieButton::Forward: status = stepForward(); break;
@@ -80,12 +82,12 @@ void GameSession::pressMovieButton(MovieButton button) {
       break;
     case MovieButton::BackToStart: status = backToStart(); break;
   }
-  report(status);
+  report(view_, status);
 }
 
 void GameSession::tickMovie() {
   if (state_.moviePlaying) {
-    report(stepForward());
+    report(view_, stepForward());
   } else {
     stopMovieTimer();
   }
@@ -96,17 +98,17 @@ Status GameSession::stepForward() {
   state_.moviePos += 1;
   // An entry that is no move code gives key 0, which moves nothing.
   const int key = keyOfMoveCode(state_.moveHistory.at(state_.moviePos));
-  setMode(Mode::GameActive, true);
+  setPlayMode(state_, PlayMode::GameActive, true);
   const Status status = handleKey(key, KeySource::Synthesized);
-  setMode(Mode::GameActive, false);
+  setPlayMode(state_, PlayMode::GameActive, false);
   return status;
 }
 
 void GameSession::stepBack() {
   if (state_.stepCount != 0) state_.moviePos -= 1;
-  setMode(Mode::GameActive, true);
+  setPlayMode(state_, PlayMode::GameActive, true);
   undoMove();
-  setMode(Mode::GameActive, false);
+  setPlayMode(state_, PlayMode::GameActive, false);
 }
 
 // The movie stays loaded, so that it can be played again from its start.
@@ -115,7 +117,7 @@ Status GameSession::backToStart() {
   state_.stepCount = 0;
   state_.pushCount = 0;
   if (Status status = startShownLevel(); !status.isOk()) return status;
-  setMode(Mode::MoviePlaying, false);
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
   return Status::ok();
 }
 
@@ -128,7 +130,7 @@ void GameSession::play(int startInterval) {
     movieBeat_ = MovieBeat{true, startInterval};
     view_.startMovieTimer(movieBeat_.interval);
   }
-  setMode(Mode::MoviePlaying, true);
+  setPlayMode(state_, PlayMode::MoviePlaying, true);
 }
 
 void GameSession::stopMovieTimer() {

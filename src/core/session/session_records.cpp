@@ -8,6 +8,7 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/session_report.h"
 
 namespace kratovan {
 namespace {
@@ -45,7 +46,7 @@ void GameSession::levelLoaded() {
   if (state_.movieMode) return;  // the history holds the movie
   restoreAttempt();
   // A paste is no file to come back to.
-  if (!collection_.pasted()) report(work_->notePlayed(collection_.recordsName(), levelShown_));
+  if (!collection_.pasted()) report(view_, work_->notePlayed(collection_.recordsName(), levelShown_));
 }
 
 void GameSession::noteNewMove() {
@@ -56,13 +57,13 @@ void GameSession::noteNewMove() {
 }
 
 void GameSession::keepAttempt() {
-  report(work_->keepAttempt(attemptMoves(state_.moveHistory, historyEnd_), state_.stepCount));
+  report(view_, work_->keepAttempt(attemptMoves(state_.moveHistory, historyEnd_), state_.stepCount));
 }
 
 void GameSession::restoreAttempt() {
   historyEnd_ = 0;
   const auto kept = work_->keptAttempt();
-  report(kept.status());
+  report(view_, kept.status());
   if (!kept.isOk() || !kept.value()) return;
   historyEnd_ = writeLurdIntoHistory(kept.value()->lurd, state_.moveHistory, historyCapacity(state_.board));
 }
@@ -70,7 +71,7 @@ void GameSession::restoreAttempt() {
 void GameSession::showBestSolution() {
   Status failure = Status::ok();
   const std::optional<BestCounts> best = work_->best(&loadedLevel_, failure);
-  report(failure);
+  report(view_, failure);
   view_.showBestSolution(best);
 }
 

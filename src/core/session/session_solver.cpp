@@ -12,6 +12,8 @@
 #include "navigation/push_planner.h"
 #include "navigation/walk_map.h"
 #include "session/game_session.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 #include "session/movie_timer.h"
 #include "session/solver_assistance.h"
 
@@ -78,7 +80,7 @@ void GameSession::cancelSearch() { solver_->cancel(); }
 
 void GameSession::tickSolver() {
   const auto found = solver_->tick(state_, !closing_);
-  if (!found.isOk()) return report(found.status());
+  if (!found.isOk()) return report(view_, found.status());
   if (found.value()) playSolution(*found.value());
   const auto optimized = solver_->takeOptimized();
   if (!optimized) return;
@@ -89,7 +91,7 @@ void GameSession::tickSolver() {
                                      {lurd.value(), outcome.newMoves, outcome.newPushes, currentIsoUtcDate()},
                                      outcome.provenOptimal};
     const auto kept = work_->records().recordOptimizedSolution(*work_->key(), solution);
-    if (!kept.isOk()) return report(kept.status());
+    if (!kept.isOk()) return report(view_, kept.status());
   }
   if (!optimized->message.empty()) view_.showSolverMessage(optimized->message);
 }
@@ -119,8 +121,8 @@ void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
   work_->solutionShown(ShownSolution{made + 1, length});
   state_.movieLength = length;
   state_.moviePos = made;
-  setMode(Mode::GameActive, false);
-  setMode(Mode::MovieMode, true);
+  setPlayMode(state_, PlayMode::GameActive, false);
+  setPlayMode(state_, PlayMode::MovieMode, true);
   pushPlanner_->boxSelected = false;
   if (const std::optional<int> running = levelOf(state_.levelNumber)) stepLevelNumber(*running - levelShown_);
   view_.switchPanels(true);
