@@ -2,9 +2,8 @@
 // of it.
 #include "session/game_session.h"
 
-#include "navigation/push_planner.h"
-#include "navigation/walk_map.h"
 #include "records/records_location.h"
+#include "session/board_presses.h"
 #include "session/movie_timer.h"
 #include "session/play_mode.h"
 #include "session/session_report.h"
@@ -14,13 +13,12 @@ namespace kratovan {
 
 GameSession::GameSession(SessionView& view, RecordsOptions records)
     : view_(view),
-      walkMap_(std::make_unique<WalkMap>()),
-      pushPlanner_(std::make_unique<PushPlanner>()),
       movieBeat_{false, kMovieTimerStart},
       solutionStart_(kMovieTimerStart),
       work_(std::make_unique<PlayerWork>(kRecordsFileName, records)),
       catalog_(std::make_unique<Catalog>(work_->records())),
-      solver_(std::make_unique<SolverAssistance>(view)) {
+      solver_(std::make_unique<SolverAssistance>(view)),
+      board_(std::make_unique<BoardPresses>(state_, view, static_cast<KeyHandling&>(*this), *solver_)) {
   setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
   setPlayMode(state_, PlayMode::MovieMode, false);
@@ -33,12 +31,9 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
 
 GameSession::~GameSession() = default;
 
-bool GameSession::isPushTarget(int x, int y) const { return kratovan::isPushTarget(*pushPlanner_, x, y); }
+bool GameSession::isPushTarget(int x, int y) const { return board_->isPushTarget(x, y); }
 
-std::optional<BoardCell> GameSession::selectedBox() const {
-  if (!pushPlanner_->boxSelected) return std::nullopt;
-  return selectedCell_;
-}
+std::optional<BoardCell> GameSession::selectedBox() const { return board_->selectedBox(); }
 
 // The attempt is kept once the window is closing, so that a failure to keep it
 // is no news the player could act on.

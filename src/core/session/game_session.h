@@ -26,10 +26,10 @@
 #include "io/status.h"
 #include "levels/level_text_encoding.h"
 #include "levels/pack_contents.h"
-#include "navigation/autopilot.h"
 #include "records/records_database.h"
 #include "session/board_cell.h"
 #include "session/catalog.h"
+#include "session/key_handling.h"
 #include "session/movie_store.h"
 #include "session/open_collection.h"
 #include "session/player_work.h"
@@ -37,6 +37,7 @@
 
 namespace kratovan {
 
+class BoardPresses;
 class SolverAssistance;
 struct SolverLimits;
 
@@ -61,7 +62,7 @@ struct CopiedLevel {
   TextEncoding encoding = TextEncoding::Utf8;
 };
 
-class GameSession : private AutopilotDriver {
+class GameSession : private KeyHandling {
  public:
   // The state of a window just created: the title screen, facing down, no level.
   // The records are the file kRecordsFileName of the working directory.
@@ -223,10 +224,9 @@ class GameSession : private AutopilotDriver {
   // starts at, started; then its warnings, in one box.
   Status showOpenedCollection(GamePanel panel, StartAt start);
 
-  // --- board presses and the autopilot (session_mouse.cpp)
-  Status pressCell(BoardCell cell);
-  Status sendKey(int key) override;
-  void pause() override;
+  // --- what the board presses and the movie player ask of the key handling
+  // (session_mouse.cpp)
+  Status synthesizedKey(int key) override;
   bool stopping() const override { return closing_; }
 
   // --- movies (session_movies.cpp)
@@ -264,17 +264,12 @@ class GameSession : private AutopilotDriver {
 
   SessionView& view_;
   GameState state_;
-  // The navigation records are large (the planner's scratch above all): kept
-  // apart, so that a session is small enough for a test's stack.
-  std::unique_ptr<WalkMap> walkMap_;
-  std::unique_ptr<PushPlanner> pushPlanner_;
   int levelShown_ = 1;
   struct MovieBeat {
     bool running = false;
     int interval = 0;
   } movieBeat_;
   int solutionStart_;      // the interval a solution found by S starts playing at
-  BoardCell selectedCell_;  // the box the last selection chose, while boxSelected
   bool closing_ = false;
   int historyEnd_ = 0;    // the last history entry redo can replay
   PackLevel loadedLevel_;  // the running level as loaded at its start, with its captions
@@ -284,6 +279,7 @@ class GameSession : private AutopilotDriver {
   std::unique_ptr<PlayerWork> work_;
   std::unique_ptr<Catalog> catalog_;
   std::unique_ptr<SolverAssistance> solver_;
+  std::unique_ptr<BoardPresses> board_;
 };
 
 }  // namespace kratovan

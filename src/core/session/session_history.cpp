@@ -9,7 +9,7 @@
 #include "game/push_steps.h"
 #include "game/rules.h"
 #include "game/undo.h"
-#include "navigation/push_planner.h"
+#include "session/board_presses.h"
 #include "session/game_session.h"
 #include "session/play_mode.h"
 #include "session/solver_assistance.h"
@@ -23,7 +23,7 @@ MoveResult GameSession::replayTo(int step, bool& newMove) {
   const int before = state_.stepCount;
   while (state_.stepCount > step) {
     const int was = state_.stepCount;
-    kratovan::undoMove(state_, pushPlanner_->boxSelected, silent);
+    kratovan::undoMove(state_, board_->selection(), silent);
     if (state_.stepCount == was) break;  // undo is locked
   }
   while (state_.stepCount < step) {
@@ -45,7 +45,7 @@ MoveResult GameSession::replayTo(int step, bool& newMove) {
 }
 
 void GameSession::undoTo(int step) {
-  pushPlanner_->boxSelected = false;
+  board_->selection() = false;
   if (!state_.gameActive || state_.autopilotBusy || state_.stepCount <= step) return;
   bool newMove = false;
   replayTo(step, newMove);

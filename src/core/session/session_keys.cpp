@@ -10,7 +10,7 @@
 #include "game/push_steps.h"
 #include "game/rules.h"
 #include "game/undo.h"
-#include "navigation/push_planner.h"
+#include "session/board_presses.h"
 #include "session/game_session.h"
 #include "session/session_report.h"
 #include "game/key_codes.h"
@@ -64,7 +64,7 @@ Status GameSession::handleKey(int key, KeySource source) {
   const int targetLevel = target.value_or(1);
   if (source == KeySource::Player && stopsSearch(key, toLevel)) cancelSearch();
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
-    pushPlanner_->boxSelected = false;
+    board_->clearSelection();
     if (isArrowKey(key)) {
       if (state_.gameActive) moveByKey(key);
     } else if (key == KeyBackspace) {
@@ -114,7 +114,7 @@ void GameSession::undo() {
 
 void GameSession::undoMove() {
   const int before = state_.stepCount;
-  kratovan::undoMove(state_, pushPlanner_->boxSelected, view_);
+  kratovan::undoMove(state_, board_->selection(), view_);
   if (state_.stepCount != before && !state_.movieMode) work_->attemptChanged();  // the position has changed
 }
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "navigation/push_planner.h"
+#include "session/board_presses.h"
 #include "session/game_session.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
@@ -50,7 +50,7 @@ Status GameSession::startShownLevel() {
   loadedLevel_.title = captions.value().title;
   view_.showLevelCaptions(captions.value().author, captions.value().title, collection_.encoding());
   levelLoaded();
-  pushPlanner_->boxSelected = false;
+  board_->clearSelection();
   view_.redrawBoard(true);
   state_.elapsedSeconds = 0;
   view_.showTime(clockText(0));

@@ -7,10 +7,8 @@
 
 #include "game/rules.h"
 #include "levels/lurd.h"
-#include "navigation/autopilot.h"
 #include "records/iso_date.h"
-#include "navigation/push_planner.h"
-#include "navigation/walk_map.h"
+#include "session/board_presses.h"
 #include "session/game_session.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
@@ -47,7 +45,7 @@ BoardMarks GameSession::boardMarks() const { return solver_->marks(loadedLevel_,
 
 Status GameSession::hintKey() {
   if (const std::optional<PushStep> push = solver_->takeHint(state_)) {
-    return autoPushOnce(state_, *walkMap_, *this, *push);
+    return board_->pushOnce(*push);
   }
   return solver_->start(SearchKind::Hint, loadedLevel_, state_);
 }
@@ -123,7 +121,7 @@ void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
   state_.moviePos = made;
   setPlayMode(state_, PlayMode::GameActive, false);
   setPlayMode(state_, PlayMode::MovieMode, true);
-  pushPlanner_->boxSelected = false;
+  board_->clearSelection();
   if (const std::optional<int> running = levelOf(state_.levelNumber)) stepLevelNumber(*running - levelShown_);
   view_.switchPanels(true);
   view_.enableMovieButtons(true);
