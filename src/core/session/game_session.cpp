@@ -1,6 +1,7 @@
 // The session's construction, its collaborators, and what the front end reads
 // of it.
 #include "session/game_session.h"
+#include "session/play_history.h"
 
 #include "records/records_location.h"
 #include "session/board_presses.h"
@@ -18,7 +19,8 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
       work_(std::make_unique<PlayerWork>(kRecordsFileName, records)),
       catalog_(std::make_unique<Catalog>(work_->records())),
       solver_(std::make_unique<SolverAssistance>(view)),
-      board_(std::make_unique<BoardPresses>(state_, view, static_cast<KeyHandling&>(*this), *solver_)) {
+      board_(std::make_unique<BoardPresses>(state_, view, static_cast<KeyHandling&>(*this), *solver_)),
+      history_(std::make_unique<PlayHistory>(state_, view, *work_, *solver_, board_->selection())) {
   setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
   setPlayMode(state_, PlayMode::MovieMode, false);
@@ -41,7 +43,7 @@ void GameSession::windowClosing() {
   cancelSearch();
   const bool first = !closing_;
   closing_ = true;
-  if (first) keepAttempt();
+  if (first) history_->keepAttempt();
   setPlayMode(state_, PlayMode::AutopilotBusy, false);
   stopMovieTimer();
 }

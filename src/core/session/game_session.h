@@ -38,6 +38,7 @@
 namespace kratovan {
 
 class BoardPresses;
+class PlayHistory;
 class SolverAssistance;
 struct SolverLimits;
 
@@ -178,33 +179,11 @@ class GameSession : private KeyHandling {
  private:
   // --- keys (session_keys.cpp)
   Status handleKey(int key, KeySource source);
-  void moveByKey(int key);
-  void undoMove();
-  // After a move the rules made: a new move of the player ends redo there,
-  // a push is checked for a deadlock, a solve completes the level.
-  void afterMove(const MoveResult& result, bool lostBefore, bool newMove);
-
-  // --- redo and the keys to other levels (session_redo.cpp)
-  void redoMove();
-  Status goToLevel(int target);
-
-  // --- more than one move at once (session_history.cpp)
-  // Takes the game back, or on by redo, to history entry step, drawing the
-  // board and writing the counters once at the end and playing no sound; the
-  // result of the last move made on, and whether it was a new move.
-  MoveResult replayTo(int step, bool& newMove);
-  // Undo and redo by keys, to history entry step.
-  void undoTo(int step);
-  void redoTo(int step);
-  // Back on the game panel from a solver's solution: the position where S was
-  // pressed, with the solution's moves ready for redo.
-  void takeOverSolution(const ShownSolution& solution);
-  // The level resumed is the one last played: its attempt goes on from where
-  // the player was.
-  void resumeAttempt();
 
   // --- levels (session_levels.cpp)
   Status startShownLevel();
+  // The keys to other levels: to level target of the open collection.
+  Status goToLevel(int target);
   enum class GamePanel { Keep, Toggle };
   // chosen: whether a pack was chosen (and opened, unless the status says otherwise).
   Status openLevelPack(GamePanel panel, bool& chosen);
@@ -253,13 +232,6 @@ class GameSession : private KeyHandling {
   // The level's board was loaded at its start: its records key, its best
   // solutions shown, and on the game panel its kept attempt ready for redo.
   void levelLoaded();
-  // A move of the player on the game panel: what lay above it in the history is
-  // gone, and the attempt has changed.
-  void noteNewMove();
-  // Keeps the running attempt (history 1..historyEnd_) when it has changed.
-  void keepAttempt();
-  // Puts the kept attempt of the running level into the history, for redo.
-  void restoreAttempt();
   void showBestSolution();
 
   SessionView& view_;
@@ -271,8 +243,6 @@ class GameSession : private KeyHandling {
   } movieBeat_;
   int solutionStart_;      // the interval a solution found by S starts playing at
   bool closing_ = false;
-  int historyEnd_ = 0;    // the last history entry redo can replay
-  PackLevel loadedLevel_;  // the running level as loaded at its start, with its captions
 
   OpenCollection collection_;
   MovieStore movies_;
@@ -280,6 +250,7 @@ class GameSession : private KeyHandling {
   std::unique_ptr<Catalog> catalog_;
   std::unique_ptr<SolverAssistance> solver_;
   std::unique_ptr<BoardPresses> board_;
+  std::unique_ptr<PlayHistory> history_;
 };
 
 }  // namespace kratovan

@@ -7,6 +7,7 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
 #include "session/solver_assistance.h"
@@ -51,7 +52,7 @@ std::string GameSession::collectionFile() const {
 }
 
 Status GameSession::openCollectionFile(const std::string& file) {
-  keepAttempt();
+  history_->keepAttempt();
   setPlayMode(state_, PlayMode::MoviePlaying, false);
   const bool fromTitle = state_.titleShown;
   view_.endTitleAnimation();

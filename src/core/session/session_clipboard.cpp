@@ -7,6 +7,7 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
 #include "session/pasted_levels.h"
@@ -39,7 +40,7 @@ void GameSession::paste(const std::string& text) {
     view_.showInformation(message);
     return;
   }
-  keepAttempt();
+  history_->keepAttempt();
   setPlayMode(state_, PlayMode::MoviePlaying, false);
   const bool fromTitle = state_.titleShown;
   if (fromTitle) view_.endTitleAnimation();
@@ -58,7 +59,7 @@ void GameSession::paste(const std::string& text) {
 
 std::optional<CopiedLevel> GameSession::copyLevel() {
   if (state_.titleShown || !work_->key()) return std::nullopt;
-  const auto text = levelWithMovesText(loadedLevel_, historyMoves(state_.moveHistory, state_.stepCount));
+  const auto text = levelWithMovesText(history_->level(), historyMoves(state_.moveHistory, state_.stepCount));
   if (!text.isOk()) {
     report(view_, text.status());
     return std::nullopt;

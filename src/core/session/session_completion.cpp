@@ -7,6 +7,7 @@
 
 #include "records/iso_date.h"
 #include "session/game_session.h"
+#include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
 
@@ -34,7 +35,7 @@ void GameSession::completeLevel() {
   setPlayMode(state_, PlayMode::AutopilotBusy, false);
   view_.playDoneSound();
   const std::string stored = movies_.storedSize(state_);
-  const StoredMovieReplay movie = movies_.replay(state_, loadedLevel_);
+  const StoredMovieReplay movie = movies_.replay(state_, history_->level());
   // The older solution first: of two equal ones it keeps its date.
   if (!movie.solution.empty()) report(view_, work_->recordSolution(movie.solution, movie.pushes, movie.date));
   report(view_, work_->recordSolution(historyMoves(state_.moveHistory, state_.stepCount), state_.pushCount,

@@ -1,4 +1,5 @@
-// Levels and packs: starting the level shown, stepping the level number,
+// Levels and packs: starting the level shown, stepping the level number and
+// the keys to other levels,
 // opening a pack or a text collection from the title screen or the pack buttons
 // (at the first unsolved level from the last one played, whose attempt goes on
 // at the move the player was at when it is that level), and the clock. The
@@ -10,6 +11,7 @@
 
 #include "session/board_presses.h"
 #include "session/game_session.h"
+#include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
 
@@ -37,7 +39,7 @@ void GameSession::startLevel() {
 // the clock and gameActive keep their former values.
 Status GameSession::startShownLevel() {
   if (state_.autopilotBusy) return Status::ok();
-  keepAttempt();
+  history_->keepAttempt();
   view_.levelStarting();
   state_.levelNumber = std::to_string(levelShown_);
   const auto captions = collection_.load(state_, levelShown_);
@@ -46,8 +48,7 @@ Status GameSession::startShownLevel() {
     return captions.status();
   }
   if (!state_.movieMode) view_.clearNotice();
-  loadedLevel_.author = captions.value().author;
-  loadedLevel_.title = captions.value().title;
+  history_->levelLoaded(captions.value().author, captions.value().title);
   view_.showLevelCaptions(captions.value().author, captions.value().title, collection_.encoding());
   levelLoaded();
   board_->clearSelection();
@@ -66,6 +67,20 @@ Status GameSession::startShownLevel() {
   return Status::ok();
 }
 
+// A target beyond the pack stops at its first or last level; the level running
+// already is not started again. A text collection's levels that cannot be
+// played are passed over in the direction of the key.
+Status GameSession::goToLevel(int target) {
+  if (state_.levelCount < 1) return Status::ok();
+  const int before = levelShown_;
+  target = std::clamp(target, 1, state_.levelCount);
+  const bool down = target == state_.levelCount || (target < levelShown_ && target != 1);
+  target = collection_.playableLevel(target, down ? -1 : 1);
+  stepLevelNumber(target - levelShown_);
+  if (levelShown_ == before && state_.levelNumber == std::to_string(levelShown_)) return Status::ok();
+  return state_.movieMode ? loadShownMovie() : startShownLevel();
+}
+
 void GameSession::stepLevelNumber(int delta) {
   int n = levelShown_ + delta;
   if (n > state_.levelCount) n = state_.levelCount;  // the upper bound is tested first
@@ -79,7 +94,7 @@ void GameSession::stepLevelNumber(int delta) {
 void GameSession::choosePack() {
   if (state_.autopilotBusy) return;
   cancelSearch();
-  keepAttempt();
+  history_->keepAttempt();
   setPlayMode(state_, PlayMode::MoviePlaying, false);
   bool chosen = false;
   Status status = openLevelPack(GamePanel::Keep, chosen);
@@ -87,7 +102,7 @@ void GameSession::choosePack() {
   if (status.isOk()) {
     view_.showLevelNumber(levelShown_);
     status = startShownLevel();
-    if (status.isOk()) resumeAttempt();
+    if (status.isOk()) history_->resumeAttempt(levelShown_);
   }
   if (status.isOk() && state_.movieMode) status = loadShownMovie();
   report(view_, status);
@@ -135,7 +150,7 @@ Status GameSession::showOpenedCollection(GamePanel panel, StartAt at) {
     view_.showLevelNumber(start);
   }
   const Status status = startShownLevel();
-  if (status.isOk() && at == StartAt::Resumed) resumeAttempt();
+  if (status.isOk() && at == StartAt::Resumed) history_->resumeAttempt(levelShown_);
   if (const std::string warnings = collection_.takeWarnings(); !warnings.empty()) view_.showInformation(warnings);
   return status;
 }
@@ -146,7 +161,7 @@ void GameSession::tickClock() {
   if (!state_.gameActive) return;
   state_.elapsedSeconds += 1;
   view_.showTime(clockText(state_.elapsedSeconds));
-  if (work_->attemptDue()) keepAttempt();
+  if (work_->attemptDue()) history_->keepAttempt();
 }
 
 }  // namespace kratovan

@@ -5,6 +5,7 @@
 // synthesized keys.
 #include "session/board_presses.h"
 #include "session/game_session.h"
+#include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/solver_assistance.h"
 
@@ -20,7 +21,7 @@ void GameSession::pressBoard(MouseButton button, std::optional<BoardCell> cell) 
   if (button == MouseButton::Left && !state_.movieMode && !state_.autopilotBusy && cell) {
     report(view_, board_->press(*cell));
   } else if (button == MouseButton::Right && !state_.autopilotBusy) {
-    undoMove();
+    history_->undo();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/rules.h"
 #include "session/solver_assistance.h"
 #include "session/game_session.h"
+#include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
 #include "session/movie_timer.h"
@@ -21,13 +22,13 @@ void GameSession::switchPanel(Panel to) {
   if (state_.autopilotBusy) return;
   cancelSearch();
   if (to == Panel::Movie) {
-    keepAttempt();
+    history_->keepAttempt();
     setPlayMode(state_, PlayMode::GameActive, false);
   } else {
     setPlayMode(state_, PlayMode::MoviePlaying, false);
     if (state_.movieMode) {
       if (const std::optional<ShownSolution> solution = work_->takeShownSolution()) {
-        takeOverSolution(*solution);
+        history_->takeOverSolution(*solution);
         return;
       }
     }
@@ -40,10 +41,9 @@ void GameSession::switchPanel(Panel to) {
   if (to == Panel::Movie) {
     report(view_, loadShownMovie());
   } else if (state_.gameActive && state_.moviePos == 0) {
-    restoreAttempt();
+    history_->restoreAttempt();
   } else if (state_.gameActive) {
-    historyEnd_ = state_.movieLength;
-    work_->historyReplaced();
+    history_->followMovie();
   }
 }
 
@@ -107,7 +107,7 @@ Status GameSession::stepForward() {
 void GameSession::stepBack() {
   if (state_.stepCount != 0) state_.moviePos -= 1;
   setPlayMode(state_, PlayMode::GameActive, true);
-  undoMove();
+  history_->undo();
   setPlayMode(state_, PlayMode::GameActive, false);
 }
 

@@ -10,6 +10,7 @@
 #include "records/iso_date.h"
 #include "session/board_presses.h"
 #include "session/game_session.h"
+#include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
 #include "session/movie_timer.h"
@@ -41,13 +42,13 @@ void GameSession::setSolutionPlayInterval(int intervalMs) {
   }
 }
 
-BoardMarks GameSession::boardMarks() const { return solver_->marks(loadedLevel_, state_); }
+BoardMarks GameSession::boardMarks() const { return solver_->marks(history_->level(), state_); }
 
 Status GameSession::hintKey() {
   if (const std::optional<PushStep> push = solver_->takeHint(state_)) {
     return board_->pushOnce(*push);
   }
-  return solver_->start(SearchKind::Hint, loadedLevel_, state_);
+  return solver_->start(SearchKind::Hint, history_->level(), state_);
 }
 
 // The optimizer starts from the level's best solution by pushes in the records:
@@ -71,7 +72,7 @@ Status GameSession::optimizeKey() {
   }
   const auto codes = moveCodesOfLurd(best->lurd, historyCapacity(state_.board));
   if (!codes.isOk()) return codes.status();
-  return solver_->startOptimize(loadedLevel_, state_, codes.value());
+  return solver_->startOptimize(history_->level(), state_, codes.value());
 }
 
 void GameSession::cancelSearch() { solver_->cancel(); }
@@ -110,7 +111,7 @@ void GameSession::playSolution(const std::vector<std::uint16_t>& moves) {
                             std::to_string(capacity) + " moves.");
     return;
   }
-  keepAttempt();
+  history_->keepAttempt();
   int pushes = 0;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     state_.moveHistory.set(made + 1 + static_cast<int>(i), moves[i]);
