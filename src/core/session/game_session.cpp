@@ -1,11 +1,11 @@
 // The session's construction, its collaborators, and what the front end reads
 // of it.
 #include "session/game_session.h"
+#include "session/movie_panel.h"
 #include "session/play_history.h"
 
 #include "records/records_location.h"
 #include "session/board_presses.h"
-#include "session/movie_timer.h"
 #include "session/play_mode.h"
 #include "session/session_report.h"
 #include "session/solver_assistance.h"
@@ -14,13 +14,13 @@ namespace kratovan {
 
 GameSession::GameSession(SessionView& view, RecordsOptions records)
     : view_(view),
-      movieBeat_{false, kMovieTimerStart},
-      solutionStart_(kMovieTimerStart),
       work_(std::make_unique<PlayerWork>(kRecordsFileName, records)),
       catalog_(std::make_unique<Catalog>(work_->records())),
       solver_(std::make_unique<SolverAssistance>(view)),
       board_(std::make_unique<BoardPresses>(state_, view, static_cast<KeyHandling&>(*this), *solver_)),
-      history_(std::make_unique<PlayHistory>(state_, view, *work_, *solver_, board_->selection())) {
+      history_(std::make_unique<PlayHistory>(state_, view, *work_, *solver_, board_->selection())),
+      movie_(std::make_unique<MoviePanel>(state_, view, *work_, *history_, *solver_, *board_,
+                                          static_cast<KeyHandling&>(*this), static_cast<MovieHost&>(*this))) {
   setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
   setPlayMode(state_, PlayMode::MovieMode, false);
@@ -45,7 +45,7 @@ void GameSession::windowClosing() {
   closing_ = true;
   if (first) history_->keepAttempt();
   setPlayMode(state_, PlayMode::AutopilotBusy, false);
-  stopMovieTimer();
+  movie_->stop();
 }
 
 std::optional<CollectionProgress> GameSession::progressOf(const std::string& file) {

@@ -30,7 +30,7 @@
 #include "session/board_cell.h"
 #include "session/catalog.h"
 #include "session/key_handling.h"
-#include "session/movie_store.h"
+#include "session/movie_panel.h"
 #include "session/open_collection.h"
 #include "session/player_work.h"
 #include "session/session_view.h"
@@ -48,10 +48,6 @@ enum class KeySource { Player, Synthesized };
 
 enum class MouseButton { Left, Right, Other };
 
-enum class Panel { Game, Movie };
-
-enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToStart };
-
 // The clock's text for a number of seconds, "hh:mm:ss"; hours are not limited to
 // two digits.
 std::string clockText(int seconds);
@@ -63,7 +59,7 @@ struct CopiedLevel {
   TextEncoding encoding = TextEncoding::Utf8;
 };
 
-class GameSession : private KeyHandling {
+class GameSession : private KeyHandling, private MovieHost {
  public:
   // The state of a window just created: the title screen, facing down, no level.
   // The records are the file kRecordsFileName of the working directory.
@@ -181,7 +177,7 @@ class GameSession : private KeyHandling {
   Status handleKey(int key, KeySource source);
 
   // --- levels (session_levels.cpp)
-  Status startShownLevel();
+  Status startShownLevel() override;
   // The keys to other levels: to level target of the open collection.
   Status goToLevel(int target);
   enum class GamePanel { Keep, Toggle };
@@ -207,15 +203,9 @@ class GameSession : private KeyHandling {
   // (session_mouse.cpp)
   Status synthesizedKey(int key) override;
   bool stopping() const override { return closing_; }
-
-  // --- movies (session_movies.cpp)
-  Status loadShownMovie();
-  Status stepForward();
-  void stepBack();
-  Status backToStart();
-  // Continuous play, starting at startInterval unless it runs already.
-  void play(int startInterval);
-  void stopMovieTimer();
+  // What the movie panel asks about the level shown (session_movies.cpp).
+  int shownLevel() const override { return levelShown_; }
+  void showRunningLevel() override;
 
   // --- completion (session_completion.cpp)
   void completeLevel();
@@ -226,7 +216,6 @@ class GameSession : private KeyHandling {
   // O: shortens the level's best solution by pushes; the result goes into the records.
   Status optimizeKey();
   void cancelSearch();
-  void playSolution(const std::vector<std::uint16_t>& moves);
 
   // --- the player's work (session_records.cpp)
   // The level's board was loaded at its start: its records key, its best
@@ -237,20 +226,15 @@ class GameSession : private KeyHandling {
   SessionView& view_;
   GameState state_;
   int levelShown_ = 1;
-  struct MovieBeat {
-    bool running = false;
-    int interval = 0;
-  } movieBeat_;
-  int solutionStart_;      // the interval a solution found by S starts playing at
   bool closing_ = false;
 
   OpenCollection collection_;
-  MovieStore movies_;
   std::unique_ptr<PlayerWork> work_;
   std::unique_ptr<Catalog> catalog_;
   std::unique_ptr<SolverAssistance> solver_;
   std::unique_ptr<BoardPresses> board_;
   std::unique_ptr<PlayHistory> history_;
+  std::unique_ptr<MoviePanel> movie_;
 };
 
 }  // namespace kratovan

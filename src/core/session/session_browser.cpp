@@ -7,6 +7,7 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
 #include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
@@ -61,7 +62,7 @@ Status GameSession::openCollectionFile(const std::string& file) {
   if (!opened.isOk()) return opened.status();
   adoptCollection(std::move(opened.value()));
   Status status = showOpenedCollection(fromTitle ? GamePanel::Toggle : GamePanel::Keep, StartAt::Resumed);
-  if (status.isOk() && state_.movieMode) status = loadShownMovie();
+  if (status.isOk() && state_.movieMode) status = movie_->loadShownMovie();
   return status;
 }
 
@@ -77,7 +78,7 @@ Status GameSession::watchBest() {
     // The movie panel shows the level as it starts: the best follows no moves.
     if (Status started = startShownLevel(); !started.isOk()) return started;
   }
-  playSolution(moveCodesOf(moves.value()));
+  movie_->playSolution(moveCodesOf(moves.value()));
   return Status::ok();
 }
 

@@ -7,6 +7,7 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
 #include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
@@ -49,11 +50,11 @@ void GameSession::paste(const std::string& text) {
     const PackLevel* level = collection_.textLevel(solution.level);
     if (!level) continue;
     auto codes = replayedSolution(*level, solution);
-    if (codes.isOk()) movies_.keep(solution.level, std::move(codes.value()));
+    if (codes.isOk()) movie_->store().keep(solution.level, std::move(codes.value()));
     else collection_.addWarning(codes.message());
   }
   Status status = showOpenedCollection(fromTitle ? GamePanel::Toggle : GamePanel::Keep, StartAt::First);
-  if (status.isOk() && state_.movieMode) status = loadShownMovie();
+  if (status.isOk() && state_.movieMode) status = movie_->loadShownMovie();
   report(view_, status);
 }
 

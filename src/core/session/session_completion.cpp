@@ -7,6 +7,7 @@
 
 #include "records/iso_date.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
 #include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
@@ -27,15 +28,15 @@ void GameSession::completeLevel() {
   if (state_.movieMode) {
     setPlayMode(state_, PlayMode::GameActive, false);
     setPlayMode(state_, PlayMode::MoviePlaying, false);
-    stopMovieTimer();
+    movie_->stop();
     return;
   }
   // The lock is cleared around the question, so that a push sequence whose push
   // solved the level ends here.
   setPlayMode(state_, PlayMode::AutopilotBusy, false);
   view_.playDoneSound();
-  const std::string stored = movies_.storedSize(state_);
-  const StoredMovieReplay movie = movies_.replay(state_, history_->level());
+  const std::string stored = movie_->store().storedSize(state_);
+  const StoredMovieReplay movie = movie_->store().replay(state_, history_->level());
   // The older solution first: of two equal ones it keeps its date.
   if (!movie.solution.empty()) report(view_, work_->recordSolution(movie.solution, movie.pushes, movie.date));
   report(view_, work_->recordSolution(historyMoves(state_.moveHistory, state_.stepCount), state_.pushCount,
@@ -49,8 +50,8 @@ void GameSession::completeLevel() {
   setPlayMode(state_, PlayMode::AutopilotBusy, false);
   // The solution is in the records already, whatever happens to its movie.
   if (save) {
-    stopMovieTimer();
-    if (Status saved = movies_.save(state_); !saved.isOk()) {
+    movie_->stop();
+    if (Status saved = movie_->store().save(state_); !saved.isOk()) {
       view_.showError("The solution was kept in the records, but its movie could not be saved: " + saved.message());
     }
   }

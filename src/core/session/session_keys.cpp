@@ -10,6 +10,7 @@
 #include "game/push_steps.h"
 #include "session/board_presses.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
 #include "session/play_history.h"
 #include "session/session_report.h"
 #include "game/key_codes.h"
@@ -86,7 +87,7 @@ Status GameSession::handleKey(int key, KeySource source) {
       if (Status status = optimizeKey(); !status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {
-    if (Status status = loadShownMovie(); !status.isOk()) return status;
+    if (Status status = movie_->loadShownMovie(); !status.isOk()) return status;
   } else if (!state_.autopilotBusy && toLevel) {
     if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
   }

@@ -11,6 +11,7 @@
 
 #include "session/board_presses.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
 #include "session/play_history.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
@@ -78,7 +79,7 @@ Status GameSession::goToLevel(int target) {
   target = collection_.playableLevel(target, down ? -1 : 1);
   stepLevelNumber(target - levelShown_);
   if (levelShown_ == before && state_.levelNumber == std::to_string(levelShown_)) return Status::ok();
-  return state_.movieMode ? loadShownMovie() : startShownLevel();
+  return state_.movieMode ? movie_->loadShownMovie() : startShownLevel();
 }
 
 void GameSession::stepLevelNumber(int delta) {
@@ -104,7 +105,7 @@ void GameSession::choosePack() {
     status = startShownLevel();
     if (status.isOk()) history_->resumeAttempt(levelShown_);
   }
-  if (status.isOk() && state_.movieMode) status = loadShownMovie();
+  if (status.isOk() && state_.movieMode) status = movie_->loadShownMovie();
   report(view_, status);
 }
 
@@ -132,7 +133,7 @@ Status GameSession::readPackHeader(bool& chosen) {
 
 void GameSession::adoptCollection(OpenCollection collection) {
   collection_ = std::move(collection);
-  movies_ = MovieStore(collection_.pasted());
+  movie_->store() = MovieStore(collection_.pasted());
   state_.levelCount = collection_.levelCount();
   state_.packTitle = collection_.title();
   state_.packName = collection_.packName();
