@@ -40,7 +40,7 @@ std::optional<BoardCell> GameSession::selectedBox() const { return board_->selec
 // The attempt is kept once the window is closing, so that a failure to keep it
 // is no news the player could act on.
 void GameSession::windowClosing() {
-  cancelSearch();
+  solver_->cancel();
   const bool first = !closing_;
   closing_ = true;
   if (first) history_->keepAttempt();

@@ -1,18 +1,18 @@
-// GameSession: the midend, the flow of play without Qt. It owns the game state,
-// the walk map and push planner, the level number shown and the movie
-// timer's beat, and runs the game's handlers: which key acts when, moves, undo
-// and redo, starting and stepping levels, opening a collection, completion
-// with the save question, presses on board cells with the autopilot's walks
-// and push sequences, the movie panel, and undo and redo by push and all the
-// way (with the solver's solution handed to the game as redo, and a resumed
-// level replayed to where the player was). What it does not own it asks a
-// collaborator for: the collection being played (OpenCollection), where its
-// movies are kept (MovieStore), the player's records and attempts
-// (PlayerWork), what the chooser shows (Catalog), and Solve, Hint and the
-// deadlock watch (SolverAssistance). A front end turns its events into these
-// calls and shows what the session reports through its SessionView. An error a
-// player can cause (a pack or movie that cannot be read) ends the handler it
-// happens in and goes to the view's error box; nothing here throws.
+// GameSession: the midend, the flow of play without Qt. It owns the game state
+// (its mode flags set through setPlayMode), the level number shown and whether
+// the front end is closing, and runs the game's handlers: which key acts when,
+// starting and stepping levels, opening a collection, completion with the save
+// question, the clipboard, the browser's way in and the solver's keys. What it
+// does not own it asks a collaborator for: the collection being played
+// (OpenCollection), the player's records and attempts (PlayerWork), what the
+// chooser shows (Catalog), Solve, Hint and the deadlock watch
+// (SolverAssistance), presses on the board with the autopilot (BoardPresses),
+// the running level's history with undo and redo (PlayHistory), and the movie
+// panel with its movie store (MoviePanel). Collaborators ask the session
+// back only through KeyHandling and MovieHost. A front end turns its events
+// into these calls and shows what the session reports through its SessionView.
+// An error a player can cause (a pack or movie that cannot be read) ends the
+// handler it happens in and goes to the view's error box; nothing here throws.
 #pragma once
 
 #include <cstdint>
@@ -215,7 +215,6 @@ class GameSession : private KeyHandling, private MovieHost {
   Status hintKey();
   // O: shortens the level's best solution by pushes; the result goes into the records.
   Status optimizeKey();
-  void cancelSearch();
 
   // --- the player's work (session_records.cpp)
   // The level's board was loaded at its start: its records key, its best

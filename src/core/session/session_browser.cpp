@@ -38,7 +38,7 @@ std::vector<std::uint16_t> moveCodesOf(const std::vector<LurdMove>& moves) {
 
 void GameSession::openLevel(const std::string& file, int number, LevelOpening how) {
   if (closing_ || state_.autopilotBusy) return;
-  cancelSearch();
+  solver_->cancel();
   if (state_.titleShown || collection_.pasted() || file != collection_.recordsName()) {
     if (Status status = openCollectionFile(file); !status.isOk()) return report(view_, status);
   }

@@ -62,7 +62,7 @@ Status GameSession::handleKey(int key, KeySource source) {
   const std::optional<int> target = opening ? std::nullopt : levelTargetOf(key, levelShown_, state_.levelCount);
   const bool toLevel = target.has_value();
   const int targetLevel = target.value_or(1);
-  if (source == KeySource::Player && stopsSearch(key, toLevel)) cancelSearch();
+  if (source == KeySource::Player && stopsSearch(key, toLevel)) solver_->cancel();
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
     board_->clearSelection();
     if (isArrowKey(key)) {
@@ -97,7 +97,7 @@ Status GameSession::handleKey(int key, KeySource source) {
 }
 
 void GameSession::undo() {
-  cancelSearch();
+  solver_->cancel();
   if (!state_.autopilotBusy) history_->undo();
 }
 

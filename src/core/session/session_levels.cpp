@@ -13,6 +13,7 @@
 #include "session/game_session.h"
 #include "session/movie_panel.h"
 #include "session/play_history.h"
+#include "session/solver_assistance.h"
 #include "session/session_report.h"
 #include "session/play_mode.h"
 
@@ -32,7 +33,7 @@ std::string clockText(int seconds) {
 }
 
 void GameSession::startLevel() {
-  cancelSearch();
+  solver_->cancel();
   report(view_, startShownLevel());
 }
 
@@ -94,7 +95,7 @@ void GameSession::stepLevelNumber(int delta) {
 // level shown once the pack was open, and then the level the pack begins at.
 void GameSession::choosePack() {
   if (state_.autopilotBusy) return;
-  cancelSearch();
+  solver_->cancel();
   history_->keepAttempt();
   setPlayMode(state_, PlayMode::MoviePlaying, false);
   bool chosen = false;

@@ -17,7 +17,7 @@ void GameSession::pressBoard(MouseButton button, std::optional<BoardCell> cell) 
     report(view_, openLevelPack(GamePanel::Toggle, chosen));
     return;
   }
-  cancelSearch();
+  solver_->cancel();
   if (button == MouseButton::Left && !state_.movieMode && !state_.autopilotBusy && cell) {
     report(view_, board_->press(*cell));
   } else if (button == MouseButton::Right && !state_.autopilotBusy) {

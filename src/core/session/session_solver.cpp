@@ -53,8 +53,6 @@ Status GameSession::optimizeKey() {
   return solver_->startOptimize(history_->level(), state_, codes.value());
 }
 
-void GameSession::cancelSearch() { solver_->cancel(); }
-
 void GameSession::tickSolver() {
   const auto found = solver_->tick(state_, !closing_);
   if (!found.isOk()) return report(view_, found.status());
