@@ -1,78 +1,63 @@
 // The session's construction, its collaborators, and what the front end reads
 // of it.
 #include "session/game_session.h"
+#include "session/movie_panel.h"
+#include "session/play_history.h"
 
-#include "navigation/push_planner.h"
-#include "navigation/walk_map.h"
 #include "records/records_location.h"
-#include "session/movie_timer.h"
+#include "session/board_presses.h"
+#include "session/play_mode.h"
+#include "session/session_report.h"
 #include "session/solver_assistance.h"
 
 namespace kratovan {
 
 GameSession::GameSession(SessionView& view, RecordsOptions records)
     : view_(view),
-      walkMap_(std::make_unique<WalkMap>()),
-      pushPlanner_(std::make_unique<PushPlanner>()),
-      movieBeat_{false, kMovieTimerStart},
-      solutionStart_(kMovieTimerStart),
       work_(std::make_unique<PlayerWork>(kRecordsFileName, records)),
       catalog_(std::make_unique<Catalog>(work_->records())),
-      solver_(std::make_unique<SolverAssistance>(view)) {
-  setMode(Mode::TitleShown, true);
+      solver_(std::make_unique<SolverAssistance>(view)),
+      board_(std::make_unique<BoardPresses>(state_, view, static_cast<KeyHandling&>(*this), *solver_)),
+      history_(std::make_unique<PlayHistory>(state_, view, *work_, *solver_, board_->selection())),
+      movie_(std::make_unique<MoviePanel>(state_, view, *work_, *history_, *solver_, *board_,
+                                          static_cast<KeyHandling&>(*this), static_cast<MovieHost&>(*this))) {
+  setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
-  setMode(Mode::MovieMode, false);
+  setPlayMode(state_, PlayMode::MovieMode, false);
   state_.stepCount = 0;
-  setMode(Mode::AutopilotBusy, false);
+  setPlayMode(state_, PlayMode::AutopilotBusy, false);
   // The window's layout leaves a running game and no movie playing.
-  setMode(Mode::GameActive, true);
-  setMode(Mode::MoviePlaying, false);
+  setPlayMode(state_, PlayMode::GameActive, true);
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
 }
 
 GameSession::~GameSession() = default;
 
-bool GameSession::isPushTarget(int x, int y) const { return kratovan::isPushTarget(*pushPlanner_, x, y); }
+bool GameSession::isPushTarget(int x, int y) const { return board_->isPushTarget(x, y); }
 
-std::optional<BoardCell> GameSession::selectedBox() const {
-  if (!pushPlanner_->boxSelected) return std::nullopt;
-  return selectedCell_;
-}
+std::optional<BoardCell> GameSession::selectedBox() const { return board_->selectedBox(); }
 
 // The attempt is kept once the window is closing, so that a failure to keep it
 // is no news the player could act on.
 void GameSession::windowClosing() {
-  cancelSearch();
+  solver_->cancel();
   const bool first = !closing_;
   closing_ = true;
-  if (first) keepAttempt();
-  setMode(Mode::AutopilotBusy, false);
-  stopMovieTimer();
+  if (first) history_->keepAttempt();
+  setPlayMode(state_, PlayMode::AutopilotBusy, false);
+  movie_->stop();
 }
 
 std::optional<CollectionProgress> GameSession::progressOf(const std::string& file) {
   auto known = catalog_->progressOf(file);
-  report(known.status());
+  report(view_, known.status());
   return known.isOk() ? known.value() : std::nullopt;
 }
 
 std::optional<std::string> GameSession::lastCollection() {
   auto last = catalog_->lastCollection();
-  report(last.status());
+  report(view_, last.status());
   return last.isOk() ? last.value() : std::nullopt;
-}
-
-void GameSession::setMode(Mode flag, bool on) {
-  switch (flag) {
-    case Mode::GameActive: state_.gameActive = on; break;
-    case Mode::AutopilotBusy: state_.autopilotBusy = on; break;
-    case Mode::MovieMode: state_.movieMode = on; break;
-    case Mode::MoviePlaying: state_.moviePlaying = on; break;
-    case Mode::TitleShown: state_.titleShown = on; break;
-  }
-}
-
-void GameSession::report(const Status& status) {
-  if (!status.isOk()) view_.showError(status.message());
 }
 
 }  // namespace kratovan

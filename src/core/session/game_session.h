@@ -1,18 +1,18 @@
-// GameSession: the midend, the flow of play without Qt. It owns the game state,
-// the walk map and push planner, the level number shown and the movie
-// timer's beat, and runs the game's handlers: which key acts when, moves, undo
-// and redo, starting and stepping levels, opening a collection, completion
-// with the save question, presses on board cells with the autopilot's walks
-// and push sequences, the movie panel, and undo and redo by push and all the
-// way (with the solver's solution handed to the game as redo, and a resumed
-// level replayed to where the player was). What it does not own it asks a
-// collaborator for: the collection being played (OpenCollection), where its
-// movies are kept (MovieStore), the player's records and attempts
-// (PlayerWork), what the chooser shows (Catalog), and Solve, Hint and the
-// deadlock watch (SolverAssistance). A front end turns its events into these
-// calls and shows what the session reports through its SessionView. An error a
-// player can cause (a pack or movie that cannot be read) ends the handler it
-// happens in and goes to the view's error box; nothing here throws.
+// GameSession: the midend, the flow of play without Qt. It owns the game state
+// (its mode flags set through setPlayMode), the level number shown and whether
+// the front end is closing, and runs the game's handlers: which key acts when,
+// starting and stepping levels, opening a collection, completion with the save
+// question, the clipboard, the browser's way in and the solver's keys. What it
+// does not own it asks a collaborator for: the collection being played
+// (OpenCollection), the player's records and attempts (PlayerWork), what the
+// chooser shows (Catalog), Solve, Hint and the deadlock watch
+// (SolverAssistance), presses on the board with the autopilot (BoardPresses),
+// the running level's history with undo and redo (PlayHistory), and the movie
+// panel with its movie store (MoviePanel). Collaborators ask the session
+// back only through KeyHandling and MovieHost. A front end turns its events
+// into these calls and shows what the session reports through its SessionView.
+// An error a player can cause (a pack or movie that cannot be read) ends the
+// handler it happens in and goes to the view's error box; nothing here throws.
 #pragma once
 
 #include <cstdint>
@@ -26,17 +26,19 @@
 #include "io/status.h"
 #include "levels/level_text_encoding.h"
 #include "levels/pack_contents.h"
-#include "navigation/autopilot.h"
 #include "records/records_database.h"
 #include "session/board_cell.h"
 #include "session/catalog.h"
-#include "session/movie_store.h"
+#include "session/key_handling.h"
+#include "session/movie_panel.h"
 #include "session/open_collection.h"
 #include "session/player_work.h"
 #include "session/session_view.h"
 
 namespace kratovan {
 
+class BoardPresses;
+class PlayHistory;
 class SolverAssistance;
 struct SolverLimits;
 
@@ -45,10 +47,6 @@ struct SolverLimits;
 enum class KeySource { Player, Synthesized };
 
 enum class MouseButton { Left, Right, Other };
-
-enum class Panel { Game, Movie };
-
-enum class MovieButton { Play, Stop, Forward, Back, TenForward, TenBack, BackToStart };
 
 // The clock's text for a number of seconds, "hh:mm:ss"; hours are not limited to
 // two digits.
@@ -61,7 +59,7 @@ struct CopiedLevel {
   TextEncoding encoding = TextEncoding::Utf8;
 };
 
-class GameSession : private AutopilotDriver {
+class GameSession : private KeyHandling, private MovieHost {
  public:
   // The state of a window just created: the title screen, facing down, no level.
   // The records are the file kRecordsFileName of the working directory.
@@ -175,41 +173,13 @@ class GameSession : private AutopilotDriver {
   bool closing() const { return closing_; }
 
  private:
-  // Shows an error through the view; the handler that met it ends.
-  void report(const Status& status);
-  // The game state's mode flags, which the session sets here only.
-  enum class Mode { GameActive, AutopilotBusy, MovieMode, MoviePlaying, TitleShown };
-  void setMode(Mode flag, bool on);
-
   // --- keys (session_keys.cpp)
   Status handleKey(int key, KeySource source);
-  void moveByKey(int key);
-  void undoMove();
-  // After a move the rules made: a new move of the player ends redo there,
-  // a push is checked for a deadlock, a solve completes the level.
-  void afterMove(const MoveResult& result, bool lostBefore, bool newMove);
-
-  // --- redo and the keys to other levels (session_redo.cpp)
-  void redoMove();
-  Status goToLevel(int target);
-
-  // --- more than one move at once (session_history.cpp)
-  // Takes the game back, or on by redo, to history entry step, drawing the
-  // board and writing the counters once at the end and playing no sound; the
-  // result of the last move made on, and whether it was a new move.
-  MoveResult replayTo(int step, bool& newMove);
-  // Undo and redo by keys, to history entry step.
-  void undoTo(int step);
-  void redoTo(int step);
-  // Back on the game panel from a solver's solution: the position where S was
-  // pressed, with the solution's moves ready for redo.
-  void takeOverSolution(const ShownSolution& solution);
-  // The level resumed is the one last played: its attempt goes on from where
-  // the player was.
-  void resumeAttempt();
 
   // --- levels (session_levels.cpp)
-  Status startShownLevel();
+  Status startShownLevel() override;
+  // The keys to other levels: to level target of the open collection.
+  Status goToLevel(int target);
   enum class GamePanel { Keep, Toggle };
   // chosen: whether a pack was chosen (and opened, unless the status says otherwise).
   Status openLevelPack(GamePanel panel, bool& chosen);
@@ -229,20 +199,13 @@ class GameSession : private AutopilotDriver {
   // starts at, started; then its warnings, in one box.
   Status showOpenedCollection(GamePanel panel, StartAt start);
 
-  // --- board presses and the autopilot (session_mouse.cpp)
-  Status pressCell(BoardCell cell);
-  Status sendKey(int key) override;
-  void pause() override;
+  // --- what the board presses and the movie player ask of the key handling
+  // (session_mouse.cpp)
+  Status synthesizedKey(int key) override;
   bool stopping() const override { return closing_; }
-
-  // --- movies (session_movies.cpp)
-  Status loadShownMovie();
-  Status stepForward();
-  void stepBack();
-  Status backToStart();
-  // Continuous play, starting at startInterval unless it runs already.
-  void play(int startInterval);
-  void stopMovieTimer();
+  // What the movie panel asks about the level shown (session_movies.cpp).
+  int shownLevel() const override { return levelShown_; }
+  void showRunningLevel() override;
 
   // --- completion (session_completion.cpp)
   void completeLevel();
@@ -252,44 +215,25 @@ class GameSession : private AutopilotDriver {
   Status hintKey();
   // O: shortens the level's best solution by pushes; the result goes into the records.
   Status optimizeKey();
-  void cancelSearch();
-  void playSolution(const std::vector<std::uint16_t>& moves);
 
   // --- the player's work (session_records.cpp)
   // The level's board was loaded at its start: its records key, its best
   // solutions shown, and on the game panel its kept attempt ready for redo.
   void levelLoaded();
-  // A move of the player on the game panel: what lay above it in the history is
-  // gone, and the attempt has changed.
-  void noteNewMove();
-  // Keeps the running attempt (history 1..historyEnd_) when it has changed.
-  void keepAttempt();
-  // Puts the kept attempt of the running level into the history, for redo.
-  void restoreAttempt();
   void showBestSolution();
 
   SessionView& view_;
   GameState state_;
-  // The navigation records are large (the planner's scratch above all): kept
-  // apart, so that a session is small enough for a test's stack.
-  std::unique_ptr<WalkMap> walkMap_;
-  std::unique_ptr<PushPlanner> pushPlanner_;
   int levelShown_ = 1;
-  struct MovieBeat {
-    bool running = false;
-    int interval = 0;
-  } movieBeat_;
-  int solutionStart_;      // the interval a solution found by S starts playing at
-  BoardCell selectedCell_;  // the box the last selection chose, while boxSelected
   bool closing_ = false;
-  int historyEnd_ = 0;    // the last history entry redo can replay
-  PackLevel loadedLevel_;  // the running level as loaded at its start, with its captions
 
   OpenCollection collection_;
-  MovieStore movies_;
   std::unique_ptr<PlayerWork> work_;
   std::unique_ptr<Catalog> catalog_;
   std::unique_ptr<SolverAssistance> solver_;
+  std::unique_ptr<BoardPresses> board_;
+  std::unique_ptr<PlayHistory> history_;
+  std::unique_ptr<MoviePanel> movie_;
 };
 
 }  // namespace kratovan

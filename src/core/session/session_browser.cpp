@@ -7,6 +7,10 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
+#include "session/play_history.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 #include "session/solver_assistance.h"
 
 namespace kratovan {
@@ -34,13 +38,13 @@ std::vector<std::uint16_t> moveCodesOf(const std::vector<LurdMove>& moves) {
 
 void GameSession::openLevel(const std::string& file, int number, LevelOpening how) {
   if (closing_ || state_.autopilotBusy) return;
-  cancelSearch();
+  solver_->cancel();
   if (state_.titleShown || collection_.pasted() || file != collection_.recordsName()) {
-    if (Status status = openCollectionFile(file); !status.isOk()) return report(status);
+    if (Status status = openCollectionFile(file); !status.isOk()) return report(view_, status);
   }
   if (!collection_.playable(number)) return;
-  if (Status status = goToLevel(number); !status.isOk()) return report(status);
-  if (how == LevelOpening::WatchBest) report(watchBest());
+  if (Status status = goToLevel(number); !status.isOk()) return report(view_, status);
+  if (how == LevelOpening::WatchBest) report(view_, watchBest());
 }
 
 std::string GameSession::collectionFile() const {
@@ -49,16 +53,16 @@ std::string GameSession::collectionFile() const {
 }
 
 Status GameSession::openCollectionFile(const std::string& file) {
-  keepAttempt();
-  setMode(Mode::MoviePlaying, false);
+  history_->keepAttempt();
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
   const bool fromTitle = state_.titleShown;
   view_.endTitleAnimation();
-  report(catalog_->prepareListing());
+  report(view_, catalog_->prepareListing());
   auto opened = OpenCollection::openFile(file);
   if (!opened.isOk()) return opened.status();
   adoptCollection(std::move(opened.value()));
   Status status = showOpenedCollection(fromTitle ? GamePanel::Toggle : GamePanel::Keep, StartAt::Resumed);
-  if (status.isOk() && state_.movieMode) status = loadShownMovie();
+  if (status.isOk() && state_.movieMode) status = movie_->loadShownMovie();
   return status;
 }
 
@@ -74,7 +78,7 @@ Status GameSession::watchBest() {
     // The movie panel shows the level as it starts: the best follows no moves.
     if (Status started = startShownLevel(); !started.isOk()) return started;
   }
-  playSolution(moveCodesOf(moves.value()));
+  movie_->playSolution(moveCodesOf(moves.value()));
   return Status::ok();
 }
 

@@ -7,6 +7,10 @@
 #include "game/rules.h"
 #include "levels/lurd.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
+#include "session/play_history.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 #include "session/pasted_levels.h"
 
 namespace kratovan {
@@ -37,8 +41,8 @@ void GameSession::paste(const std::string& text) {
     view_.showInformation(message);
     return;
   }
-  keepAttempt();
-  setMode(Mode::MoviePlaying, false);
+  history_->keepAttempt();
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
   const bool fromTitle = state_.titleShown;
   if (fromTitle) view_.endTitleAnimation();
   adoptCollection(OpenCollection::fromPaste(std::move(pasted.levels)));
@@ -46,19 +50,19 @@ void GameSession::paste(const std::string& text) {
     const PackLevel* level = collection_.textLevel(solution.level);
     if (!level) continue;
     auto codes = replayedSolution(*level, solution);
-    if (codes.isOk()) movies_.keep(solution.level, std::move(codes.value()));
+    if (codes.isOk()) movie_->store().keep(solution.level, std::move(codes.value()));
     else collection_.addWarning(codes.message());
   }
   Status status = showOpenedCollection(fromTitle ? GamePanel::Toggle : GamePanel::Keep, StartAt::First);
-  if (status.isOk() && state_.movieMode) status = loadShownMovie();
-  report(status);
+  if (status.isOk() && state_.movieMode) status = movie_->loadShownMovie();
+  report(view_, status);
 }
 
 std::optional<CopiedLevel> GameSession::copyLevel() {
   if (state_.titleShown || !work_->key()) return std::nullopt;
-  const auto text = levelWithMovesText(loadedLevel_, historyMoves(state_.moveHistory, state_.stepCount));
+  const auto text = levelWithMovesText(history_->level(), historyMoves(state_.moveHistory, state_.stepCount));
   if (!text.isOk()) {
-    report(text.status());
+    report(view_, text.status());
     return std::nullopt;
   }
   return CopiedLevel{text.value(), collection_.encoding()};

@@ -7,6 +7,10 @@
 
 #include "records/iso_date.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
+#include "session/play_history.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 
 namespace kratovan {
 namespace {
@@ -22,20 +26,20 @@ bool moreStepsThan(int steps, const std::string& stored) {
 
 void GameSession::completeLevel() {
   if (state_.movieMode) {
-    setMode(Mode::GameActive, false);
-    setMode(Mode::MoviePlaying, false);
-    stopMovieTimer();
+    setPlayMode(state_, PlayMode::GameActive, false);
+    setPlayMode(state_, PlayMode::MoviePlaying, false);
+    movie_->stop();
     return;
   }
   // The lock is cleared around the question, so that a push sequence whose push
   // solved the level ends here.
-  setMode(Mode::AutopilotBusy, false);
+  setPlayMode(state_, PlayMode::AutopilotBusy, false);
   view_.playDoneSound();
-  const std::string stored = movies_.storedSize(state_);
-  const StoredMovieReplay movie = movies_.replay(state_, loadedLevel_);
+  const std::string stored = movie_->store().storedSize(state_);
+  const StoredMovieReplay movie = movie_->store().replay(state_, history_->level());
   // The older solution first: of two equal ones it keeps its date.
-  if (!movie.solution.empty()) report(work_->recordSolution(movie.solution, movie.pushes, movie.date));
-  report(work_->recordSolution(historyMoves(state_.moveHistory, state_.stepCount), state_.pushCount,
+  if (!movie.solution.empty()) report(view_, work_->recordSolution(movie.solution, movie.pushes, movie.date));
+  report(view_, work_->recordSolution(historyMoves(state_.moveHistory, state_.stepCount), state_.pushCount,
                                currentIsoUtcDate(), work_->helped(state_.stepCount)));
   view_.clearNotice();
   showBestSolution();
@@ -43,20 +47,20 @@ void GameSession::completeLevel() {
                               std::to_string(state_.pushCount), stored,
                               std::to_string(movie.pushes),    moreStepsThan(state_.stepCount, stored)};
   const bool save = view_.askToSaveMovie(question);
-  setMode(Mode::AutopilotBusy, false);
+  setPlayMode(state_, PlayMode::AutopilotBusy, false);
   // The solution is in the records already, whatever happens to its movie.
   if (save) {
-    stopMovieTimer();
-    if (Status saved = movies_.save(state_); !saved.isOk()) {
+    movie_->stop();
+    if (Status saved = movie_->store().save(state_); !saved.isOk()) {
       view_.showError("The solution was kept in the records, but its movie could not be saved: " + saved.message());
     }
   }
-  setMode(Mode::AutopilotBusy, false);
+  setPlayMode(state_, PlayMode::AutopilotBusy, false);
   view_.stopClock();
   state_.stepCount = 0;
   state_.pushCount = 0;
-  setMode(Mode::GameActive, false);
-  setMode(Mode::AutopilotBusy, false);
+  setPlayMode(state_, PlayMode::GameActive, false);
+  setPlayMode(state_, PlayMode::AutopilotBusy, false);
 }
 
 }  // namespace kratovan

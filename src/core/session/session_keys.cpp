@@ -8,10 +8,11 @@
 // solver's searches on the game panel; a key that changes the position (and
 // Escape) stops a running search first.
 #include "game/push_steps.h"
-#include "game/rules.h"
-#include "game/undo.h"
-#include "navigation/push_planner.h"
+#include "session/board_presses.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
+#include "session/play_history.h"
+#include "session/session_report.h"
 #include "game/key_codes.h"
 #include "session/solver_assistance.h"
 
@@ -49,7 +50,7 @@ bool stopsSearch(int key, bool toLevel) {
 
 }  // namespace
 
-void GameSession::keyDown(int key, KeySource source) { report(handleKey(key, source)); }
+void GameSession::keyDown(int key, KeySource source) { report(view_, handleKey(key, source)); }
 
 Status GameSession::handleKey(int key, KeySource source) {
   if (closing_) return Status::ok();  // no move is made once the window is closing
@@ -61,31 +62,32 @@ Status GameSession::handleKey(int key, KeySource source) {
   const std::optional<int> target = opening ? std::nullopt : levelTargetOf(key, levelShown_, state_.levelCount);
   const bool toLevel = target.has_value();
   const int targetLevel = target.value_or(1);
-  if (source == KeySource::Player && stopsSearch(key, toLevel)) cancelSearch();
+  if (source == KeySource::Player && stopsSearch(key, toLevel)) solver_->cancel();
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
-    pushPlanner_->boxSelected = false;
+    board_->clearSelection();
     if (isArrowKey(key)) {
-      if (state_.gameActive) moveByKey(key);
+      if (state_.gameActive && history_->move(key)) completeLevel();
     } else if (key == KeyBackspace) {
       if (state_.gameActive) undo();
     } else if (key == KeyRedo) {
-      redoMove();
+      if (history_->redo()) completeLevel();
     } else if (key == KeyUndoPush || key == KeyUndoAll) {
-      undoTo(key == KeyUndoAll ? 0 : undoPushTarget(state_));
+      history_->undoTo(key == KeyUndoAll ? 0 : undoPushTarget(state_));
     } else if (key == KeyRedoPush || key == KeyRedoAll) {
-      redoTo(key == KeyRedoAll ? historyEnd_ : redoPushTarget(state_, historyEnd_));
+      const int end = history_->end();
+      if (history_->redoTo(key == KeyRedoAll ? end : redoPushTarget(state_, end))) completeLevel();
     } else if (key == KeyEnter) {
       if (Status status = startShownLevel(); !status.isOk()) return status;
     } else if (toLevel) {
       if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
-      Status status = key == KeyLetterS ? solver_->start(SearchKind::Solve, loadedLevel_, state_) : hintKey();
+      Status status = key == KeyLetterS ? solver_->start(SearchKind::Solve, history_->level(), state_) : hintKey();
       if (!status.isOk()) return status;
     } else if (key == KeyLetterO && !opening && source == KeySource::Player) {
       if (Status status = optimizeKey(); !status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {
-    if (Status status = loadShownMovie(); !status.isOk()) return status;
+    if (Status status = movie_->loadShownMovie(); !status.isOk()) return status;
   } else if (!state_.autopilotBusy && toLevel) {
     if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
   }
@@ -94,27 +96,9 @@ Status GameSession::handleKey(int key, KeySource source) {
   return Status::ok();
 }
 
-void GameSession::moveByKey(int key) {
-  const bool lostBefore = solver_->lost(loadedLevel_, state_);
-  const MoveResult result = moveKeeper(state_, key, view_);
-  afterMove(result, lostBefore, isAccepted(result.outcome));
-}
-
-void GameSession::afterMove(const MoveResult& result, bool lostBefore, bool newMove) {
-  if (newMove) noteNewMove();
-  if (result.outcome == MoveOutcome::Pushed) solver_->warnOfDeadlock(loadedLevel_, state_, lostBefore);
-  if (result.solved) completeLevel();
-}
-
 void GameSession::undo() {
-  cancelSearch();
-  if (!state_.autopilotBusy) undoMove();
-}
-
-void GameSession::undoMove() {
-  const int before = state_.stepCount;
-  kratovan::undoMove(state_, pushPlanner_->boxSelected, view_);
-  if (state_.stepCount != before && !state_.movieMode) work_->attemptChanged();  // the position has changed
+  solver_->cancel();
+  if (!state_.autopilotBusy) history_->undo();
 }
 
 }  // namespace kratovan

@@ -1,4 +1,5 @@
-// Levels and packs: starting the level shown, stepping the level number,
+// Levels and packs: starting the level shown, stepping the level number and
+// the keys to other levels,
 // opening a pack or a text collection from the title screen or the pack buttons
 // (at the first unsolved level from the last one played, whose attempt goes on
 // at the move the player was at when it is that level), and the clock. The
@@ -8,8 +9,13 @@
 #include <algorithm>
 #include <string>
 
-#include "navigation/push_planner.h"
+#include "session/board_presses.h"
 #include "session/game_session.h"
+#include "session/movie_panel.h"
+#include "session/play_history.h"
+#include "session/solver_assistance.h"
+#include "session/session_report.h"
+#include "session/play_mode.h"
 
 namespace kratovan {
 namespace {
@@ -27,15 +33,15 @@ std::string clockText(int seconds) {
 }
 
 void GameSession::startLevel() {
-  cancelSearch();
-  report(startShownLevel());
+  solver_->cancel();
+  report(view_, startShownLevel());
 }
 
 // A load error ends the start after the level number was taken: the counters,
 // the clock and gameActive keep their former values.
 Status GameSession::startShownLevel() {
   if (state_.autopilotBusy) return Status::ok();
-  keepAttempt();
+  history_->keepAttempt();
   view_.levelStarting();
   state_.levelNumber = std::to_string(levelShown_);
   const auto captions = collection_.load(state_, levelShown_);
@@ -44,11 +50,10 @@ Status GameSession::startShownLevel() {
     return captions.status();
   }
   if (!state_.movieMode) view_.clearNotice();
-  loadedLevel_.author = captions.value().author;
-  loadedLevel_.title = captions.value().title;
+  history_->levelLoaded(captions.value().author, captions.value().title);
   view_.showLevelCaptions(captions.value().author, captions.value().title, collection_.encoding());
   levelLoaded();
-  pushPlanner_->boxSelected = false;
+  board_->clearSelection();
   view_.redrawBoard(true);
   state_.elapsedSeconds = 0;
   view_.showTime(clockText(0));
@@ -60,8 +65,22 @@ Status GameSession::startShownLevel() {
     view_.setCounterCaption(counter, "0");
   }
   view_.levelStarted();
-  setMode(Mode::GameActive, true);
+  setPlayMode(state_, PlayMode::GameActive, true);
   return Status::ok();
+}
+
+// A target beyond the pack stops at its first or last level; the level running
+// already is not started again. A text collection's levels that cannot be
+// played are passed over in the direction of the key.
+Status GameSession::goToLevel(int target) {
+  if (state_.levelCount < 1) return Status::ok();
+  const int before = levelShown_;
+  target = std::clamp(target, 1, state_.levelCount);
+  const bool down = target == state_.levelCount || (target < levelShown_ && target != 1);
+  target = collection_.playableLevel(target, down ? -1 : 1);
+  stepLevelNumber(target - levelShown_);
+  if (levelShown_ == before && state_.levelNumber == std::to_string(levelShown_)) return Status::ok();
+  return state_.movieMode ? movie_->loadShownMovie() : startShownLevel();
 }
 
 void GameSession::stepLevelNumber(int delta) {
@@ -76,19 +95,19 @@ void GameSession::stepLevelNumber(int delta) {
 // level shown once the pack was open, and then the level the pack begins at.
 void GameSession::choosePack() {
   if (state_.autopilotBusy) return;
-  cancelSearch();
-  keepAttempt();
-  setMode(Mode::MoviePlaying, false);
+  solver_->cancel();
+  history_->keepAttempt();
+  setPlayMode(state_, PlayMode::MoviePlaying, false);
   bool chosen = false;
   Status status = openLevelPack(GamePanel::Keep, chosen);
   if (status.isOk() && !chosen) return;
   if (status.isOk()) {
     view_.showLevelNumber(levelShown_);
     status = startShownLevel();
-    if (status.isOk()) resumeAttempt();
+    if (status.isOk()) history_->resumeAttempt(levelShown_);
   }
-  if (status.isOk() && state_.movieMode) status = loadShownMovie();
-  report(status);
+  if (status.isOk() && state_.movieMode) status = movie_->loadShownMovie();
+  report(view_, status);
 }
 
 // A header that cannot be read ends the opening before the caption: the title
@@ -103,7 +122,7 @@ Status GameSession::openLevelPack(GamePanel panel, bool& chosen) {
 // Before the chooser lists the folder for the first time, the work on the packs
 // bundled before the text collections is carried over to them.
 Status GameSession::readPackHeader(bool& chosen) {
-  report(catalog_->prepareListing());
+  report(view_, catalog_->prepareListing());
   const std::string file = view_.choosePackFile();
   chosen = !file.empty();
   if (!chosen) return Status::ok();
@@ -115,7 +134,7 @@ Status GameSession::readPackHeader(bool& chosen) {
 
 void GameSession::adoptCollection(OpenCollection collection) {
   collection_ = std::move(collection);
-  movies_ = MovieStore(collection_.pasted());
+  movie_->store() = MovieStore(collection_.pasted());
   state_.levelCount = collection_.levelCount();
   state_.packTitle = collection_.title();
   state_.packName = collection_.packName();
@@ -123,17 +142,17 @@ void GameSession::adoptCollection(OpenCollection collection) {
 
 Status GameSession::showOpenedCollection(GamePanel panel, StartAt at) {
   view_.showPackTitle(state_.packTitle, collection_.encoding());
-  setMode(Mode::TitleShown, false);
+  setPlayMode(state_, PlayMode::TitleShown, false);
   view_.showPackScreen(panel == GamePanel::Toggle);
   Status failure = Status::ok();
   const int start = at == StartAt::Resumed ? work_->resumeLevel(collection_, failure) : collection_.playableLevel(1, 1);
-  report(failure);
+  report(view_, failure);
   if (start != levelShown_) {
     levelShown_ = start;
     view_.showLevelNumber(start);
   }
   const Status status = startShownLevel();
-  if (status.isOk() && at == StartAt::Resumed) resumeAttempt();
+  if (status.isOk() && at == StartAt::Resumed) history_->resumeAttempt(levelShown_);
   if (const std::string warnings = collection_.takeWarnings(); !warnings.empty()) view_.showInformation(warnings);
   return status;
 }
@@ -144,7 +163,7 @@ void GameSession::tickClock() {
   if (!state_.gameActive) return;
   state_.elapsedSeconds += 1;
   view_.showTime(clockText(state_.elapsedSeconds));
-  if (work_->attemptDue()) keepAttempt();
+  if (work_->attemptDue()) history_->keepAttempt();
 }
 
 }  // namespace kratovan
