@@ -42,6 +42,10 @@ struct SearchSettings {
   // (pushes so far, bound) instead of the best, so that one deep valley of the
   // bound does not hold the search.
   bool explore = false;
+  // Feature-guided: positions are taken from a feature space (feature_space.h),
+  // cell by cell, instead of by cost and bound; needs goalMacros for its packing
+  // order. Like the macros, its running out of positions proves nothing.
+  bool featureGuided = false;
 };
 
 enum class SearchEnd {

@@ -37,6 +37,9 @@ SolveOutcome limitOutcome(StopReason reason) {
   return outcome;
 }
 
+// The thread of a portfolio of several that runs the feature-guided search.
+constexpr int kFeatureThread = 1;
+
 // One search of the portfolio and the expansions it runs on each turn.
 struct Turn {
   SearchSettings settings;
@@ -56,11 +59,18 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound)
     if (objective == SolveObjective::FewestMoves) plan[0].settings.cost = SearchCost::Moves;
     return plan;
   }
+  if (thread == kFeatureThread) {
+    // One thread runs the feature-guided search, with the macros.
+    std::vector<Turn> plan(1);
+    plan[0].settings.featureGuided = true;
+    plan[0].settings.goalMacros = true;
+    return plan;
+  }
   if (thread > 0) {
     // Further threads each run one search of another weight.
     static constexpr int kWeights[] = {4, 40, 2, 8, 100, 3, 25, 6};
     std::vector<Turn> plan(1);
-    plan[0].settings.weight = kWeights[(thread - 1) % std::size(kWeights)];
+    plan[0].settings.weight = kWeights[(thread - 2) % std::size(kWeights)];
     plan[0].settings.goalMacros = true;
     plan[0].settings.explore = plan[0].settings.weight > 1;
     return plan;
@@ -93,7 +103,8 @@ SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective ob
       }
       last = searches[i]->result();
       // A search with macros that runs out of positions proves nothing: the others go on.
-      const bool unproven = end == SearchEnd::Exhausted && plan[i].settings.goalMacros;
+      const bool unproven =
+          end == SearchEnd::Exhausted && (plan[i].settings.goalMacros || plan[i].settings.featureGuided);
       if (unproven) last.end = SearchEnd::Stopped;
       if (!unproven && (end != SearchEnd::Stopped || !last.outOfMemory)) return last;
       plan.erase(plan.begin() + static_cast<std::ptrdiff_t>(i));
