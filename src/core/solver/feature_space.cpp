@@ -11,10 +11,6 @@ constexpr int kBoundBuckets = 4;
 // Cell entries are booked this many at a time, twice their size for the heaps' growth.
 constexpr std::size_t kEntryChunk = 1 << 14;
 
-struct Later {
-  bool operator()(const OpenEntry& a, const OpenEntry& b) const { return b < a; }
-};
-
 }  // namespace
 
 FeatureMeter::FeatureMeter(const SolverLevel& level, const GoalRoom& room)
@@ -68,9 +64,9 @@ FeatureSpace::ReadyKey FeatureSpace::readyKey(std::uint32_t index) const {
   return {cell.expansions, -cell.features.packed, cell.features.areas, cell.features.boundBucket, index};
 }
 
-bool FeatureSpace::add(const PositionFeatures& features, std::uint64_t advice, std::uint32_t node) {
+bool FeatureSpace::add(const PositionFeatures& features, std::uint32_t advice, std::uint32_t node) {
   if (entries_ % kEntryChunk == 0) {
-    const std::size_t bytes = kEntryChunk * sizeof(OpenEntry) * 2;
+    const std::size_t bytes = kEntryChunk * sizeof(Entry) * 2;
     if (!budget_.reserve(bytes)) return false;
     bytes_ += bytes;
   }
@@ -92,7 +88,7 @@ bool FeatureSpace::add(const PositionFeatures& features, std::uint64_t advice, s
     if (!ready_.empty()) cell.expansions = std::max(cell.expansions, std::get<0>(*ready_.begin()));
     ready_.insert(readyKey(index));
   }
-  cell.heap.push_back(OpenEntry{advice, node});
+  cell.heap.push_back(Entry{advice, node});
   std::push_heap(cell.heap.begin(), cell.heap.end(), Later{});
   return true;
 }

@@ -12,7 +12,6 @@
 
 #include "solver/goal_room.h"
 #include "solver/memory_budget.h"
-#include "solver/open_list.h"
 #include "solver/position_board.h"
 #include "solver/solver_level.h"
 
@@ -53,7 +52,7 @@ class FeatureSpace {
 
   // Puts a node into its features' cell, ordered there by advice (smallest
   // first, then the newest); false when the memory budget cannot hold it.
-  bool add(const PositionFeatures& features, std::uint64_t advice, std::uint32_t node);
+  bool add(const PositionFeatures& features, std::uint32_t advice, std::uint32_t node);
   bool empty() const { return ready_.empty(); }
   // Takes the best node of the non-empty cell expanded least (ties: more boxes
   // packed, fewer areas, a lower bound); the space must not be empty.
@@ -61,9 +60,19 @@ class FeatureSpace {
   std::size_t cells() const { return cells_.size(); }
 
  private:
+  struct Entry {
+    std::uint32_t advice = 0;
+    std::uint32_t node = 0;
+  };
+  // Whether a is taken after b: the heaps keep on top the entry taken first.
+  struct Later {
+    bool operator()(const Entry& a, const Entry& b) const {
+      return a.advice != b.advice ? a.advice > b.advice : a.node < b.node;
+    }
+  };
   struct Cell {
     PositionFeatures features;
-    std::vector<OpenEntry> heap;  // std::push_heap order, reversed: smallest on top
+    std::vector<Entry> heap;  // std::push_heap order by Later: the best on top
     std::uint64_t expansions = 0;
   };
   // The order of the non-empty cells: expansions, then the features' preference.

@@ -206,10 +206,10 @@ bool Searcher::addToSpace(std::uint32_t id) {
   const NodeInfo& info = store_.info(id);
   const PositionFeatures features = meter_->measure(board_, store_.state(id), boxes_, info.estimate);
   const bool root = info.parent == kNoNode;
-  const std::uint64_t packs = root || features.packed > parentFeatures_.packed ? 0 : 1;
-  const std::uint64_t joins = root || features.areas < parentFeatures_.areas ? 0 : 1;
-  const std::uint64_t advice = (packs << 50) | (joins << 49) | (static_cast<std::uint64_t>(info.estimate) << 32) |
-                               info.pushes;
+  const std::uint32_t packs = root || features.packed > parentFeatures_.packed ? 0 : 1;
+  const std::uint32_t joins = root || features.areas < parentFeatures_.areas ? 0 : 1;
+  const std::uint32_t advice = (packs << 31) | (joins << 30) |
+                               (static_cast<std::uint32_t>(std::min<int>(info.estimate, 0x3FFF)) << 16) | info.pushes;
   if (space_->add(features, advice, id)) return true;
   outOfMemory_ = true;
   return false;
