@@ -48,9 +48,11 @@ struct Turn {
 
 // The searches of one solve take turns on this thread: A*, for the fewest
 // pushes, and a strongly weighted search that finds the long solutions of hard
-// levels many times sooner and so gets the longer turns. The first to end
-// decides; a search that runs out of memory leaves the rest to the other.
-std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound) {
+// levels many times sooner and so gets the longer turns; on a single thread the
+// feature-guided search, which solves many levels the bound misleads, as well.
+// The first to end decides; a search that runs out of memory leaves the rest to
+// the others.
+std::vector<Turn> portfolio(int thread, int threads, SolveObjective objective, int costBound) {
   if (objective != SolveObjective::Any) {
     // One A* search that keeps every cheapest solution.
     std::vector<Turn> plan(1);
@@ -59,13 +61,12 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound)
     if (objective == SolveObjective::FewestMoves) plan[0].settings.cost = SearchCost::Moves;
     return plan;
   }
-  if (thread == kFeatureThread) {
-    // One thread runs the feature-guided search, with the macros.
-    std::vector<Turn> plan(1);
-    plan[0].settings.featureGuided = true;
-    plan[0].settings.goalMacros = true;
-    return plan;
-  }
+  Turn feature;
+  feature.settings.featureGuided = true;
+  feature.settings.goalMacros = true;
+  feature.slice = 2000;
+  // With several threads one of them runs the feature-guided search alone.
+  if (thread == kFeatureThread) return {feature};
   if (thread > 0) {
     // Further threads each run one search of another weight.
     static constexpr int kWeights[] = {4, 40, 2, 8, 100, 3, 25, 6};
@@ -80,12 +81,14 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound)
   plan[1].settings.goalMacros = true;
   plan[1].settings.explore = true;
   plan[1].slice = 3000;
+  // On its own, thread 0 takes turns with the feature-guided search as well.
+  if (threads == 1) plan.push_back(feature);
   return plan;
 }
 
-SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective objective, int costBound,
+SearchResult runSearches(const SolverLevel& level, int thread, int threads, SolveObjective objective, int costBound,
                          SearchControl& control, MemoryBudget& budget) {
-  std::vector<Turn> plan = portfolio(thread, objective, costBound);
+  std::vector<Turn> plan = portfolio(thread, threads, objective, costBound);
   std::vector<std::unique_ptr<PushSearch>> searches;
   std::vector<std::uint64_t> slices;
   for (const Turn& turn : plan) {
@@ -126,7 +129,7 @@ struct Found {
 Found searchOneThread(const SolverLevel& level, const SolverLimits& limits, SearchControl& control,
                       MemoryBudget& budget) {
   Found found;
-  found.result = runSearches(level, 0, limits.objective, limits.costBound, control, budget);
+  found.result = runSearches(level, 0, 1, limits.objective, limits.costBound, control, budget);
   found.reason = found.result.outOfMemory ? StopReason::Memory : control.reason();
   found.expansions = control.expansions();
   found.peakBytes = budget.peak();
@@ -147,7 +150,7 @@ Found searchThreads(const SolverLevel& level, const SolverLimits& limits, double
     workers.emplace_back([&, t] {
       SearchControl control(secondsLeft, &stopAll, t == 0 ? progress : ProgressCallback{});
       MemoryBudget budget(bytes / threads);
-      found[t].result = runSearches(level, t, SolveObjective::Any, -1, control, budget);
+      found[t].result = runSearches(level, t, threads, SolveObjective::Any, -1, control, budget);
       found[t].reason = found[t].result.outOfMemory ? StopReason::Memory : control.reason();
       found[t].expansions = control.expansions();
       found[t].peakBytes = budget.peak();

@@ -127,7 +127,7 @@ TEST(Solver, UnsolvableLevelsAreToldApartFromLimits) {
 }
 
 TEST(Solver, TinyLimitsAreReached) {
-  const Puzzle hard = levelFile("microban01", "0093");
+  const Puzzle hard = levelFile("microban01", "0144");
   SolverLimits limits;
   limits.seconds = 0.005;
   const SolveOutcome byTime = solved(hard, limits);
