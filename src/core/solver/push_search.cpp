@@ -7,6 +7,7 @@
 #include "solver/box_matching.h"
 #include "solver/corral_pruning.h"
 #include "solver/deadlock_patterns.h"
+#include "solver/feature_space.h"
 #include "solver/freeze_check.h"
 #include "solver/frozen_tables.h"
 #include "solver/goal_room.h"
@@ -61,9 +62,14 @@ class Searcher {
       orderIndex_.assign(level.cellCount, -1);
       for (std::size_t i = 0; i < room_.order.size(); ++i) orderIndex_[room_.order[i]] = static_cast<int>(i);
     }
+    if (settings.featureGuided) {
+      meter_ = std::make_unique<FeatureMeter>(level, room_);
+      space_ = std::make_unique<FeatureSpace>(budget);
+    }
     // The boards, marks and matchings of this search, beside its nodes.
     const std::size_t n = static_cast<std::size_t>(boxes_) + 1;
-    fixedBytes_ = static_cast<std::size_t>(level.cellCount) * (kBytesPerCell + (settings.goalMacros ? 8 : 0)) +
+    fixedBytes_ = static_cast<std::size_t>(level.cellCount) *
+                      (kBytesPerCell + (settings.goalMacros ? 8 : 0) + (settings.featureGuided ? 12 : 0)) +
                   n * n * 8 * 3 +
                   (kRemembered + 4) * n * 64;
     if (!budget_.reserve(fixedBytes_)) {
@@ -78,6 +84,8 @@ class Searcher {
   // Sets up the root; Running, or the search's end already.
   SearchEnd start();
   SearchEnd resume(std::uint64_t expansions);
+  // resume for the feature-guided search: the feature space picks each node.
+  SearchEnd resumeInSpace(std::uint64_t expansions);
   const SearchResult& result() const { return result_; }
 
  private:
@@ -174,6 +182,11 @@ class Searcher {
   bool noteType(std::uint32_t id);
   // A random position of a random type not expanded yet, or kNoNode.
   std::uint32_t exploreNext();
+  // The feature-guided search's space, and the features of the node being expanded.
+  std::unique_ptr<FeatureMeter> meter_;
+  std::unique_ptr<FeatureSpace> space_;
+  PositionFeatures parentFeatures_;
+  bool addToSpace(std::uint32_t id);
   bool macrosOnly_ = false;  // tryPush makes goal macros only
   bool macroMade_ = false;   // a goal macro was made from the node being expanded
   DeadlockPatterns* patterns_;
@@ -182,6 +195,7 @@ class Searcher {
 };
 
 bool Searcher::pushOpen(std::uint32_t id) {
+  if (space_) return addToSpace(id);
   const NodeInfo& info = store_.info(id);
   OpenEntry entry;
   entry.key = (static_cast<std::uint64_t>(priorityOf(info)) << 48) |
@@ -189,6 +203,21 @@ bool Searcher::pushOpen(std::uint32_t id) {
   entry.node = id;
   if (settings_.explore && !noteType(id)) return false;
   if (open_.push(entry)) return true;
+  outOfMemory_ = true;
+  return false;
+}
+
+bool Searcher::addToSpace(std::uint32_t id) {
+  // The board shows the node's position. Within its cell a push that packs a
+  // box comes first, then one that joins the keeper's areas, then the bound.
+  const NodeInfo& info = store_.info(id);
+  const PositionFeatures features = meter_->measure(board_, store_.state(id), boxes_, info.estimate);
+  const bool root = info.parent == kNoNode;
+  const std::uint32_t packs = root || features.packed > parentFeatures_.packed ? 0 : 1;
+  const std::uint32_t joins = root || features.areas < parentFeatures_.areas ? 0 : 1;
+  const std::uint32_t advice = (packs << 31) | (joins << 30) |
+                               (static_cast<std::uint32_t>(std::min<int>(info.estimate, 0x3FFF)) << 16) | info.pushes;
+  if (space_->add(features, advice, id)) return true;
   outOfMemory_ = true;
   return false;
 }
@@ -415,7 +444,8 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
       info.direction = static_cast<std::uint8_t>(direction);
       info.flags = static_cast<std::uint8_t>((info.flags & 1) | macroFlag);
       if (macro) macroPaths_.push_back({known, *macro});
-      if (settings_.weight == 1 || !expanded) return pushOpen(known);
+      // The feature space keeps a node where it was put first.
+      if (!space_ && (settings_.weight == 1 || !expanded)) return pushOpen(known);
     }
     return true;
   }
@@ -442,7 +472,7 @@ bool Searcher::addChild(int row, int from, int to, int direction, int table, int
   if (macro) macroPaths_.push_back({id, *macro});
   ++generated_;
   if (parentBound_.matched()) remember(id, sameTable ? scratch_ : childBound_.matching(), row, to, sameTable);
-  if (estimate == 0 && settings_.weight > 1) solvedId_ = id;
+  if (estimate == 0 && (settings_.weight > 1 || space_)) solvedId_ = id;
   return pushOpen(id);
 }
 
@@ -469,6 +499,7 @@ bool Searcher::expand(std::uint32_t id) {
   parentId_ = id;
   std::copy(store_.state(id), store_.state(id) + boxes_ + 1, current_.begin());
   board_.place(current_.data(), boxes_);
+  if (space_) parentFeatures_ = meter_->measure(board_, current_.data(), boxes_, parent_.estimate);
   // The keeper stands where the box was before the last push; after a macro
   // step, somewhere in the area of the stored cell.
   const bool afterMacro = (parent_.flags & 2) != 0;
@@ -588,7 +619,13 @@ SearchEnd Searcher::start() {
     return finish(SearchEnd::Stopped);
   }
   if (estimate == 0) return finish(SearchEnd::Solved, rootId);
-  if (!pushOpen(rootId)) return finish(SearchEnd::Stopped);
+  if (space_) {
+    meter_->setStartBound(static_cast<int>(estimate));
+    board_.place(current_.data(), boxes_);
+  }
+  const bool opened = pushOpen(rootId);
+  board_.clear();
+  if (!opened) return finish(SearchEnd::Stopped);
   return finish(SearchEnd::Running);
 }
 
@@ -630,6 +667,7 @@ std::uint32_t Searcher::exploreNext() {
 
 SearchEnd Searcher::resume(std::uint64_t expansions) {
   if (result_.end != SearchEnd::Running) return result_.end;
+  if (space_) return resumeInSpace(expansions);
   for (std::uint64_t done = 0; done < expansions; ++done) {
     if (open_.empty()) return finish(SearchEnd::Exhausted);
     std::uint32_t explored = kNoNode;
@@ -652,6 +690,21 @@ SearchEnd Searcher::resume(std::uint64_t expansions) {
     if (solvedId_ != kNoNode) return finish(SearchEnd::Solved, solvedId_);
   }
   return finish(open_.empty() ? SearchEnd::Exhausted : SearchEnd::Running);
+}
+
+SearchEnd Searcher::resumeInSpace(std::uint64_t expansions) {
+  for (std::uint64_t done = 0; done < expansions; ++done) {
+    if (space_->empty()) return finish(SearchEnd::Exhausted);
+    const std::uint32_t id = space_->next();
+    const NodeInfo& info = store_.info(id);
+    if ((info.flags & 1) != 0) continue;
+    if (info.estimate == 0) return finish(SearchEnd::Solved, id);
+    if (control_.poll(budget_.used()) != StopReason::None) return finish(SearchEnd::Stopped);
+    ++expansions_;
+    if (!expand(id)) return finish(SearchEnd::Stopped);
+    if (solvedId_ != kNoNode) return finish(SearchEnd::Solved, solvedId_);
+  }
+  return finish(space_->empty() ? SearchEnd::Exhausted : SearchEnd::Running);
 }
 
 PushSearch::PushSearch(const SolverLevel& level, const SearchSettings& settings, SearchControl& control,

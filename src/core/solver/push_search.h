@@ -46,6 +46,10 @@ struct SearchSettings {
   // to the search (when there is one); with this set, a position that matches none
   // gets a small sub-search on the pushed box and its neighbours (deadlock_patterns.h).
   bool learnPatterns = false;
+  // Feature-guided: positions are taken from a feature space (feature_space.h),
+  // cell by cell, instead of by cost and bound; needs goalMacros for its packing
+  // order. Like the macros, its running out of positions proves nothing.
+  bool featureGuided = false;
 };
 
 enum class SearchEnd {

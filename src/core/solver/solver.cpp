@@ -38,6 +38,9 @@ SolveOutcome limitOutcome(StopReason reason) {
   return outcome;
 }
 
+// The thread of a portfolio of several that runs the feature-guided search.
+constexpr int kFeatureThread = 1;
+
 // One search of the portfolio and the expansions it runs on each turn.
 struct Turn {
   SearchSettings settings;
@@ -46,9 +49,11 @@ struct Turn {
 
 // The searches of one solve take turns on this thread: A*, for the fewest
 // pushes, and a strongly weighted search that finds the long solutions of hard
-// levels many times sooner and so gets the longer turns. The first to end
-// decides; a search that runs out of memory leaves the rest to the other.
-std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound) {
+// levels many times sooner and so gets the longer turns; on a single thread the
+// feature-guided search, which solves many levels the bound misleads, as well.
+// The first to end decides; a search that runs out of memory leaves the rest to
+// the others.
+std::vector<Turn> portfolio(int thread, int threads, SolveObjective objective, int costBound) {
   if (objective != SolveObjective::Any) {
     // One A* search that keeps every cheapest solution.
     std::vector<Turn> plan(1);
@@ -57,11 +62,17 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound)
     if (objective == SolveObjective::FewestMoves) plan[0].settings.cost = SearchCost::Moves;
     return plan;
   }
+  Turn feature;
+  feature.settings.featureGuided = true;
+  feature.settings.goalMacros = true;
+  feature.slice = 2000;
+  // With several threads one of them runs the feature-guided search alone.
+  if (thread == kFeatureThread) return {feature};
   if (thread > 0) {
     // Further threads each run one search of another weight.
     static constexpr int kWeights[] = {4, 40, 2, 8, 100, 3, 25, 6};
     std::vector<Turn> plan(1);
-    plan[0].settings.weight = kWeights[(thread - 1) % std::size(kWeights)];
+    plan[0].settings.weight = kWeights[(thread - 2) % std::size(kWeights)];
     plan[0].settings.goalMacros = true;
     plan[0].settings.explore = plan[0].settings.weight > 1;
     plan[0].settings.learnPatterns = plan[0].settings.weight > 1;
@@ -73,12 +84,14 @@ std::vector<Turn> portfolio(int thread, SolveObjective objective, int costBound)
   plan[1].settings.explore = true;
   plan[1].settings.learnPatterns = true;
   plan[1].slice = 3000;
+  // On its own, thread 0 takes turns with the feature-guided search as well.
+  if (threads == 1) plan.push_back(feature);
   return plan;
 }
 
-SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective objective, int costBound,
+SearchResult runSearches(const SolverLevel& level, int thread, int threads, SolveObjective objective, int costBound,
                          SearchControl& control, MemoryBudget& budget) {
-  std::vector<Turn> plan = portfolio(thread, objective, costBound);
+  std::vector<Turn> plan = portfolio(thread, threads, objective, costBound);
   // The searches of this thread share what the weighted ones learn; the optimal
   // searches keep to the prunings described with their objective.
   std::unique_ptr<DeadlockPatterns> patterns;
@@ -100,7 +113,8 @@ SearchResult runSearches(const SolverLevel& level, int thread, SolveObjective ob
       }
       last = searches[i]->result();
       // A search with macros that runs out of positions proves nothing: the others go on.
-      const bool unproven = end == SearchEnd::Exhausted && plan[i].settings.goalMacros;
+      const bool unproven =
+          end == SearchEnd::Exhausted && (plan[i].settings.goalMacros || plan[i].settings.featureGuided);
       if (unproven) last.end = SearchEnd::Stopped;
       if (!unproven && (end != SearchEnd::Stopped || !last.outOfMemory)) return last;
       plan.erase(plan.begin() + static_cast<std::ptrdiff_t>(i));
@@ -122,7 +136,7 @@ struct Found {
 Found searchOneThread(const SolverLevel& level, const SolverLimits& limits, SearchControl& control,
                       MemoryBudget& budget) {
   Found found;
-  found.result = runSearches(level, 0, limits.objective, limits.costBound, control, budget);
+  found.result = runSearches(level, 0, 1, limits.objective, limits.costBound, control, budget);
   found.reason = found.result.outOfMemory ? StopReason::Memory : control.reason();
   found.expansions = control.expansions();
   found.peakBytes = budget.peak();
@@ -143,7 +157,7 @@ Found searchThreads(const SolverLevel& level, const SolverLimits& limits, double
     workers.emplace_back([&, t] {
       SearchControl control(secondsLeft, &stopAll, t == 0 ? progress : ProgressCallback{});
       MemoryBudget budget(bytes / threads);
-      found[t].result = runSearches(level, t, SolveObjective::Any, -1, control, budget);
+      found[t].result = runSearches(level, t, threads, SolveObjective::Any, -1, control, budget);
       found[t].reason = found[t].result.outOfMemory ? StopReason::Memory : control.reason();
       found[t].expansions = control.expansions();
       found[t].peakBytes = budget.peak();

@@ -17,13 +17,13 @@ source "$source_dir/tests/support/cli_expect.sh"
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # 1 solvable, 2 unsolvable (its box starts in a corner), 3 too hard to solve in
-# a moment (Microban II level 109), 4 solvable but wider than a movie's board,
+# a moment (Microban II level 131), 4 solvable but wider than a movie's board,
 # 5 without a keeper.
 {
   printf 'Title: Fixture\nAuthor: Tester\n\n'
   printf '#######\n#@ $ .#\n#  $ .#\n#######\nTitle: Two boxes\n\n'
   printf 'Cornered\n######\n#@  $#\n#.   #\n######\nAuthor: Someone\n\n'
-  printf ' #####\n # . #####\n #$ $$ $ #\n # .. . .#\n##$   .$ #\n# $.   $##\n#. . .. #\n#@$ $$ $#\n##### . #\n    #####\n\n'
+  printf '            ####\n          ###  ###\n         ##.$.   #\n        ##.$.$$. #\n       ##.$.$$.$##\n      ##.$.$$.$.#\n     ##.$.$$.$.##\n    ##.$.$$.$.##\n   ##.$.$$.$.##\n  ##.$.$$.$.##\n ##.$.$$.$.##\n##.$.$$.$.##\n#.$.$$.$.##\n## $$.$.##\n #@  $.##\n ####.##\n    ###\n\n'
   printf '#################\n#@ $           .#\n#################\nTitle: Wide\n\n'
   printf '#####\n# $.#\n#####\n'
 } > fix.sok

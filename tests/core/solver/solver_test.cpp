@@ -127,7 +127,7 @@ TEST(Solver, UnsolvableLevelsAreToldApartFromLimits) {
 }
 
 TEST(Solver, TinyLimitsAreReached) {
-  const Puzzle hard = levelFile("microban01", "0093");
+  const Puzzle hard = levelFile("microban01", "0144");
   SolverLimits limits;
   limits.seconds = 0.005;
   const SolveOutcome byTime = solved(hard, limits);
@@ -254,7 +254,8 @@ TEST(Solver, SeveralThreadsRaceAndStopTogether) {
   EXPECT_EQ(solved(puzzleOf({"#####", "#$  #", "# @.#", "#####"}), limits).status, SolveStatus::Unsolvable);
 
   limits.memoryBytes = std::size_t{3} << 20;
-  const SolveOutcome outOfMemory = solved(levelFile("microban01", "0093"), limits);
+  // A level no thread solves in its third of 3 MB (the feature search solves level 93 in less).
+  const SolveOutcome outOfMemory = solved(levelFile("microban01", "0144"), limits);
   EXPECT_EQ(outOfMemory.limit, StopReason::Memory);
   EXPECT_LE(outOfMemory.statistics.peakBytes, limits.memoryBytes);
 
