@@ -20,7 +20,9 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
       board_(std::make_unique<BoardPresses>(state_, view, static_cast<KeyHandling&>(*this), *solver_)),
       history_(std::make_unique<PlayHistory>(state_, view, *work_, *solver_, board_->selection())),
       movie_(std::make_unique<MoviePanel>(state_, view, *work_, *history_, *solver_, *board_,
-                                          static_cast<KeyHandling&>(*this), static_cast<MovieHost&>(*this))) {
+                                          static_cast<KeyHandling&>(*this), static_cast<MovieHost&>(*this))),
+      door_(std::make_unique<CollectionDoor>(state_, view, *work_, *catalog_, *history_, *solver_, *movie_,
+                                             static_cast<LevelStarts&>(*this))) {
   setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
   setPlayMode(state_, PlayMode::MovieMode, false);

@@ -9,6 +9,7 @@
 // Escape) stops a running search first.
 #include "game/push_steps.h"
 #include "session/board_presses.h"
+#include "session/collection_door.h"
 #include "session/game_session.h"
 #include "session/movie_panel.h"
 #include "session/play_history.h"
@@ -57,9 +58,9 @@ Status GameSession::handleKey(int key, KeySource source) {
   const bool opening = state_.titleShown;
   if (opening) {
     bool chosen = false;
-    if (Status status = openLevelPack(GamePanel::Toggle, chosen); !status.isOk() || !chosen) return status;
+    if (Status status = door_->openFromTitle(chosen); !status.isOk() || !chosen) return status;
   }
-  const std::optional<int> target = opening ? std::nullopt : levelTargetOf(key, levelShown_, state_.levelCount);
+  const std::optional<int> target = opening ? std::nullopt : levelTargetOf(key, door_->levelShown(), state_.levelCount);
   const bool toLevel = target.has_value();
   const int targetLevel = target.value_or(1);
   if (source == KeySource::Player && stopsSearch(key, toLevel)) solver_->cancel();
@@ -79,7 +80,7 @@ Status GameSession::handleKey(int key, KeySource source) {
     } else if (key == KeyEnter) {
       if (Status status = startShownLevel(); !status.isOk()) return status;
     } else if (toLevel) {
-      if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
+      if (Status status = door_->goToLevel(targetLevel); !status.isOk()) return status;
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
       Status status = key == KeyLetterS ? solver_->start(SearchKind::Solve, history_->level(), state_) : hintKey();
       if (!status.isOk()) return status;
@@ -89,10 +90,10 @@ Status GameSession::handleKey(int key, KeySource source) {
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = movie_->loadShownMovie(); !status.isOk()) return status;
   } else if (!state_.autopilotBusy && toLevel) {
-    if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
+    if (Status status = door_->goToLevel(targetLevel); !status.isOk()) return status;
   }
-  if (key == KeyPadPlus) stepLevelNumber(1);
-  if (key == KeyPadMinus) stepLevelNumber(-1);
+  if (key == KeyPadPlus) door_->stepLevelNumber(1);
+  if (key == KeyPadMinus) door_->stepLevelNumber(-1);
   return Status::ok();
 }
 

@@ -9,12 +9,13 @@
 
 namespace kratovan {
 void GameSession::levelLoaded() {
-  work_->levelLoaded(levelKeyOf(collection_.recordsName(), levelShown_, history_->level()));
+  const OpenCollection& collection = door_->collection();
+  work_->levelLoaded(levelKeyOf(collection.recordsName(), door_->levelShown(), history_->level()));
   showBestSolution();
   if (state_.movieMode) return;  // the history holds the movie
   history_->restoreAttempt();
   // A paste is no file to come back to.
-  if (!collection_.pasted()) report(view_, work_->notePlayed(collection_.recordsName(), levelShown_));
+  if (!collection.pasted()) report(view_, work_->notePlayed(collection.recordsName(), door_->levelShown()));
 }
 
 void GameSession::showBestSolution() {
