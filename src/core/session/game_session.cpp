@@ -6,6 +6,7 @@
 
 #include "records/records_location.h"
 #include "session/board_presses.h"
+#include "session/level_recording.h"
 #include "session/play_mode.h"
 #include "session/session_report.h"
 #include "session/solver_assistance.h"
@@ -22,7 +23,8 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
       movie_(std::make_unique<MoviePanel>(state_, view, *work_, *history_, *solver_, *board_,
                                           static_cast<KeyHandling&>(*this), static_cast<MovieHost&>(*this))),
       door_(std::make_unique<CollectionDoor>(state_, view, *work_, *catalog_, *history_, *solver_, *movie_,
-                                             static_cast<LevelStarts&>(*this))) {
+                                             static_cast<LevelStarts&>(*this))),
+      recording_(std::make_unique<LevelRecording>(state_, view, *work_, *history_, *movie_, *door_)) {
   setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
   setPlayMode(state_, PlayMode::MovieMode, false);

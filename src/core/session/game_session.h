@@ -1,10 +1,11 @@
 // GameSession: the midend, the flow of play without Qt. It owns the game state
 // (its mode flags set through setPlayMode) and whether the front end is
 // closing, and runs the game's handlers: which key acts when, starting levels,
-// completion with the save question, the clipboard's copy and the solver's
-// keys. What it does not own it asks a collaborator for: the collection being
-// played with the level shown, and opening collections and levels from the
-// chooser, the browser and a paste (CollectionDoor), the player's records and
+// the clipboard's copy and the solver's keys. What it does not own it asks a
+// collaborator for: the collection being played with the level shown, and
+// opening collections and levels from the chooser, the browser and a paste
+// (CollectionDoor), what the records learn at a level's start and at its
+// completion with the save question (LevelRecording), the player's records and
 // attempts (PlayerWork), what the chooser shows (Catalog), Solve, Hint and the
 // deadlock watch (SolverAssistance), presses on the board with the autopilot
 // (BoardPresses), the running level's history with undo and redo
@@ -40,6 +41,7 @@
 namespace kratovan {
 
 class BoardPresses;
+class LevelRecording;
 class PlayHistory;
 class SolverAssistance;
 struct SolverLimits;
@@ -190,20 +192,11 @@ class GameSession : private KeyHandling, private MovieHost, private LevelStarts 
   int shownLevel() const override { return door_->levelShown(); }
   void showRunningLevel() override;
 
-  // --- completion (session_completion.cpp)
-  void completeLevel();
-
   // --- the solver (session_solver.cpp)
   // H: makes the hint shown for this position, or looks for one.
   Status hintKey();
   // O: shortens the level's best solution by pushes; the result goes into the records.
   Status optimizeKey();
-
-  // --- the player's work (session_records.cpp)
-  // The level's board was loaded at its start: its records key, its best
-  // solutions shown, and on the game panel its kept attempt ready for redo.
-  void levelLoaded();
-  void showBestSolution();
 
   SessionView& view_;
   GameState state_;
@@ -216,6 +209,7 @@ class GameSession : private KeyHandling, private MovieHost, private LevelStarts 
   std::unique_ptr<PlayHistory> history_;
   std::unique_ptr<MoviePanel> movie_;
   std::unique_ptr<CollectionDoor> door_;
+  std::unique_ptr<LevelRecording> recording_;
 };
 
 }  // namespace kratovan

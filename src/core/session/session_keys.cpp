@@ -11,6 +11,7 @@
 #include "session/board_presses.h"
 #include "session/collection_door.h"
 #include "session/game_session.h"
+#include "session/level_recording.h"
 #include "session/movie_panel.h"
 #include "session/play_history.h"
 #include "session/session_report.h"
@@ -67,16 +68,16 @@ Status GameSession::handleKey(int key, KeySource source) {
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
     board_->clearSelection();
     if (isArrowKey(key)) {
-      if (state_.gameActive && history_->move(key)) completeLevel();
+      if (state_.gameActive && history_->move(key)) recording_->completeLevel();
     } else if (key == KeyBackspace) {
       if (state_.gameActive) undo();
     } else if (key == KeyRedo) {
-      if (history_->redo()) completeLevel();
+      if (history_->redo()) recording_->completeLevel();
     } else if (key == KeyUndoPush || key == KeyUndoAll) {
       history_->undoTo(key == KeyUndoAll ? 0 : undoPushTarget(state_));
     } else if (key == KeyRedoPush || key == KeyRedoAll) {
       const int end = history_->end();
-      if (history_->redoTo(key == KeyRedoAll ? end : redoPushTarget(state_, end))) completeLevel();
+      if (history_->redoTo(key == KeyRedoAll ? end : redoPushTarget(state_, end))) recording_->completeLevel();
     } else if (key == KeyEnter) {
       if (Status status = startShownLevel(); !status.isOk()) return status;
     } else if (toLevel) {

@@ -5,6 +5,7 @@
 
 #include "session/board_presses.h"
 #include "session/game_session.h"
+#include "session/level_recording.h"
 #include "session/movie_panel.h"
 #include "session/play_history.h"
 #include "session/solver_assistance.h"
@@ -47,7 +48,7 @@ Status GameSession::startShownLevel() {
   if (!state_.movieMode) view_.clearNotice();
   history_->levelLoaded(captions.value().author, captions.value().title);
   view_.showLevelCaptions(captions.value().author, captions.value().title, collection.encoding());
-  levelLoaded();
+  recording_->levelLoaded();
   board_->clearSelection();
   view_.redrawBoard(true);
   state_.elapsedSeconds = 0;
