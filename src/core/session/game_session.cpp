@@ -10,6 +10,7 @@
 #include "session/play_mode.h"
 #include "session/session_report.h"
 #include "session/solver_assistance.h"
+#include "session/solver_keys.h"
 
 namespace kratovan {
 
@@ -24,7 +25,8 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
                                           static_cast<KeyHandling&>(*this), static_cast<MovieHost&>(*this))),
       door_(std::make_unique<CollectionDoor>(state_, view, *work_, *catalog_, *history_, *solver_, *movie_,
                                              static_cast<LevelStarts&>(*this))),
-      recording_(std::make_unique<LevelRecording>(state_, view, *work_, *history_, *movie_, *door_)) {
+      recording_(std::make_unique<LevelRecording>(state_, view, *work_, *history_, *movie_, *door_)),
+      solverKeys_(std::make_unique<SolverKeys>(state_, view, *work_, *history_, *solver_, *board_, *movie_)) {
   setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
   setPlayMode(state_, PlayMode::MovieMode, false);

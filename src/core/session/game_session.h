@@ -1,18 +1,18 @@
 // GameSession: the midend, the flow of play without Qt. It owns the game state
 // (its mode flags set through setPlayMode) and whether the front end is
-// closing, and runs the game's handlers: which key acts when, starting levels,
-// the clipboard's copy and the solver's keys. What it does not own it asks a
-// collaborator for: the collection being played with the level shown, and
-// opening collections and levels from the chooser, the browser and a paste
-// (CollectionDoor), what the records learn at a level's start and at its
-// completion with the save question (LevelRecording), the player's records and
-// attempts (PlayerWork), what the chooser shows (Catalog), Solve, Hint and the
-// deadlock watch (SolverAssistance), presses on the board with the autopilot
-// (BoardPresses), the running level's history with undo and redo
-// (PlayHistory), and the movie panel with its movie store (MoviePanel).
-// Collaborators ask the session back only through KeyHandling, MovieHost and
-// LevelStarts. A front end turns its events into these calls and shows what
-// the session reports through its SessionView.
+// closing, and runs the game's handlers: which key acts when, starting levels
+// and the clipboard's copy. What it does not own it asks a collaborator for:
+// the collection being played with the level shown, opened from the chooser,
+// the browser or a paste (CollectionDoor), what the records learn at a level's
+// start and at its completion with the save question (LevelRecording), the
+// player's records and attempts (PlayerWork), what the chooser shows
+// (Catalog), the solver's keys and its timer's beat (SolverKeys), Solve, Hint
+// and the deadlock watch with the search thread (SolverAssistance), presses on
+// the board with the autopilot (BoardPresses), the running level's history
+// with undo and redo (PlayHistory), and the movie panel with its movie store
+// (MoviePanel). Collaborators ask the session back only through KeyHandling,
+// MovieHost and LevelStarts. A front end turns its events into these calls and
+// shows what the session reports through its SessionView.
 // An error a player can cause (a pack or movie that cannot be read) ends the
 // handler it happens in and goes to the view's error box; nothing here throws.
 #pragma once
@@ -44,6 +44,7 @@ class BoardPresses;
 class LevelRecording;
 class PlayHistory;
 class SolverAssistance;
+class SolverKeys;
 struct SolverLimits;
 
 // Where a key comes from: the player's keyboard, or the autopilot and the movie
@@ -192,12 +193,6 @@ class GameSession : private KeyHandling, private MovieHost, private LevelStarts 
   int shownLevel() const override { return door_->levelShown(); }
   void showRunningLevel() override;
 
-  // --- the solver (session_solver.cpp)
-  // H: makes the hint shown for this position, or looks for one.
-  Status hintKey();
-  // O: shortens the level's best solution by pushes; the result goes into the records.
-  Status optimizeKey();
-
   SessionView& view_;
   GameState state_;
   bool closing_ = false;
@@ -210,6 +205,7 @@ class GameSession : private KeyHandling, private MovieHost, private LevelStarts 
   std::unique_ptr<MoviePanel> movie_;
   std::unique_ptr<CollectionDoor> door_;
   std::unique_ptr<LevelRecording> recording_;
+  std::unique_ptr<SolverKeys> solverKeys_;
 };
 
 }  // namespace kratovan

@@ -17,6 +17,7 @@
 #include "session/session_report.h"
 #include "game/key_codes.h"
 #include "session/solver_assistance.h"
+#include "session/solver_keys.h"
 
 namespace kratovan {
 namespace {
@@ -83,10 +84,10 @@ Status GameSession::handleKey(int key, KeySource source) {
     } else if (toLevel) {
       if (Status status = door_->goToLevel(targetLevel); !status.isOk()) return status;
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
-      Status status = key == KeyLetterS ? solver_->start(SearchKind::Solve, history_->level(), state_) : hintKey();
+      Status status = key == KeyLetterS ? solverKeys_->solveKey() : solverKeys_->hintKey();
       if (!status.isOk()) return status;
     } else if (key == KeyLetterO && !opening && source == KeySource::Player) {
-      if (Status status = optimizeKey(); !status.isOk()) return status;
+      if (Status status = solverKeys_->optimizeKey(); !status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = movie_->loadShownMovie(); !status.isOk()) return status;
