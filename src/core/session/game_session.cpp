@@ -6,9 +6,11 @@
 
 #include "records/records_location.h"
 #include "session/board_presses.h"
+#include "session/level_recording.h"
 #include "session/play_mode.h"
 #include "session/session_report.h"
 #include "session/solver_assistance.h"
+#include "session/solver_keys.h"
 
 namespace kratovan {
 
@@ -20,7 +22,11 @@ GameSession::GameSession(SessionView& view, RecordsOptions records)
       board_(std::make_unique<BoardPresses>(state_, view, static_cast<KeyHandling&>(*this), *solver_)),
       history_(std::make_unique<PlayHistory>(state_, view, *work_, *solver_, board_->selection())),
       movie_(std::make_unique<MoviePanel>(state_, view, *work_, *history_, *solver_, *board_,
-                                          static_cast<KeyHandling&>(*this), static_cast<MovieHost&>(*this))) {
+                                          static_cast<KeyHandling&>(*this), static_cast<MovieHost&>(*this))),
+      door_(std::make_unique<CollectionDoor>(state_, view, *work_, *catalog_, *history_, *solver_, *movie_,
+                                             static_cast<LevelStarts&>(*this))),
+      recording_(std::make_unique<LevelRecording>(state_, view, *work_, *history_, *movie_, *door_)),
+      solverKeys_(std::make_unique<SolverKeys>(state_, view, *work_, *history_, *solver_, *board_, *movie_)) {
   setPlayMode(state_, PlayMode::TitleShown, true);
   state_.facing = 3;
   setPlayMode(state_, PlayMode::MovieMode, false);

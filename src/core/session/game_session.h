@@ -1,16 +1,18 @@
 // GameSession: the midend, the flow of play without Qt. It owns the game state
-// (its mode flags set through setPlayMode), the level number shown and whether
-// the front end is closing, and runs the game's handlers: which key acts when,
-// starting and stepping levels, opening a collection, completion with the save
-// question, the clipboard, the browser's way in and the solver's keys. What it
-// does not own it asks a collaborator for: the collection being played
-// (OpenCollection), the player's records and attempts (PlayerWork), what the
-// chooser shows (Catalog), Solve, Hint and the deadlock watch
-// (SolverAssistance), presses on the board with the autopilot (BoardPresses),
-// the running level's history with undo and redo (PlayHistory), and the movie
-// panel with its movie store (MoviePanel). Collaborators ask the session
-// back only through KeyHandling and MovieHost. A front end turns its events
-// into these calls and shows what the session reports through its SessionView.
+// (its mode flags set through setPlayMode) and whether the front end is
+// closing, and runs the game's handlers: which key acts when, starting levels
+// and the clipboard's copy. What it does not own it asks a collaborator for:
+// the collection being played with the level shown, opened from the chooser,
+// the browser or a paste (CollectionDoor), what the records learn at a level's
+// start and at its completion with the save question (LevelRecording), the
+// player's records and attempts (PlayerWork), what the chooser shows
+// (Catalog), the solver's keys and its timer's beat (SolverKeys), Solve, Hint
+// and the deadlock watch with the search thread (SolverAssistance), presses on
+// the board with the autopilot (BoardPresses), the running level's history
+// with undo and redo (PlayHistory), and the movie panel with its movie store
+// (MoviePanel). Collaborators ask the session back only through KeyHandling,
+// MovieHost and LevelStarts. A front end turns its events into these calls and
+// shows what the session reports through its SessionView.
 // An error a player can cause (a pack or movie that cannot be read) ends the
 // handler it happens in and goes to the view's error box; nothing here throws.
 #pragma once
@@ -29,6 +31,7 @@
 #include "records/records_database.h"
 #include "session/board_cell.h"
 #include "session/catalog.h"
+#include "session/collection_door.h"
 #include "session/key_handling.h"
 #include "session/movie_panel.h"
 #include "session/open_collection.h"
@@ -38,8 +41,10 @@
 namespace kratovan {
 
 class BoardPresses;
+class LevelRecording;
 class PlayHistory;
 class SolverAssistance;
+class SolverKeys;
 struct SolverLimits;
 
 // Where a key comes from: the player's keyboard, or the autopilot and the movie
@@ -59,7 +64,7 @@ struct CopiedLevel {
   TextEncoding encoding = TextEncoding::Utf8;
 };
 
-class GameSession : private KeyHandling, private MovieHost {
+class GameSession : private KeyHandling, private MovieHost, private LevelStarts {
  public:
   // The state of a window just created: the title screen, facing down, no level.
   // The records are the file kRecordsFileName of the working directory.
@@ -71,7 +76,7 @@ class GameSession : private KeyHandling, private MovieHost {
   // --- what the front end draws and asks
   const GameState& state() const { return state_; }
   // The level number the panels show, the one a start loads.
-  int levelShown() const { return levelShown_; }
+  int levelShown() const { return door_->levelShown(); }
   // Whether a box is selected and (x, y) is one of its push targets.
   bool isPushTarget(int x, int y) const;
   // The cell of the selected box, while one is selected.
@@ -176,64 +181,31 @@ class GameSession : private KeyHandling, private MovieHost {
   // --- keys (session_keys.cpp)
   Status handleKey(int key, KeySource source);
 
-  // --- levels (session_levels.cpp)
+  // --- levels (session_levels.cpp): the level shown started, for the movie
+  // panel and the collection door too.
   Status startShownLevel() override;
-  // The keys to other levels: to level target of the open collection.
-  Status goToLevel(int target);
-  enum class GamePanel { Keep, Toggle };
-  // chosen: whether a pack was chosen (and opened, unless the status says otherwise).
-  Status openLevelPack(GamePanel panel, bool& chosen);
-  // Lets the player choose a collection and opens it; chosen: whether the
-  // chooser named one. A collection that cannot be read leaves the open one.
-  Status readPackHeader(bool& chosen);
-  // Opens the collection file as the chooser's choice opens it, at its
-  // resumed level (session_browser.cpp).
-  Status openCollectionFile(const std::string& file);
-  // Plays the running level's best solution by moves in the movie panel.
-  Status watchBest();
-  // Makes collection the open one: its title, level count and pack name in
-  // the game state, its movie store.
-  void adoptCollection(OpenCollection collection);
-  enum class StartAt { Resumed, First };
-  // The collection adopted is open: the caption, the pack screen, the level it
-  // starts at, started; then its warnings, in one box.
-  Status showOpenedCollection(GamePanel panel, StartAt start);
 
-  // --- what the board presses and the movie player ask of the key handling
-  // (session_mouse.cpp)
+  // --- what the board presses and the movie player ask of the key handling,
+  // and the collection door whether the front end is closing (session_mouse.cpp)
   Status synthesizedKey(int key) override;
   bool stopping() const override { return closing_; }
   // What the movie panel asks about the level shown (session_movies.cpp).
-  int shownLevel() const override { return levelShown_; }
+  int shownLevel() const override { return door_->levelShown(); }
   void showRunningLevel() override;
-
-  // --- completion (session_completion.cpp)
-  void completeLevel();
-
-  // --- the solver (session_solver.cpp)
-  // H: makes the hint shown for this position, or looks for one.
-  Status hintKey();
-  // O: shortens the level's best solution by pushes; the result goes into the records.
-  Status optimizeKey();
-
-  // --- the player's work (session_records.cpp)
-  // The level's board was loaded at its start: its records key, its best
-  // solutions shown, and on the game panel its kept attempt ready for redo.
-  void levelLoaded();
-  void showBestSolution();
 
   SessionView& view_;
   GameState state_;
-  int levelShown_ = 1;
   bool closing_ = false;
 
-  OpenCollection collection_;
   std::unique_ptr<PlayerWork> work_;
   std::unique_ptr<Catalog> catalog_;
   std::unique_ptr<SolverAssistance> solver_;
   std::unique_ptr<BoardPresses> board_;
   std::unique_ptr<PlayHistory> history_;
   std::unique_ptr<MoviePanel> movie_;
+  std::unique_ptr<CollectionDoor> door_;
+  std::unique_ptr<LevelRecording> recording_;
+  std::unique_ptr<SolverKeys> solverKeys_;
 };
 
 }  // namespace kratovan

@@ -9,12 +9,15 @@
 // Escape) stops a running search first.
 #include "game/push_steps.h"
 #include "session/board_presses.h"
+#include "session/collection_door.h"
 #include "session/game_session.h"
+#include "session/level_recording.h"
 #include "session/movie_panel.h"
 #include "session/play_history.h"
 #include "session/session_report.h"
 #include "game/key_codes.h"
 #include "session/solver_assistance.h"
+#include "session/solver_keys.h"
 
 namespace kratovan {
 namespace {
@@ -57,42 +60,42 @@ Status GameSession::handleKey(int key, KeySource source) {
   const bool opening = state_.titleShown;
   if (opening) {
     bool chosen = false;
-    if (Status status = openLevelPack(GamePanel::Toggle, chosen); !status.isOk() || !chosen) return status;
+    if (Status status = door_->openFromTitle(chosen); !status.isOk() || !chosen) return status;
   }
-  const std::optional<int> target = opening ? std::nullopt : levelTargetOf(key, levelShown_, state_.levelCount);
+  const std::optional<int> target = opening ? std::nullopt : levelTargetOf(key, door_->levelShown(), state_.levelCount);
   const bool toLevel = target.has_value();
   const int targetLevel = target.value_or(1);
   if (source == KeySource::Player && stopsSearch(key, toLevel)) solver_->cancel();
   if ((!state_.movieMode && !state_.autopilotBusy) || source == KeySource::Synthesized) {
     board_->clearSelection();
     if (isArrowKey(key)) {
-      if (state_.gameActive && history_->move(key)) completeLevel();
+      if (state_.gameActive && history_->move(key)) recording_->completeLevel();
     } else if (key == KeyBackspace) {
       if (state_.gameActive) undo();
     } else if (key == KeyRedo) {
-      if (history_->redo()) completeLevel();
+      if (history_->redo()) recording_->completeLevel();
     } else if (key == KeyUndoPush || key == KeyUndoAll) {
       history_->undoTo(key == KeyUndoAll ? 0 : undoPushTarget(state_));
     } else if (key == KeyRedoPush || key == KeyRedoAll) {
       const int end = history_->end();
-      if (history_->redoTo(key == KeyRedoAll ? end : redoPushTarget(state_, end))) completeLevel();
+      if (history_->redoTo(key == KeyRedoAll ? end : redoPushTarget(state_, end))) recording_->completeLevel();
     } else if (key == KeyEnter) {
       if (Status status = startShownLevel(); !status.isOk()) return status;
     } else if (toLevel) {
-      if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
+      if (Status status = door_->goToLevel(targetLevel); !status.isOk()) return status;
     } else if ((key == KeyLetterS || key == KeyLetterH) && !opening && source == KeySource::Player) {
-      Status status = key == KeyLetterS ? solver_->start(SearchKind::Solve, history_->level(), state_) : hintKey();
+      Status status = key == KeyLetterS ? solverKeys_->solveKey() : solverKeys_->hintKey();
       if (!status.isOk()) return status;
     } else if (key == KeyLetterO && !opening && source == KeySource::Player) {
-      if (Status status = optimizeKey(); !status.isOk()) return status;
+      if (Status status = solverKeys_->optimizeKey(); !status.isOk()) return status;
     }
   } else if (!state_.autopilotBusy && key == KeyEnter) {
     if (Status status = movie_->loadShownMovie(); !status.isOk()) return status;
   } else if (!state_.autopilotBusy && toLevel) {
-    if (Status status = goToLevel(targetLevel); !status.isOk()) return status;
+    if (Status status = door_->goToLevel(targetLevel); !status.isOk()) return status;
   }
-  if (key == KeyPadPlus) stepLevelNumber(1);
-  if (key == KeyPadMinus) stepLevelNumber(-1);
+  if (key == KeyPadPlus) door_->stepLevelNumber(1);
+  if (key == KeyPadMinus) door_->stepLevelNumber(-1);
   return Status::ok();
 }
 

@@ -14,7 +14,7 @@ namespace kratovan {
 void GameSession::pressBoard(MouseButton button, std::optional<BoardCell> cell) {
   if (state_.titleShown) {
     bool chosen = false;
-    report(view_, openLevelPack(GamePanel::Toggle, chosen));
+    report(view_, door_->openFromTitle(chosen));
     return;
   }
   solver_->cancel();

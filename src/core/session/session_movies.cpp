@@ -29,7 +29,7 @@ void GameSession::tickMovie() { movie_->tick(); }
 void GameSession::setSolutionPlayInterval(int intervalMs) { movie_->setSolutionPlayInterval(intervalMs); }
 
 void GameSession::showRunningLevel() {
-  if (const std::optional<int> running = levelOf(state_.levelNumber)) stepLevelNumber(*running - levelShown_);
+  if (const std::optional<int> running = levelOf(state_.levelNumber)) door_->stepLevelNumber(*running - door_->levelShown());
 }
 
 }  // namespace kratovan
