@@ -121,7 +121,9 @@ TEST(CollectionDoor, TheKeysToOtherLevelsClampAndPassOverLevelsThatCannotBePlaye
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.target));
     Door d;
     d.openFromTitle("gappy.sok", kGappy);
-    if (c.from != 2) ASSERT_TRUE(d.door.goToLevel(c.from).isOk());
+    if (c.from != 2) {
+      ASSERT_TRUE(d.door.goToLevel(c.from).isOk());
+    }
     d.host.starts.clear();
     EXPECT_TRUE(d.door.goToLevel(c.target).isOk());
     EXPECT_EQ(d.door.levelShown(), c.reached);

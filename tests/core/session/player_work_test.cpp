@@ -113,7 +113,9 @@ TEST(PlayerWork, AKeptAttemptComesBackForTheSameKeyOnly) {
     // The first call to the records tells an unusable file.
     const auto none = work.keptAttempt();
     EXPECT_EQ(none.isOk(), recordsOn) << none.message();
-    if (none.isOk()) EXPECT_EQ(none.value(), std::nullopt);
+    if (none.isOk()) {
+      EXPECT_EQ(none.value(), std::nullopt);
+    }
     EXPECT_EQ(work.records().on(), recordsOn);
     work.attemptChanged();
     ASSERT_TRUE(work.keepAttempt({3, 7, 1}, 3).isOk());
@@ -138,7 +140,9 @@ TEST(PlayerWork, AKeptAttemptComesBackForTheSameKeyOnly) {
     next.levelLoaded(kLevel);
     const auto again = next.keptAttempt();
     EXPECT_EQ(again.isOk(), recordsOn);
-    if (recordsOn) EXPECT_EQ(again.value() ? again.value()->lurd : "none", "l");
+    if (recordsOn) {
+      EXPECT_EQ(again.value() ? again.value()->lurd : "none", "l");
+    }
   }
 }
 

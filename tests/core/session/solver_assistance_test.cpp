@@ -237,7 +237,9 @@ TEST(SolverAssistance, ASolutionIsGivenOnlyForThePositionSearched) {
     c.meanwhile(play);
     const std::optional<Codes> found = a.finish(play.state, c.deliver);
     EXPECT_EQ(found.has_value(), c.given);
-    if (found) EXPECT_TRUE(solves(searched, *found));
+    if (found) {
+      EXPECT_TRUE(solves(searched, *found));
+    }
     EXPECT_TRUE(a.view.solverMessages().empty());
     EXPECT_EQ(a.view.count("stop-solver-timer"), 1);
     EXPECT_FALSE(a.view.progress.has_value());
