@@ -2,7 +2,8 @@
 // '.' goal, '*' box on goal, '@' keeper, '+' keeper on goal, ' ' or '-' floor,
 // digits 2..9 stand for obstacle codes 2..9), placed with its first row at row 1
 // and its first column at column 1, on the 15 x 15 board or on a board of the
-// rows' own size. Cells not covered stay CellFloor.
+// rows' own size. Cells not covered stay CellFloor. Also the text of a large
+// level for the zoom's tests.
 #pragma once
 
 #include <algorithm>
@@ -82,6 +83,20 @@ inline GameState stateFromRows(const std::vector<std::string>& rows) {
   state.gameActive = true;
   state.titleShown = false;
   return state;
+}
+
+// A text collection of one level, "Hall": a room of 60 x 30 cells (walls
+// around) with the keeper at (30, 15), a box at (6, 5) and its goal at (8, 5);
+// whole on a board image its cells are far below the zoom's threshold.
+inline std::string hallCollectionText() {
+  std::string rows = "Title: Hall\n" + std::string(60, '#') + "\n";
+  for (int y = 2; y < 30; ++y) {
+    std::string row = "#" + std::string(58, ' ') + "#";
+    if (y == 15) row[29] = '@';
+    if (y == 5) row[5] = '$', row[7] = '.';
+    rows += row + "\n";
+  }
+  return rows + std::string(60, '#') + "\n";
 }
 
 }  // namespace kratovan::test

@@ -89,16 +89,24 @@ void BoardRenderer::redrawScaledBoard(bool eyesOpen) {
     outside_ = outsideFloor(board, state_.playerX, state_.playerY);
     shapeStale_ = false;
   }
+  BoardOverlay overlay = followedOverlay();
+  overlay.outside = outside_;
+  overlay.eyesOpen = eyesOpen;
+  const QRect changed = scaled_.draw(graphics_, state_, overlay, boardImage_.picture());
+  if (!changed.isEmpty()) boardImage_.update(changed);
+}
+
+// The view scrolled to keep the keeper in it, and what the board shows over
+// its cells there: the targets, the solver's marks, the selection.
+BoardOverlay BoardRenderer::followedOverlay() {
+  const Board& board = state_.board;
   zoom_.follow(boardImage_.size(), board.width(), board.height(), state_.playerX, state_.playerY);
   BoardOverlay overlay;
   overlay.geometry = geometry();
   overlay.isPushTarget = isPushTarget_;
   overlay.marks = marks_ ? marks_() : BoardMarks();
   overlay.selectedBox = selected_ ? selected_() : std::nullopt;
-  overlay.outside = outside_;
-  overlay.eyesOpen = eyesOpen;
-  const QRect changed = scaled_.draw(graphics_, state_, overlay, boardImage_.picture());
-  if (!changed.isEmpty()) boardImage_.update(changed);
+  return overlay;
 }
 
 void BoardRenderer::levelChanged() {
@@ -132,14 +140,7 @@ bool BoardRenderer::zoomFit() {
 // like the artwork's large boards, so that the mouse finds the cells it shows.
 void BoardRenderer::redrawSkinBoard() {
   preparePicture();
-  const Board& board = state_.board;
-  zoom_.follow(boardImage_.size(), board.width(), board.height(), state_.playerX, state_.playerY);
-  BoardOverlay overlay;
-  overlay.geometry = geometry();
-  overlay.isPushTarget = isPushTarget_;
-  overlay.marks = marks_ ? marks_() : BoardMarks();
-  overlay.selectedBox = selected_ ? selected_() : std::nullopt;
-  const QRect changed = skinBoard_.draw(*skin_, state_, overlay, boardImage_.picture());
+  const QRect changed = skinBoard_.draw(*skin_, state_, followedOverlay(), boardImage_.picture());
   if (!changed.isEmpty()) boardImage_.update(changed);
 }
 

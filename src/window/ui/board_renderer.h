@@ -71,6 +71,7 @@ class BoardRenderer {
  private:
   void redrawScaledBoard(bool eyesOpen);
   void redrawSkinBoard();
+  BoardOverlay followedOverlay();
   void drawCellContent(int px, int py, std::uint8_t code);
   void drawBoxMarks(int px, int py, BoardCell cell, const BoardMarks& marks, const std::optional<BoardCell>& selected);
   // Gives the board image a picture of its own size; true if it is the one

@@ -21,41 +21,25 @@ namespace {
 
 using test::puzzleOf;
 
-constexpr int kColumnStep[4] = {0, 0, 1, -1};
-constexpr int kRowStep[4] = {-1, 1, 0, 0};
-
-bool solvedNow(const Puzzle& p) { return std::find(p.cells.begin(), p.cells.end(), CellGoal) == p.cells.end(); }
-
-std::string stateKey(const Puzzle& p) {
-  std::string key(p.cells.begin(), p.cells.end());
-  key += static_cast<char>(p.keeperColumn);
-  key += static_cast<char>(p.keeperRow);
-  return key;
-}
+using test::positionKey;
+using test::solvedNow;
 
 std::vector<Puzzle> nextPositions(const Puzzle& p) {
   std::vector<Puzzle> next;
-  for (int d = 0; d < 4; ++d) {
-    const int x = p.keeperColumn + kColumnStep[d], y = p.keeperRow + kRowStep[d];
-    if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
-    const std::uint8_t ahead = p.at(x, y);
-    const bool push = ahead == CellBox || ahead == CellBoxOnGoal;
-    const auto after = puzzleAfter(p, {static_cast<std::uint16_t>(d + (push ? 5 : 1))});
-    if (after.isOk()) next.push_back(after.value());
-  }
+  for (const test::SingleMove& move : test::singleMoves(p)) next.push_back(move.after);
   return next;
 }
 
 // Whether any sequence of moves solves the position (by the game's rule: no empty goal).
 bool solvable(const Puzzle& start) {
-  std::set<std::string> seen{stateKey(start)};
+  std::set<std::string> seen{positionKey(start)};
   std::deque<Puzzle> queue{start};
   while (!queue.empty()) {
     const Puzzle p = queue.front();
     queue.pop_front();
     if (solvedNow(p)) return true;
     for (const Puzzle& next : nextPositions(p)) {
-      if (seen.insert(stateKey(next)).second) queue.push_back(next);
+      if (seen.insert(positionKey(next)).second) queue.push_back(next);
     }
   }
   return false;
@@ -70,13 +54,13 @@ struct Reachable {
 };
 
 Reachable reachable(const Puzzle& start) {
-  std::map<std::string, int> index{{stateKey(start), 0}};
+  std::map<std::string, int> index{{positionKey(start), 0}};
   Reachable out;
   out.positions.push_back(start);
   std::vector<std::vector<int>> before(1);
   for (std::size_t head = 0; head < out.positions.size(); ++head) {
     for (const Puzzle& next : nextPositions(out.positions[head])) {
-      const auto [at, added] = index.try_emplace(stateKey(next), static_cast<int>(out.positions.size()));
+      const auto [at, added] = index.try_emplace(positionKey(next), static_cast<int>(out.positions.size()));
       if (added) {
         out.positions.push_back(next);
         before.emplace_back();

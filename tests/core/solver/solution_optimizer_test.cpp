@@ -19,17 +19,8 @@ using test::codesOfLurd;
 using test::levelFile;
 using test::puzzleOf;
 
-constexpr int kColumnStep[4] = {0, 0, 1, -1};
-constexpr int kRowStep[4] = {-1, 1, 0, 0};
-
-bool solvedNow(const Puzzle& p) { return std::find(p.cells.begin(), p.cells.end(), CellGoal) == p.cells.end(); }
-
-std::string stateKey(const Puzzle& p) {
-  std::string key(p.cells.begin(), p.cells.end());
-  key += static_cast<char>(p.keeperColumn);
-  key += static_cast<char>(p.keeperRow);
-  return key;
-}
+using test::positionKey;
+using test::solvedNow;
 
 // The cheapest solution's cost by brute force: every single move costs
 // walkCost or pushCost (0-1 breadth-first search over keeper and boxes).
@@ -38,29 +29,23 @@ int cheapest(const Puzzle& start, int walkCost, int pushCost, std::size_t maxSta
   std::map<std::string, int> best;
   std::deque<std::pair<Puzzle, int>> queue;
   queue.push_back({start, 0});
-  best[stateKey(start)] = 0;
+  best[positionKey(start)] = 0;
   while (!queue.empty()) {
     auto [p, cost] = queue.front();
     queue.pop_front();
-    if (best[stateKey(p)] < cost) continue;
+    if (best[positionKey(p)] < cost) continue;
     if (solvedNow(p)) return cost;
     if (best.size() > maxStates) return -1;
-    for (int d = 0; d < 4; ++d) {
-      const int x = p.keeperColumn + kColumnStep[d], y = p.keeperRow + kRowStep[d];
-      if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
-      const std::uint8_t ahead = p.at(x, y);
-      const bool push = ahead == CellBox || ahead == CellBoxOnGoal;
-      const auto next = puzzleAfter(p, {static_cast<std::uint16_t>(d + (push ? 5 : 1))});
-      if (!next.isOk()) continue;
-      const int step = push ? pushCost : walkCost;
-      const std::string key = stateKey(next.value());
+    for (const test::SingleMove& move : test::singleMoves(p)) {
+      const int step = move.push ? pushCost : walkCost;
+      const std::string key = positionKey(move.after);
       auto known = best.find(key);
       if (known != best.end() && known->second <= cost + step) continue;
       best[key] = cost + step;
       if (step == 0) {
-        queue.push_front({next.value(), cost});
+        queue.push_front({move.after, cost});
       } else {
-        queue.push_back({next.value(), cost + step});
+        queue.push_back({move.after, cost + step});
       }
     }
   }

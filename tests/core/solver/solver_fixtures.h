@@ -1,9 +1,11 @@
 // Helpers of the solver tests: puzzles from XSB rows and from the bundled
-// collections, and reference solutions (LURD in any case) as move codes.
+// collections, reference solutions (LURD in any case) as move codes, and the
+// single moves of a position for the tests' own brute-force searches.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -56,6 +58,39 @@ inline std::vector<std::uint16_t> codesOfLurd(const Puzzle& puzzle, const std::s
     at = next.value();
   }
   return codes;
+}
+
+// A single move of the keeper from a position, and whether it pushed a box.
+struct SingleMove {
+  Puzzle after;
+  bool push = false;
+};
+
+// Every single move the rules allow from p (up, down, right, left).
+inline std::vector<SingleMove> singleMoves(const Puzzle& p) {
+  static constexpr int kColumnStep[4] = {0, 0, 1, -1};
+  static constexpr int kRowStep[4] = {-1, 1, 0, 0};
+  std::vector<SingleMove> moves;
+  for (int d = 0; d < 4; ++d) {
+    const int x = p.keeperColumn + kColumnStep[d], y = p.keeperRow + kRowStep[d];
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
+    const std::uint8_t ahead = p.at(x, y);
+    const bool push = ahead == CellBox || ahead == CellBoxOnGoal;
+    const auto after = puzzleAfter(p, {static_cast<std::uint16_t>(d + (push ? 5 : 1))});
+    if (after.isOk()) moves.push_back({after.value(), push});
+  }
+  return moves;
+}
+
+// Solved by the game's rule: no empty goal left.
+inline bool solvedNow(const Puzzle& p) { return std::find(p.cells.begin(), p.cells.end(), CellGoal) == p.cells.end(); }
+
+// One string per position (cells and keeper), for the searches' seen sets.
+inline std::string positionKey(const Puzzle& p) {
+  std::string key(p.cells.begin(), p.cells.end());
+  key += static_cast<char>(p.keeperColumn);
+  key += static_cast<char>(p.keeperRow);
+  return key;
 }
 
 }  // namespace kratovan::test

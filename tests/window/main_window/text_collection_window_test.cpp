@@ -19,6 +19,7 @@
 #include "levels/lurd.h"
 #include "levels/playable_collection.h"
 #include "speed_button.h"
+#include "support/board_text.h"
 #include "support/window_fixture.h"
 #include "ui/board_zoom.h"
 #include "ui/image_view.h"
@@ -175,14 +176,7 @@ class TextCollectionWindowTest : public QObject {
     // A room of 60 x 30 cells with the keeper in its middle: whole on the
     // board image its cells are far below 24 pixels.
     fixture = std::make_unique<WindowFixture>();
-    std::string rows = "Title: Hall\n" + std::string(60, '#') + "\n";
-    for (int y = 2; y < 30; ++y) {
-      std::string row = "#" + std::string(58, ' ') + "#";
-      if (y == 15) row[29] = '@';
-      if (y == 5) row[5] = '$', row[7] = '.';
-      rows += row + "\n";
-    }
-    rows += std::string(60, '#') + "\n";
+    const std::string rows = test::hallCollectionText();
     QFile hall("hall.sok");
     QVERIFY(hall.open(QIODevice::WriteOnly));
     hall.write(rows.c_str());

@@ -14,6 +14,7 @@
 #include "cool_button.h"
 #include "game/level_shape.h"
 #include "navigation/board_cells.h"
+#include "support/board_text.h"
 #include "support/pack_bytes.h"
 #include "support/window_fixture.h"
 #include "ui/board_zoom.h"
@@ -205,14 +206,7 @@ class SkinTest : public QObject {
     fixture = std::make_unique<WindowFixture>();
     QDir().mkpath("skins");
     QVERIFY(flatSkin(12).save("skins/a-flat.png"));
-    std::string rows = "Title: Hall\n" + std::string(60, '#') + "\n";
-    for (int y = 2; y < 30; ++y) {
-      std::string row = "#" + std::string(58, ' ') + "#";
-      if (y == 15) row[29] = '@';
-      if (y == 5) row[5] = '$', row[7] = '.';
-      rows += row + "\n";
-    }
-    rows += std::string(60, '#') + "\n";
+    const std::string rows = hallCollectionText();
     QVERIFY(writeFile("hall.sok", QByteArray::fromStdString(rows)));
     Tsokoban& w = fixture->open();
     auto* board = fixture->find<ImageView>("zeichenflaeche");
