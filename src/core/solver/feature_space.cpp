@@ -6,15 +6,13 @@
 namespace kratovan {
 namespace {
 
-// The bound's buckets: this many across the start's bound, the last open-ended.
-constexpr int kBoundBuckets = 4;
 // Cell entries are booked this many at a time, twice their size for the heaps' growth.
 constexpr std::size_t kEntryChunk = 1 << 14;
 
 }  // namespace
 
-FeatureMeter::FeatureMeter(const SolverLevel& level, const GoalRoom& room)
-    : level_(level), room_(room), mark_(level.cellCount, 0) {
+FeatureMeter::FeatureMeter(const SolverLevel& level, const GoalRoom& room, int buckets, int areaCap)
+    : level_(level), room_(room), mark_(level.cellCount, 0), buckets_(std::max(1, buckets)), areaCap_(areaCap) {
   for (int cell = 0; cell < level.cellCount; ++cell) {
     if (!level.wall[cell]) floor_.push_back(cell);
   }
@@ -55,7 +53,8 @@ PositionFeatures FeatureMeter::measure(const PositionBoard& board, const std::ui
     for (int i = 0; i < count; ++i) features.packed += level_.goal[boxes[i]] ? 1 : 0;
   }
   features.areas = areas(board);
-  features.boundBucket = std::min(kBoundBuckets, bound * kBoundBuckets / std::max(1, startBound_ + 1));
+  if (areaCap_ > 0) features.areas = std::min(features.areas, areaCap_);
+  features.boundBucket = std::min(buckets_, bound * buckets_ / std::max(1, startBound_ + 1));
   return features;
 }
 
@@ -84,12 +83,12 @@ bool FeatureSpace::add(const PositionFeatures& features, std::uint32_t advice, s
   Cell& cell = cells_[index];
   if (cell.heap.empty()) {
     // A new cell, or one empty for a while, joins the turns where they stand
-    // rather than taking every turn until it has caught up with the others. that was empty for a while.
+    // rather than taking every turn until it has caught up with the others.
     if (!ready_.empty()) cell.expansions = std::max(cell.expansions, std::get<0>(*ready_.begin()));
     ready_.insert(readyKey(index));
   }
   cell.heap.push_back(Entry{advice, node});
-  std::push_heap(cell.heap.begin(), cell.heap.end(), Later{});
+  std::push_heap(cell.heap.begin(), cell.heap.end(), later_);
   return true;
 }
 
@@ -97,7 +96,7 @@ std::uint32_t FeatureSpace::next() {
   const std::uint32_t index = std::get<4>(*ready_.begin());
   ready_.erase(ready_.begin());
   Cell& cell = cells_[index];
-  std::pop_heap(cell.heap.begin(), cell.heap.end(), Later{});
+  std::pop_heap(cell.heap.begin(), cell.heap.end(), later_);
   const std::uint32_t node = cell.heap.back().node;
   cell.heap.pop_back();
   ++cell.expansions;

@@ -23,10 +23,13 @@ struct PositionFeatures {
   int boundBucket = 0;  // the lower bound, in buckets of the start's bound
 };
 
-// Measures the features of the position a board shows.
+// Measures the features of the position a board shows: the bound in `buckets`
+// buckets of the start's bound (the last open-ended), the areas counted up to
+// `areaCap` (0: all of them).
 class FeatureMeter {
  public:
-  FeatureMeter(const SolverLevel& level, const GoalRoom& room);
+  static constexpr int kDefaultBuckets = 4;
+  FeatureMeter(const SolverLevel& level, const GoalRoom& room, int buckets = kDefaultBuckets, int areaCap = 0);
 
   // The bound of the start position sets the buckets' width.
   void setStartBound(int bound) { startBound_ = bound; }
@@ -41,11 +44,15 @@ class FeatureMeter {
   std::uint32_t stamp_ = 0;
   std::vector<int> queue_;
   int startBound_ = 1;
+  int buckets_;
+  int areaCap_;
 };
 
 class FeatureSpace {
  public:
-  explicit FeatureSpace(MemoryBudget& budget) : budget_(budget) {}
+  // `olderFirst`: equal advice goes to the node made first instead of the newest.
+  explicit FeatureSpace(MemoryBudget& budget, bool olderFirst = false)
+      : budget_(budget), later_{olderFirst} {}
   FeatureSpace(const FeatureSpace&) = delete;
   FeatureSpace& operator=(const FeatureSpace&) = delete;
   ~FeatureSpace() { budget_.release(bytes_); }
@@ -66,8 +73,10 @@ class FeatureSpace {
   };
   // Whether a is taken after b: the heaps keep on top the entry taken first.
   struct Later {
+    bool olderFirst = false;
     bool operator()(const Entry& a, const Entry& b) const {
-      return a.advice != b.advice ? a.advice > b.advice : a.node < b.node;
+      if (a.advice != b.advice) return a.advice > b.advice;
+      return olderFirst ? a.node > b.node : a.node < b.node;
     }
   };
   struct Cell {
@@ -80,6 +89,7 @@ class FeatureSpace {
   ReadyKey readyKey(std::uint32_t index) const;
 
   MemoryBudget& budget_;
+  Later later_;
   std::vector<Cell> cells_;
   std::unordered_map<std::uint32_t, std::uint32_t> cellOf_;  // features key -> index in cells_
   std::set<ReadyKey> ready_;

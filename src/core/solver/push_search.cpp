@@ -63,8 +63,8 @@ class Searcher {
       for (std::size_t i = 0; i < room_.order.size(); ++i) orderIndex_[room_.order[i]] = static_cast<int>(i);
     }
     if (settings.featureGuided) {
-      meter_ = std::make_unique<FeatureMeter>(level, room_);
-      space_ = std::make_unique<FeatureSpace>(budget);
+      meter_ = std::make_unique<FeatureMeter>(level, room_, settings.boundBuckets, settings.areaCap);
+      space_ = std::make_unique<FeatureSpace>(budget, settings.olderFirst);
     }
     // The boards, marks and matchings of this search, beside its nodes.
     const std::size_t n = static_cast<std::size_t>(boxes_) + 1;
@@ -213,8 +213,9 @@ bool Searcher::addToSpace(std::uint32_t id) {
   const NodeInfo& info = store_.info(id);
   const PositionFeatures features = meter_->measure(board_, store_.state(id), boxes_, info.estimate);
   const bool root = info.parent == kNoNode;
-  const std::uint32_t packs = root || features.packed > parentFeatures_.packed ? 0 : 1;
-  const std::uint32_t joins = root || features.areas < parentFeatures_.areas ? 0 : 1;
+  const bool advised = settings_.featureAdvice && !root;
+  const std::uint32_t packs = !advised || features.packed > parentFeatures_.packed ? 0 : 1;
+  const std::uint32_t joins = !advised || features.areas < parentFeatures_.areas ? 0 : 1;
   const std::uint32_t advice = (packs << 31) | (joins << 30) |
                                (static_cast<std::uint32_t>(std::min<int>(info.estimate, 0x3FFF)) << 16) | info.pushes;
   if (space_->add(features, advice, id)) return true;

@@ -50,6 +50,14 @@ struct SearchSettings {
   // cell by cell, instead of by cost and bound; needs goalMacros for its packing
   // order. Like the macros, its running out of positions proves nothing.
   bool featureGuided = false;
+  // The feature-guided search's variations, which lead it to other parts of the
+  // space: the bound's buckets, the areas counted up to this many (0: all),
+  // whether a cell takes packing and joining pushes first, and whether equal
+  // advice goes to the position made first instead of the newest.
+  int boundBuckets = 4;
+  int areaCap = 0;
+  bool featureAdvice = true;
+  bool olderFirst = false;
 };
 
 enum class SearchEnd {

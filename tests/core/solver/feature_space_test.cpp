@@ -54,6 +54,15 @@ TEST(FeatureSpace, TakesTheLeastExpandedCellAndTheBestAdviceInIt) {
   EXPECT_TRUE(space.empty());
 }
 
+TEST(FeatureSpace, OlderFirstTakesEqualAdviceInTheOrderMade) {
+  MemoryBudget budget(8 << 20);
+  FeatureSpace space(budget, true);
+  for (std::uint32_t node : {30u, 31u, 32u}) ASSERT_TRUE(space.add(featuresOf(1, 2, 0), 0, node));
+  ASSERT_TRUE(space.add(featuresOf(1, 2, 0), 1, 29));  // worse advice: last whatever its age
+  for (std::uint32_t node : {30u, 31u, 32u, 29u}) EXPECT_EQ(space.next(), node);
+  EXPECT_TRUE(space.empty());
+}
+
 TEST(FeatureSpace, RefusesANodeTheBudgetCannotHold) {
   MemoryBudget budget(1024);
   FeatureSpace space(budget);
@@ -82,6 +91,15 @@ TEST(FeatureMeter, CountsPackedGoalsAndTheAreasOfTheFreeCells) {
   EXPECT_EQ(features.packed, 1);  // the box on a goal
   EXPECT_EQ(features.areas, 2);
   EXPECT_EQ(features.boundBucket, 2);  // 2 of 3 + 1, in four buckets
+
+  // Other settings: the areas capped at one, the bound in eight buckets (and the
+  // last open-ended, however far above the start's bound).
+  FeatureMeter varied(level, none, 8, 1);
+  varied.setStartBound(3);
+  const PositionFeatures other = varied.measure(board, level.boxes.data(), static_cast<int>(level.boxes.size()), 2);
+  EXPECT_EQ(other.areas, 1);
+  EXPECT_EQ(other.boundBucket, 4);
+  EXPECT_EQ(varied.measure(board, level.boxes.data(), static_cast<int>(level.boxes.size()), 40).boundBucket, 8);
 
   // With a fill order whose first goal is empty, nothing counts as packed.
   GoalRoom room;
