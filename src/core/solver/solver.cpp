@@ -89,6 +89,47 @@ std::vector<Turn> portfolio(int thread, int threads, SolveObjective objective, i
   return plan;
 }
 
+// The searches that take the place of one that ran out of memory while the solve
+// goes on, so that the time left is used: the feature-guided search with other
+// features (each finds other levels), and weighted searches of other weights.
+// Thread t of n takes entries t, t + n, t + 2n, ... in turn, so the threads of a
+// portfolio try different ones; the choice follows only the order in which the
+// searches ran out of memory, so one thread stays deterministic.
+std::vector<Turn> restarts() {
+  auto feature = [](int buckets, int areaCap, bool advice, bool olderFirst) {
+    Turn turn;
+    turn.settings.featureGuided = true;
+    turn.settings.goalMacros = true;
+    turn.settings.boundBuckets = buckets;
+    turn.settings.areaCap = areaCap;
+    turn.settings.featureAdvice = advice;
+    turn.settings.olderFirst = olderFirst;
+    turn.slice = 2000;
+    return turn;
+  };
+  auto weighted = [](int weight) {
+    Turn turn;
+    turn.settings.weight = weight;
+    turn.settings.goalMacros = true;
+    turn.settings.explore = true;
+    turn.settings.learnPatterns = true;
+    turn.slice = 3000;
+    return turn;
+  };
+  // In rounds of four (one for each thread of the usual portfolio of four).
+  return {feature(6, 0, true, false),  feature(3, 0, true, false),  feature(4, 0, false, false),
+          feature(4, 4, true, false),  feature(8, 0, true, false),  feature(4, 0, true, true),
+          weighted(8),                 weighted(100),               feature(5, 0, true, false),
+          feature(3, 0, true, true),   feature(6, 0, true, true),   weighted(3),
+          feature(2, 0, true, false),  feature(6, 0, false, false), feature(3, 4, true, false),
+          weighted(25),                feature(5, 0, true, true),   feature(8, 0, true, true),
+          feature(3, 0, false, false), weighted(6),                 feature(4, 3, true, false),
+          feature(2, 0, true, true),   feature(5, 0, false, false), weighted(2),
+          feature(6, 4, true, false),  feature(4, 0, false, true),  feature(8, 0, false, false),
+          weighted(50),                feature(3, 3, true, false),  feature(5, 4, true, false),
+          feature(2, 0, false, false), weighted(12)};
+}
+
 SearchResult runSearches(const SolverLevel& level, int thread, int threads, SolveObjective objective, int costBound,
                          SearchControl& control, MemoryBudget& budget) {
   std::vector<Turn> plan = portfolio(thread, threads, objective, costBound);
@@ -96,17 +137,18 @@ SearchResult runSearches(const SolverLevel& level, int thread, int threads, Solv
   // searches keep to the prunings described with their objective.
   std::unique_ptr<DeadlockPatterns> patterns;
   if (objective == SolveObjective::Any) patterns = std::make_unique<DeadlockPatterns>(level, budget);
+  const std::vector<Turn> spare = objective == SolveObjective::Any ? restarts() : std::vector<Turn>{};
+  std::size_t nextSpare = static_cast<std::size_t>(thread);
   std::vector<std::unique_ptr<PushSearch>> searches;
-  std::vector<std::uint64_t> slices;
   for (const Turn& turn : plan) {
     searches.push_back(std::make_unique<PushSearch>(level, turn.settings, control, budget, patterns.get()));
-    slices.push_back(turn.slice);
   }
   SearchResult last;
   last.outOfMemory = true;
+  bool ranOutOfMemory = false;
   while (!searches.empty()) {
     for (std::size_t i = 0; i < searches.size();) {
-      const SearchEnd end = searches[i]->run(slices[i]);
+      const SearchEnd end = searches[i]->run(plan[i].slice);
       if (end == SearchEnd::Running) {
         ++i;
         continue;
@@ -117,11 +159,25 @@ SearchResult runSearches(const SolverLevel& level, int thread, int threads, Solv
           end == SearchEnd::Exhausted && (plan[i].settings.goalMacros || plan[i].settings.featureGuided);
       if (unproven) last.end = SearchEnd::Stopped;
       if (!unproven && (end != SearchEnd::Stopped || !last.outOfMemory)) return last;
+      // Its memory goes back to the budget first; then, when it ran out of memory,
+      // was the last search of this thread and the solve goes on, the next spare
+      // search starts afresh with the whole share (while others of the thread
+      // run, they take what it freed: a fresh search beside them would starve).
+      searches[i].reset();
+      ranOutOfMemory = ranOutOfMemory || last.outOfMemory;
+      if (last.outOfMemory && control.reason() == StopReason::None && nextSpare < spare.size() &&
+          searches.size() == 1) {
+        plan[i] = spare[nextSpare];
+        nextSpare += static_cast<std::size_t>(threads);
+        searches[i] = std::make_unique<PushSearch>(level, plan[i].settings, control, budget, patterns.get());
+        continue;
+      }
       plan.erase(plan.begin() + static_cast<std::ptrdiff_t>(i));
       searches.erase(searches.begin() + static_cast<std::ptrdiff_t>(i));
-      slices.erase(slices.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
+  // No search decided: the limit told is memory when any of them ran out of it.
+  last.outOfMemory = last.outOfMemory || ranOutOfMemory;
   return last;
 }
 

@@ -7,8 +7,11 @@
 #include <chrono>
 #include <thread>
 
+#include "solver/deadlock_patterns.h"
+#include "solver/push_search.h"
 #include "solver/solve_report.h"
 #include "solver/solver.h"
+#include "solver/solver_level.h"
 #include "generated_level.h"
 #include "solver_fixtures.h"
 
@@ -136,7 +139,8 @@ TEST(Solver, TinyLimitsAreReached) {
   EXPECT_TRUE(byTime.moves.empty());
 
   limits.seconds = 60;
-  limits.memoryBytes = std::size_t{2} << 20;
+  // Every search one thread tries runs out of 1 MB here (2 MB is solved: below).
+  limits.memoryBytes = std::size_t{1} << 20;
   const SolveOutcome byMemory = solved(hard, limits);
   EXPECT_EQ(byMemory.status, SolveStatus::LimitReached);
   EXPECT_EQ(byMemory.limit, StopReason::Memory);
@@ -154,6 +158,44 @@ TEST(Solver, PeakMemoryStaysUnderTheLimitWhenSolving) {
   EXPECT_EQ(outcome.status, SolveStatus::Solved);
   EXPECT_GT(outcome.statistics.peakBytes, 0u);
   EXPECT_LE(outcome.statistics.peakBytes, limits.memoryBytes);
+}
+
+TEST(Solver, ASearchOutOfMemoryMakesWayForAFreshOne) {
+  const Puzzle puzzle = levelFile("microban01", "0144");
+  constexpr std::size_t kMemory = std::size_t{2} << 20;
+  // Each search a single thread starts with runs out of this memory on its own:
+  // A*, the weighted search and the feature-guided one.
+  const SolverLevel level = analyseLevel(puzzle);
+  SearchSettings weighted, feature;
+  weighted.weight = 15;
+  weighted.goalMacros = weighted.explore = weighted.learnPatterns = true;
+  feature.featureGuided = feature.goalMacros = true;
+  for (const SearchSettings& settings : {SearchSettings{}, weighted, feature}) {
+    SCOPED_TRACE(settings.weight);
+    SearchControl control(60, nullptr, {});
+    MemoryBudget budget(kMemory);
+    DeadlockPatterns patterns(level, budget);
+    PushSearch search(level, settings, control, budget, &patterns);
+    SearchEnd end = SearchEnd::Running;
+    while (end == SearchEnd::Running) end = search.run(1000);
+    EXPECT_EQ(end, SearchEnd::Stopped);
+    EXPECT_TRUE(search.result().outOfMemory);
+  }
+  // The solve frees them and starts others afresh in the same memory, one of
+  // which solves the level, with the same moves on every run.
+  SolverLimits limits;
+  limits.seconds = 60;
+  limits.memoryBytes = kMemory;
+  const SolveOutcome first = solved(puzzle, limits);
+  ASSERT_EQ(first.status, SolveStatus::Solved);
+  EXPECT_TRUE(replaySolution(puzzle, first.moves).solved);
+  EXPECT_LE(first.statistics.peakBytes, kMemory);
+  for (int run = 0; run < 2; ++run) {
+    const SolveOutcome again = solved(puzzle, limits);
+    ASSERT_EQ(again.status, SolveStatus::Solved);
+    EXPECT_EQ(again.moves, first.moves);
+    EXPECT_EQ(again.statistics.expansions, first.statistics.expansions);
+  }
 }
 
 // A level that takes every search far longer than the tests wait.
