@@ -127,7 +127,12 @@ std::vector<Turn> restarts() {
           feature(2, 0, true, true),   feature(5, 0, false, false), weighted(2),
           feature(6, 4, true, false),  feature(4, 0, false, true),  feature(8, 0, false, false),
           weighted(50),                feature(3, 3, true, false),  feature(5, 4, true, false),
-          feature(2, 0, false, false), weighted(12)};
+          feature(2, 0, false, false), weighted(12),                feature(6, 0, false, true),
+          feature(3, 0, false, true),  feature(8, 4, true, false),  weighted(10),
+          feature(2, 4, true, false),  feature(5, 3, true, false),  feature(6, 3, true, false),
+          weighted(150),               feature(4, 4, true, true),   feature(3, 4, true, true),
+          feature(8, 3, true, false),  weighted(5),                 feature(5, 0, false, true),
+          feature(2, 3, true, false),  feature(4, 3, false, false), weighted(20)};
 }
 
 SearchResult runSearches(const SolverLevel& level, int thread, int threads, SolveObjective objective, int costBound,
