@@ -21,21 +21,13 @@
 #include "solver/solution_optimizer.h"
 #include "solver/solution_replay.h"
 #include "tool_arguments.h"
+#include "tool_failure.h"
 #include "tool_interrupt.h"
 
 namespace kratovan {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitUnsolved = 1;
-constexpr int kExitUsage = 2;
-
-int fail(int code, const std::string& message) {
-  std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
-  return code;
-}
-
-int usageFailure(const std::string& message) { return fail(kExitUsage, message + " (see kratovan-tool help)"); }
+constexpr int kExitUnsolved = kExitRefused;  // a level asked for could not be optimized
 
 struct OptimizeArguments {
   std::string collection;

@@ -16,6 +16,7 @@
 #include "levels/playable_collection.h"
 #include "levels/text_collection.h"
 #include "record_levels.h"
+#include "tool_failure.h"
 #include "records/level_record.h"
 #include "records/record_check.h"
 #include "records/records_database.h"
@@ -23,17 +24,6 @@
 
 namespace kratovan {
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
-
-int fail(int code, const std::string& message) {
-  std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
-  return code;
-}
-
-int usageFailure(const std::string& message) { return fail(kExitUsage, message + " (see kratovan-tool help)"); }
 
 struct RecordsArguments {
   std::optional<std::string> collection;

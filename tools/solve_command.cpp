@@ -17,6 +17,7 @@
 #include "solve_collection.h"
 #include "solve_movie.h"
 #include "tool_arguments.h"
+#include "tool_failure.h"
 #include "tool_interrupt.h"
 #include "solver/solve_report.h"
 #include "solver/solver.h"
@@ -24,16 +25,7 @@
 namespace kratovan {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitUnsolved = 1;
-constexpr int kExitUsage = 2;
-
-int fail(int code, const std::string& message) {
-  std::cerr << "kratovan-tool: " << terminalText(message) << "\n";
-  return code;
-}
-
-int usageFailure(const std::string& message) { return fail(kExitUsage, message + " (see kratovan-tool help)"); }
+constexpr int kExitUnsolved = kExitRefused;  // a level asked for is not solved
 
 struct SolveArguments {
   std::string collection;
