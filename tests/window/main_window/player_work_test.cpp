@@ -6,7 +6,6 @@
 // last pack selected in the chooser, the help on F1 and Escape, EXIT on Ctrl+Q
 // and the normal window on F11.
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -15,6 +14,7 @@
 #include "levels/pack_progress_delegate.h"
 #include "main_window/window_layout.h"
 #include "support/pack_bytes.h"
+#include "support/tool_run.h"
 #include "support/window_fixture.h"
 #include "ui/help_window.h"
 #include "ui/image_view.h"
@@ -127,14 +127,10 @@ class PlayerWorkTest : public QObject {
     QCOMPARE(second, QString("The old solution contained 1 Steps and 1 Pushes!"));
     QCOMPARE(readBytes("test/ZEVA0003.MOV"), std::string("437"));  // Yes replaced the better movie
     // The better solution is in the records all the same.
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KRATOVAN_HOME", QDir::currentPath());
-    tool.setProcessEnvironment(environment);
-    tool.start(KRATOVAN_TOOL, {"records", "test"});
-    QVERIFY(tool.waitForFinished(10000));
-    QCOMPARE(tool.exitCode(), 0);
-    const QString listed = QString::fromUtf8(tool.readAllStandardOutput());
+    const test::ToolRun tool = test::runTool(KRATOVAN_TOOL, {"records", "test"});
+    QVERIFY(tool.finished);
+    QCOMPARE(tool.exitCode, 0);
+    const QString listed = tool.output;
     QVERIFY2(listed.contains(QRegularExpression("test\\.dat +3 +1/1 +1/1 ")), qPrintable(listed));
     // An Enter at a worse solution's question answers No.
     QTest::keyClick(&w, Qt::Key_Return);

@@ -7,7 +7,6 @@
 // solution read back from the records with the built kratovan-tool.
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
@@ -19,6 +18,7 @@
 #include "image_button.h"
 #include "speed_button.h"
 #include "support/pack_bytes.h"
+#include "support/tool_run.h"
 #include "support/window_fixture.h"
 #include "ui/image_view.h"
 
@@ -228,14 +228,10 @@ class SolverTest : public QObject {
     QVERIFY2(shown.startsWith("The optimizer found a solution of 3 moves and 3 pushes (yours: 7 moves and 3 pushes)"),
              qPrintable(shown));
     // In the records: the player's 7 moves as the bests, the optimizer's 3 beside them.
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KRATOVAN_HOME", QDir::currentPath());
-    tool.setProcessEnvironment(environment);
-    tool.start(KRATOVAN_TOOL, {"records", "test"});
-    QVERIFY(tool.waitForFinished(10000));
-    QCOMPARE(tool.exitCode(), 0);
-    const QString listed = QString::fromUtf8(tool.readAllStandardOutput());
+    const test::ToolRun tool = test::runTool(KRATOVAN_TOOL, {"records", "test"});
+    QVERIFY(tool.finished);
+    QCOMPARE(tool.exitCode, 0);
+    const QString listed = tool.output;
     QVERIFY2(listed.contains(QRegularExpression("test\\.dat +6 +7/3 +7/3 ")), qPrintable(listed));
     QVERIFY2(listed.contains(QRegularExpression("optimizer solutions:\n.*\ntest\\.dat +6 +pushes +3/3 +yes\n")),
              qPrintable(listed));
