@@ -3,8 +3,8 @@
 // whole and the others stay, levels come back with or without their pictures,
 // and the solved counts join each indexed level to its records by board hash.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
+#include "other_program.h"
 #include "records/records_database.h"
 #include "records_test_support.h"
 #include "support/temp_dir.h"
@@ -25,41 +25,18 @@ IndexedCollection collectionOf(const std::string& name, int levels, const std::s
   return collection;
 }
 
-int userVersionOf(const char* path) {
-  sqlite3* db = nullptr;
-  sqlite3_open(path, &db);
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
-  sqlite3_step(statement);
-  const int version = sqlite3_column_int(statement, 0);
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return version;
-}
-
 TEST(CollectionIndex, AFileOfVersionOneGainsTheIndexAndKeepsItsRecords) {
   test::TempWorkDir dir;
   {
     // The tables of version 1 as an earlier KRATOVAN made them, with a record.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open("records.db", &db), SQLITE_OK);
-    const char* const v1 =
-        "CREATE TABLE level_records (collection TEXT NOT NULL, level INTEGER NOT NULL, board_hash TEXT NOT NULL,"
-        " solved INTEGER NOT NULL DEFAULT 0,"
-        " by_moves_lurd TEXT, by_moves_moves INTEGER, by_moves_pushes INTEGER, by_moves_date TEXT,"
-        " by_pushes_lurd TEXT, by_pushes_moves INTEGER, by_pushes_pushes INTEGER, by_pushes_date TEXT,"
-        " attempt_lurd TEXT, PRIMARY KEY (collection, level, board_hash));"
-        "CREATE TABLE collections (collection TEXT NOT NULL PRIMARY KEY, last_level INTEGER NOT NULL,"
-        " played_order INTEGER NOT NULL);"
-        "INSERT INTO level_records (collection, level, board_hash, solved, attempt_lurd)"
-        " VALUES ('set.sok', 2, 'hash2', 0, 'rrL');"
-        "PRAGMA user_version = 1;";
-    ASSERT_EQ(sqlite3_exec(db, v1, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    test::OtherProgram("records.db").execute(std::string(test::kFirstVersionTables) +
+                                             "INSERT INTO level_records (collection, level, board_hash, solved, attempt_lurd)"
+                                             " VALUES ('set.sok', 2, 'hash2', 0, 'rrL');"
+                                             "PRAGMA user_version = 1;");
   }
   auto database = RecordsDatabase::open("records.db");
   ASSERT_TRUE(database.isOk()) << database.message();
-  EXPECT_EQ(userVersionOf("records.db"), RecordsDatabase::kSchemaVersion);
+  EXPECT_EQ(test::OtherProgram("records.db").version(), RecordsDatabase::kSchemaVersion);
   EXPECT_EQ(database.value().attempt(keyOf(2, "set.sok", "hash2")).value(), "rrL");
   ASSERT_TRUE(database.value().storeIndex({collectionOf("set.sok", 2)}).isOk());
   EXPECT_EQ(database.value().indexedFiles().value().size(), 1u);

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "other_program.h"
 #include "records_test_support.h"
 #include "support/temp_dir.h"
 
@@ -22,19 +22,7 @@ namespace fs = std::filesystem;
 using test::keyOf;
 using test::solutionWith;
 
-// A connection of "another program", straight through SQLite's C API.
-class OtherProgram {
- public:
-  explicit OtherProgram(const std::string& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK); }
-  ~OtherProgram() { sqlite3_close(db_); }
-  OtherProgram(const OtherProgram&) = delete;
-  OtherProgram& operator=(const OtherProgram&) = delete;
-
-  void execute(const char* sql) { EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
-
- private:
-  sqlite3* db_ = nullptr;
-};
+using test::OtherProgram;
 
 constexpr RecordsOptions kShortWait{100};
 

@@ -4,11 +4,11 @@
 // (a best's helped mark, an attempt's position and first move of the solver)
 // survive a reopen and are checked on the way in.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 
 #include "records/records_database.h"
+#include "other_program.h"
 #include "records_test_support.h"
 #include "support/temp_dir.h"
 
@@ -18,16 +18,11 @@ namespace {
 using test::keyOf;
 using test::solutionWith;
 
-// The tables of version 1, as the first version made them.
-const char* const kFirstVersion =
-    "CREATE TABLE level_records ("
-    " collection TEXT NOT NULL, level INTEGER NOT NULL, board_hash TEXT NOT NULL,"
-    " solved INTEGER NOT NULL DEFAULT 0,"
-    " by_moves_lurd TEXT, by_moves_moves INTEGER, by_moves_pushes INTEGER, by_moves_date TEXT,"
-    " by_pushes_lurd TEXT, by_pushes_moves INTEGER, by_pushes_pushes INTEGER, by_pushes_date TEXT,"
-    " attempt_lurd TEXT, PRIMARY KEY (collection, level, board_hash));"
-    "CREATE TABLE collections (collection TEXT NOT NULL PRIMARY KEY, last_level INTEGER NOT NULL,"
-    " played_order INTEGER NOT NULL);"
+using test::OtherProgram;
+
+// A file of version 1 as the first version wrote it: a solved level, an attempt.
+const std::string kFirstVersion =
+    std::string(test::kFirstVersionTables) +
     "INSERT INTO level_records VALUES ('pack.dat', 1, '0123456789abcdef', 1,"
     " 'RRl', 3, 2, '2020-01-01T00:00:00Z', 'RRl', 3, 2, '2020-01-01T00:00:00Z', 'rl');"
     "INSERT INTO level_records (collection, level, board_hash, attempt_lurd)"
@@ -35,32 +30,10 @@ const char* const kFirstVersion =
     "INSERT INTO collections VALUES ('pack.dat', 2, 1);"
     "PRAGMA user_version = 1;";
 
-// Talks to the file through SQLite as another program would.
-class OtherProgram {
- public:
-  explicit OtherProgram(const std::string& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK); }
-  ~OtherProgram() { sqlite3_close(db_); }
-  OtherProgram(const OtherProgram&) = delete;
-  OtherProgram& operator=(const OtherProgram&) = delete;
-
-  void execute(const char* sql) { EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
-  long long number(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr), SQLITE_OK) << sql;
-    long long value = -1;
-    if (statement && sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
-  }
-  long long version() { return number("PRAGMA user_version"); }
-  // How many columns of level_records are named name.
-  long long columns(const std::string& name) {
-    return number(("SELECT COUNT(*) FROM pragma_table_info('level_records') WHERE name = '" + name + "'").c_str());
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
+// How many columns of level_records are named name.
+long long columns(OtherProgram& other, const std::string& name) {
+  return other.number("SELECT COUNT(*) FROM pragma_table_info('level_records') WHERE name = '" + name + "'");
+}
 
 class RecordsSchemaTest : public ::testing::Test {
  protected:
@@ -107,8 +80,8 @@ TEST_F(RecordsSchemaTest, AFailedUpgradeLeavesTheFileAtItsVersion) {
   EXPECT_FALSE(database.isOk());
   OtherProgram other("records.db");
   EXPECT_EQ(other.version(), 1);
-  EXPECT_EQ(other.columns("by_moves_helped"), 0);
-  EXPECT_EQ(other.columns("by_pushes_helped"), 0);
+  EXPECT_EQ(columns(other, "by_moves_helped"), 0);
+  EXPECT_EQ(columns(other, "by_pushes_helped"), 0);
   EXPECT_EQ(other.number("SELECT COUNT(*) FROM level_records"), 2);
 }
 
@@ -117,7 +90,7 @@ TEST_F(RecordsSchemaTest, ANewFileIsMadeAtTheCurrentVersion) {
   OtherProgram other("records.db");
   EXPECT_EQ(other.version(), RecordsDatabase::kSchemaVersion);
   for (const char* column : {"by_moves_helped", "by_pushes_helped", "attempt_position", "attempt_solver_from"}) {
-    EXPECT_EQ(other.columns(column), 1) << column;
+    EXPECT_EQ(columns(other, column), 1) << column;
   }
 }
 

@@ -7,7 +7,6 @@
 #include "session/bundled_migration.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "levels/pack_writer.h"
 #include "levels/playable_collection.h"
 #include "levels/text_collection.h"
+#include "core/records/other_program.h"
 #include "records/records_database.h"
 #include "records/records_location.h"
 #include "session_fixture.h"
@@ -168,14 +168,9 @@ TEST(BundledMigration, ATamperedBestIsLeftBehindAndTheRestCarriedOver) {
     ASSERT_TRUE(database.value().recordSolution(keyOf("1microban.dat", 70), {"rrUU", 4, 2, "2020-01-01T00:00:00Z"}).isOk());
     ASSERT_TRUE(database.value().saveAttempt(keyOf("1microban.dat", 100), "udud").isOk());
   }
-  sqlite3* raw = nullptr;
-  ASSERT_EQ(sqlite3_open(kRecordsFileName, &raw), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(raw,
-                         "UPDATE level_records SET by_moves_moves = -1, by_pushes_moves = -1 "
-                         "WHERE collection = '1microban.dat' AND level = 63",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(raw);
+  test::OtherProgram(kRecordsFileName)
+      .execute("UPDATE level_records SET by_moves_moves = -1, by_pushes_moves = -1 "
+               "WHERE collection = '1microban.dat' AND level = 63");
 
   PlayRecords records(kRecordsFileName);
   const Status migrated = migrateBundledPacks(records);
