@@ -1,12 +1,14 @@
 // Test helper for the game session: a fresh working directory, a recording view
 // and a session on it, with a pack written from text rows and opened the way
-// the player opens it.
+// the player opens it; the solver's searches polled to their end.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/game_state.h"
@@ -73,6 +75,17 @@ inline std::optional<LevelRecord> recordOf(int level, const std::string& file = 
   auto found = database.value().record(levelKeysOf(file, pack.value())[static_cast<std::size_t>(level - 1)]);
   EXPECT_TRUE(found.isOk()) << found.message();
   return found.isOk() ? found.value() : std::nullopt;
+}
+
+// Polls the session's search as the window's timer does, until it ends (a
+// minute at most, then the test fails).
+inline void finishSearch(SessionFixture& f) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (f.session.searching() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    f.session.tickSolver();
+  }
+  ASSERT_FALSE(f.session.searching()) << "the search did not end in time";
 }
 
 }  // namespace kratovan::test

@@ -14,6 +14,7 @@
 namespace kratovan {
 namespace {
 
+using test::finishSearch;
 using test::SessionFixture;
 using test::TextLevel;
 using Calls = std::vector<std::string>;
@@ -33,15 +34,6 @@ struct Position {
 Position positionOf(const GameSession& session) {
   const GameState& s = session.state();
   return {s.playerX, s.playerY, s.stepCount, s.pushCount};
-}
-
-void finishSearch(SessionFixture& f) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (f.session.searching() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    f.session.tickSolver();
-  }
-  ASSERT_FALSE(f.session.searching()) << "the search did not end in time";
 }
 
 // Plays the movie until its timer stops (the solution's end).

@@ -22,6 +22,7 @@
 namespace kratovan {
 namespace {
 
+using test::finishSearch;
 using test::SessionFixture;
 using test::TextLevel;
 
@@ -53,16 +54,6 @@ std::vector<TextLevel> levels() {
       {{"#######", "#     #", "# $@  #", "#    .#", "#######"}, "T", "Wide"},
       slowLevel(),
   };
-}
-
-// Polls the session's search as the window's timer does, until it ends.
-void finishSearch(SessionFixture& f) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (f.session.searching() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    f.session.tickSolver();
-  }
-  ASSERT_FALSE(f.session.searching()) << "the search did not end in time";
 }
 
 struct SolverSession : SessionFixture {
