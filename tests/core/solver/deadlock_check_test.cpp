@@ -93,24 +93,13 @@ TEST(DeadlockCheck, DeadBoxesToSpare) {
 }
 
 TEST(DeadlockCheck, NoPositionOfAReferenceSolutionIsDead) {
-  namespace fs = std::filesystem;
   int levels = 0, pushes = 0;
   for (const char* collection : {"microban01", "microban02", "gri", "grigrspecial"}) {
-    const fs::path dir = fs::path(test::kLevelsDir) / collection;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.path().extension() == ".sok") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-      SCOPED_TRACE(file.string());
-      const TextCollection text = parseTextCollection(test::fileText(file.string()));
-      ASSERT_EQ(text.levels.size(), 1u);
-      Puzzle at = puzzleOf(text.levels[0].rows);
+    for (const test::ReferenceLevel& reference : test::referenceLevels(collection)) {
+      SCOPED_TRACE(reference.file);
+      Puzzle at = reference.puzzle;
       const DeadlockDetector detector(at);
-      fs::path solution = file;
-      solution.replace_extension(".sol");
-      const auto codes = test::codesOfLurd(at, test::fileText(solution.string()));
+      const auto codes = test::codesOfLurd(at, reference.solution);
       ++levels;
       for (std::size_t i = 0; i < codes.size(); ++i) {
         const auto next = puzzleAfter(at, {codes[i]});

@@ -1,11 +1,13 @@
 // Helpers of the solver tests: puzzles from XSB rows and from the bundled
 // collections, reference solutions (LURD in any case) as move codes, and the
-// single moves of a position for the tests' own brute-force searches.
+// single moves of a position for the tests' own brute-force searches, and the
+// bundled levels with their reference solutions.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -58,6 +60,33 @@ inline std::vector<std::uint16_t> codesOfLurd(const Puzzle& puzzle, const std::s
     at = next.value();
   }
   return codes;
+}
+
+// A level of levels/<collection>/NNNN.sok with its reference solution (NNNN.sol).
+struct ReferenceLevel {
+  std::string file;
+  Puzzle puzzle;
+  std::string solution;  // LURD
+};
+
+// Every level of the collection's folder, in the order of their files.
+inline std::vector<ReferenceLevel> referenceLevels(const std::string& collection) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(kLevelsDir) / collection)) {
+    if (entry.path().extension() == ".sok") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<ReferenceLevel> levels;
+  for (const fs::path& file : files) {
+    const TextCollection text = parseTextCollection(fileText(file.string()));
+    EXPECT_EQ(text.levels.size(), 1u) << file;
+    if (text.levels.size() != 1) continue;
+    fs::path solution = file;
+    solution.replace_extension(".sol");
+    levels.push_back({file.string(), puzzleOf(text.levels[0].rows), fileText(solution.string())});
+  }
+  return levels;
 }
 
 // A single move of the keeper from a position, and whether it pushed a box.

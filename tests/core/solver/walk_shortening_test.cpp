@@ -119,24 +119,13 @@ TEST(WalkShortening, StopsWhereTheLastGoalIsCovered) {
 TEST(WalkShortening, ReferenceSolutionsStayPlayableAndNeverWalkMore) {
   // The hand-polished solutions of levels/ reordered: the same pushes, a legal
   // order that still solves the level, never more moves.
-  namespace fs = std::filesystem;
   int levels = 0, shortened = 0;
   for (const char* collection : {"microban01", "gri"}) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(test::kLevelsDir) / collection)) {
-      if (entry.path().extension() == ".sok") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-      SCOPED_TRACE(file.string());
-      const TextCollection text = parseTextCollection(test::fileText(file.string()));
-      ASSERT_EQ(text.levels.size(), 1u);
-      const Puzzle puzzle = puzzleOf(text.levels[0].rows);
+    for (const test::ReferenceLevel& reference : test::referenceLevels(collection)) {
+      SCOPED_TRACE(reference.file);
+      const Puzzle& puzzle = reference.puzzle;
       const SolverLevel level = analyseLevel(puzzle);
-      fs::path solution = file;
-      solution.replace_extension(".sol");
-      const std::vector<Push> pushes =
-          pushesOfMoves(level, puzzle, test::codesOfLurd(puzzle, test::fileText(solution.string())));
+      const std::vector<Push> pushes = pushesOfMoves(level, puzzle, test::codesOfLurd(puzzle, reference.solution));
       const long long before = movesOfPushSequence(level, pushes);
       ASSERT_GT(before, 0);
       const std::vector<Push> after = shortenWalks(level, pushes).pushes;
